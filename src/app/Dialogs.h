@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+class QDialog;
+
+// Every modal box, input box and file dialog of the program goes through
+// this interface, so that tests can answer them without a person.
+class Dialogs {
+public:
+    enum Button { NoButton = 0, Ok = 1, Cancel = 2, Yes = 4, No = 8, Retry = 16 };
+    enum class Kind { Plain, Information, Warning, Confirmation, Error };
+
+    struct Message {
+        Kind kind = Kind::Plain;
+        QString caption;  // empty: the platform's caption for the kind
+        QString text;
+        int buttons = Ok;                  // a set of Button values
+        std::optional<QPoint> position;    // top-left corner on the screen
+    };
+
+    struct Input {
+        QString caption;
+        QString prompt;
+        QString text;  // pre-filled
+    };
+
+    struct OpenFile {
+        QString filter;          // "ZAV files (*.zav)" style
+        QString initialFolder;
+        QString currentFile;     // offered as the chosen name
+    };
+
+    virtual ~Dialogs() = default;
+    // The button pressed, or NoButton when the box was closed otherwise.
+    virtual int message(const Message& m) = 0;
+    // The text on OK, nothing on Cancel.
+    virtual std::optional<QString> input(const Input& in) = 0;
+    // The chosen path, nothing on Cancel.
+    virtual std::optional<QString> openFile(const OpenFile& f) = 0;
+    // Shows a secondary window modally and returns when it is closed.
+    virtual void showModal(QDialog& window) = 0;
+};

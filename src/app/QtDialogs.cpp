@@ -1,0 +1,70 @@
+#include "app/QtDialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+int QtDialogs::message(const Message& m)
+{
+    QMessageBox box(owner_);
+    switch (m.kind) {
+    case Kind::Plain: box.setIcon(QMessageBox::NoIcon); break;
+    case Kind::Information: box.setIcon(QMessageBox::Information); break;
+    case Kind::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Kind::Confirmation: box.setIcon(QMessageBox::Question); break;
+    case Kind::Error: box.setIcon(QMessageBox::Critical); break;
+    }
+    box.setWindowTitle(m.caption.isEmpty() ? QApplication::applicationDisplayName() : m.caption);
+    box.setText(m.text);
+    const std::pair<int, QMessageBox::StandardButton> map[] = {
+        {Yes, QMessageBox::Yes}, {No, QMessageBox::No}, {Ok, QMessageBox::Ok},
+        {Retry, QMessageBox::Retry}, {Cancel, QMessageBox::Cancel},
+    };
+    for (const auto& [ours, theirs] : map)
+        if (m.buttons & ours)
+            box.addButton(theirs);
+    if (m.position)
+        box.move(*m.position);
+    box.exec();
+    const auto pressed = box.standardButton(box.clickedButton());
+    for (const auto& [ours, theirs] : map)
+        if (pressed == theirs)
+            return ours;
+    return NoButton;
+}
+
+std::optional<QString> QtDialogs::input(const Input& in)
+{
+    QInputDialog dialog(owner_);
+    dialog.setWindowTitle(in.caption);
+    dialog.setLabelText(in.prompt);
+    dialog.setTextValue(in.text);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        edit->setMaxLength(255);
+        edit->selectAll();
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<QString> QtDialogs::openFile(const OpenFile& f)
+{
+    QFileDialog dialog(owner_);
+    dialog.setFileMode(QFileDialog::AnyFile);  // a typed name need not exist
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setNameFilter(f.filter);
+    dialog.setDirectory(f.initialFolder);
+    if (!f.currentFile.isEmpty())
+        dialog.selectFile(f.currentFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+void QtDialogs::showModal(QDialog& window) { window.exec(); }
