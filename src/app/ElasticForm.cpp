@@ -1,0 +1,135 @@
+#include "app/ElasticForm.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLayout>
+#include <QMainWindow>
+#include <QResizeEvent>
+#include <algorithm>
+#include <cstdint>
+
+ElasticForm::ElasticForm(QWidget* form, QSize designClient)
+    : QObject(form), form_(form), design_(designClient)
+{
+    Q_ASSERT(form);
+    Q_ASSERT(designClient.width() > 0 && designClient.height() > 0);
+    form->window()->setMaximumSize(kMaximumWindow);
+}
+
+QWidget* ElasticForm::client() const
+{
+    if (client_)
+        return client_;
+    if (auto* main = qobject_cast<QMainWindow*>(form_.data()); main && main->centralWidget())
+        return main->centralWidget();
+    return form_;
+}
+
+int ElasticForm::scaleLength(int value, int actual, int design)
+{
+    // 2 * v * a / d, then halve with rounding away from zero; 64 bits so that
+    // no product of pixel figures can overflow.
+    const std::int64_t twice = 2 * std::int64_t(value) * actual;
+    const std::int64_t d = design;
+    const std::int64_t q = twice >= 0 ? (twice + d) / (2 * d) : -((-twice + d) / (2 * d));
+    return int(q);
+}
+
+bool ElasticForm::isContainer(const QWidget* w)
+{
+    if (w->layout())
+        return false;  // its layout places the children
+    if (w->property(kContainerProperty).toBool())
+        return true;
+    const QMetaObject* mo = w->metaObject();
+    return mo == &QWidget::staticMetaObject || mo == &QFrame::staticMetaObject
+        || mo == &QGroupBox::staticMetaObject;
+}
+
+void ElasticForm::captureDesign()
+{
+    QWidget* c = client();
+    if (client_ != c) {
+        if (client_)
+            client_->removeEventFilter(this);
+        client_ = c;
+        client_->installEventFilter(this);
+    }
+    items_.clear();
+    collect(c);
+    captured_ = true;
+}
+
+void ElasticForm::collect(QWidget* parent)
+{
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w->objectName().startsWith(QLatin1String("qt_"))
+            || w->property(kIgnoreProperty).toBool())
+            continue;
+        record(w);
+        if (!items_.back().grid && isContainer(w))
+            collect(w);
+    }
+}
+
+void ElasticForm::record(QWidget* w)
+{
+    Item item;
+    item.widget = w;
+    item.rect = w->geometry();
+    item.font = w->font();
+    const QVariant fixed = w->property(kFixedHeightProperty);
+    if (fixed.isValid())
+        item.fixedHeight = fixed.toInt();
+    items_.push_back(std::move(item));
+}
+
+QFont ElasticForm::scaledFont(const QFont& f, QSize client) const
+{
+    // The smaller ratio, compared exactly: cw/dw <= ch/dh <=> cw*dh <= ch*dw.
+    const bool widthSmaller = std::int64_t(client.width()) * design_.height()
+        <= std::int64_t(client.height()) * design_.width();
+    const int actual = widthSmaller ? client.width() : client.height();
+    const int design = widthSmaller ? design_.width() : design_.height();
+
+    QFont scaled = f;
+    if (f.pixelSize() > 0)
+        scaled.setPixelSize(std::max(1, scaleLength(f.pixelSize(), actual, design)));
+    else if (f.pointSizeF() > 0)
+        scaled.setPointSizeF(f.pointSizeF() * actual / design);
+    return scaled;
+}
+
+void ElasticForm::scaleGrid(QWidget*, const GridDesign&, QSize) const {}
+
+void ElasticForm::applyScale(QSize client)
+{
+    if (!captured_ || client.width() <= 0 || client.height() <= 0)
+        return;
+    const int cw = client.width(), ch = client.height();
+    const int dw = design_.width(), dh = design_.height();
+
+    for (const Item& item : items_) {
+        QWidget* w = item.widget;
+        if (!w)
+            continue;  // destroyed since the design was recorded
+        const QRect& r = item.rect;
+        const int height = item.fixedHeight ? *item.fixedHeight : scaleLength(r.height(), ch, dh);
+        w->setGeometry(scaleLength(r.x(), cw, dw), scaleLength(r.y(), ch, dh),
+                       scaleLength(r.width(), cw, dw), height);
+        const QFont font = scaledFont(item.font, client);
+        if (w->font() != font)
+            w->setFont(font);
+        if (item.grid)
+            scaleGrid(w, *item.grid, client);
+    }
+}
+
+bool ElasticForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == client_ && event->type() == QEvent::Resize)
+        applyScale(static_cast<QResizeEvent*>(event)->size());
+    return QObject::eventFilter(watched, event);
+}
