@@ -1,0 +1,200 @@
+// The main window's answering commands: the three answer modes, the chord
+// buttons and the answer row, Check Answer with its scoring, Reset Scoring.
+#include "app/TfrmFilePlayer.h"
+
+#include "answering/NumberFormat.h"
+#include "controls/Gradbtn.h"
+#include "controls/QuibBtn1.h"
+#include "controls/impgrid.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace {
+const QString kCheckAnswer = QStringLiteral("Check Answer");
+const QString kBlankCell = QStringLiteral("   ");
+constexpr int kAnswerCells = 8;
+}
+
+ChordTables::AnswerMode TfrmFilePlayer::answerMode() const
+{
+    if (isChecked(Qualities1))
+        return ChordTables::AnswerMode::Qualities;
+    if (isChecked(Chords1))
+        return ChordTables::AnswerMode::ChordSymbols;
+    return ChordTables::AnswerMode::Functions;
+}
+
+void TfrmFilePlayer::commonModeSteps(QAction* item)
+{
+    state.AnswerScored = false;
+    ClearAnswer();
+    DisplayAns->hide();
+    ShowAns->setCaption(kCheckAnswer);
+    setChecked(item);
+}
+
+void TfrmFilePlayer::setModeButtons(bool qualities)
+{
+    struct Look {
+        int button;
+        const char* caption;
+        QColor face;
+    };
+    // Qualities mode recolours three buttons; the other modes undo it.
+    const Look looks[] = {
+        {0, "Maj", QColor(255, 255, 0)},
+        {7, "min", QColor(0, 255, 255)},
+        {6, "dim", QColor(128, 0, 0)},
+    };
+    for (const Look& look : looks) {
+        TGradButton* b = chordButtons[size_t(look.button)];
+        if (qualities)
+            b->setCaption(QString::fromLatin1(look.caption));
+        b->setFontColor(qualities ? QColor(Qt::black) : QColor(Qt::white));
+        b->setFaceColor(qualities ? look.face : QColor(Qt::black));
+    }
+    Label2->setVisible(!qualities);
+    Label3->setVisible(!qualities);
+    for (int i : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13}) {
+        chordButtons[size_t(i)]->setEnabled(!qualities);
+        chordButtons[size_t(i)]->setVisible(!qualities);
+    }
+}
+
+void TfrmFilePlayer::FunctionsClick()
+{
+    commonModeSteps(Functions);
+    const auto& captions = ChordTables::functionCaptions();
+    for (int i = 0; i < ChordTables::kButtons; ++i)
+        chordButtons[size_t(i)]->setCaption(QString::fromLatin1(captions[size_t(i)]));
+    setModeButtons(false);
+}
+
+void TfrmFilePlayer::Chords1Click()
+{
+    commonModeSteps(Chords1);
+    ApplyChordSymbols();
+    setModeButtons(false);
+}
+
+void TfrmFilePlayer::Qualities1Click()
+{
+    commonModeSteps(Qualities1);
+    setModeButtons(true);
+}
+
+void TfrmFilePlayer::ApplyChordSymbols()
+{
+    const auto key = ChordTables::keyForTitle(txtFilename->text());
+    if (!key)
+        return;  // a title that names no key leaves every caption as it was
+    const auto captions = ChordTables::chordSymbolCaptions(*key);
+    for (int i = 0; i < ChordTables::kButtons; ++i)
+        chordButtons[size_t(i)]->setCaption(captions[size_t(i)]);
+}
+
+void TfrmFilePlayer::ChordButtonClick(int button)
+{
+    if (state.AnswerCursor >= kAnswerCells) {
+        dialogs().message({Dialogs::Kind::Information, {}, QStringLiteral("That was the last chord."), Dialogs::Ok,
+                           std::nullopt});
+        return;
+    }
+    ShowRes->setFocus();
+    ShowRes->setCells(state.AnswerCursor, 0, chordButtons[size_t(button)]->Caption());
+    ++state.AnswerCursor;
+    if (state.AnswerCursor < kAnswerCells)
+        postKey(Qt::Key_Right);
+}
+
+void TfrmFilePlayer::ClearAnswer()
+{
+    state.AnswerCursor = 0;
+    for (int c = 0; c < kAnswerCells; ++c)
+        ShowRes->setCells(c, 0, kBlankCell);
+    postKey(Qt::Key_Home);
+}
+
+void TfrmFilePlayer::EraseAllChdsClick() { ClearAnswer(); }
+
+void TfrmFilePlayer::ShowResMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)
+{
+    int col = -1;
+    int row = -1;
+    ShowRes->MouseToCell(pos.x(), pos.y(), col, row);
+    // A press beside the eight cells keeps the cursor where it was, so no
+    // chord can ever be written outside the row.
+    if (col >= 0 && col < kAnswerCells)
+        state.AnswerCursor = std::int8_t(col);
+}
+
+void TfrmFilePlayer::ShowAnsClick()
+{
+    mmPlayer->Stop();
+    if (state.PlayedSinceCheck && !state.AnswerChecked)
+        ++state.CheckedCount;
+    state.AnswerChecked = true;
+    state.PlayedSinceCheck = false;
+    if (isChecked(PlayQuestions))
+        NextQuest->setEnabled(true);
+    if (state.CheckedCount > 0)
+        setBoxText(AvRepeats, NumberFormat::average(state.TotalHearings, state.CheckedCount));
+    state.CurrentRow = std::int8_t(state.QuestionOrder.value(state.OrderPosition).toInt());
+
+    const auto mode = answerMode();
+    const auto captions = chordCaptions();
+    for (int c = 0; c < kAnswerCells; ++c) {
+        const QString stored = QuestAns->Cells(c + 1, state.CurrentRow);
+        DisplayAns->setCells(c, 0, ChordTables::translate(stored, mode, captions));
+    }
+
+    if (ShowAns->Caption() != kCheckAnswer) {
+        DisplayAns->hide();
+        ShowAns->setCaption(kCheckAnswer);
+    } else {
+        if (!state.AnswerScored)
+            scoreAnswer();
+        DisplayAns->show();
+        ShowAns->setCaption(QStringLiteral("Hide Answer"));
+    }
+
+    if (isChecked(PlayQuestions)) {
+        bool ok = false;
+        const int quizSize = state.QuizQuestionCount.toInt(&ok);
+        if (ok && quizSize == state.CheckedCount)
+            RecordQuizResult();
+    }
+}
+
+void TfrmFilePlayer::scoreAnswer()
+{
+    state.ComparedChords += 7;
+    // The first chord sets the key and is never scored.
+    for (int i = 1; i < kAnswerCells; ++i) {
+        if (DisplayAns->Cells(i, 0) == ShowRes->Cells(i, 0))
+            ++state.CorrectChords;
+        else
+            ShowRes->frameCell(i, 0, Qt::red);
+    }
+    state.ScorePercent = 100.0 * state.CorrectChords / state.ComparedChords;
+    setFirstLine(Score, NumberFormat::score(state.CorrectChords, state.ComparedChords));
+    state.AnswerScored = true;
+}
+
+void TfrmFilePlayer::GradButton14Click()
+{
+    setBoxText(quesRepeats, QString());
+    state.QuestionHearings = 0;
+    state.ComparedChords = 0;
+    state.CheckedCount = 0;
+    setFirstLine(Score, QString());
+    state.CorrectChords = 0;
+    state.TotalHearings = 0;
+    setBoxText(AvRepeats, QStringLiteral(" "));
+    state.AnswerChecked = false;
+    state.PlayedSinceCheck = true;
+    ShowAns->setCaption(kCheckAnswer);
+}

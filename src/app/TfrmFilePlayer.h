@@ -1,0 +1,245 @@
+#pragma once
+
+#include "app/Dialogs.h"
+#include "app/PracticeState.h"
+#include "answering/ChordTables.h"
+#include "playback/TMediaPlayer.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class ElasticForm;
+class PlaybackEngine;
+class TGradButton;
+class TQuibButton1;
+class TScoreRecord;
+class Timpgrid;
+
+// The program's working window. Its controls and menu items keep their
+// designer names and are read and written directly by the command handlers,
+// which share PracticeState. Every event enters its handler through
+// runCommand(), which shows a failed command's error in the error box.
+class TfrmFilePlayer : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Options {
+        QString installFolder;                        // holds ChordQuests/, score files, the help
+        Dialogs* dialogs = nullptr;                   // null: the real dialogs
+        std::shared_ptr<PlaybackEngine> engine;       // null: the real audio engine
+        std::function<QDateTime()> now;               // null: the system clock
+        TScoreRecord* scoreRecord = nullptr;          // null: the window makes its own
+        std::function<void(const QString&)> openDocument;  // null: the desktop's default viewer
+    };
+
+    explicit TfrmFilePlayer(Options options);
+    ~TfrmFilePlayer() override;
+
+    // The design client size; the form scaling keeps everything in proportion.
+    static constexpr int kDesignWidth = 643;
+    static constexpr int kDesignHeight = 419;
+
+    PracticeState state;
+
+    // Runs a command; an error it raises is shown in the application error box.
+    void runCommand(const std::function<void()>& command);
+    void showError(const QString& text);
+
+    QString questionFolder() const;   // with a trailing separator
+    QString installFolder() const { return installFolder_; }
+    Dialogs& dialogs() { return *dialogs_; }
+    TScoreRecord& ScoreRecord() { return *scoreRecord_; }
+
+    // --- start-up, shutdown, help ---
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void Exit1Click();
+    void About1Click();
+    void ProgramHelpClick();
+
+    // --- question set and navigation ---
+    void StartQuestionFile();
+    void PresentQuestion();
+    void LoadQuestionMedia();
+    void Open1Click();
+    void NextQuestClick();
+    void PreviousClick();
+
+    // --- levels and file progression ---
+    void LevelCommand(const QString& item);   // the command of one level item
+    void SelectLevelForFile();
+    void NextQuestionFile();
+    void Button1Click();
+
+    // --- chord vocabulary and answer modes ---
+    void FunctionsClick();
+    void Chords1Click();
+    void Qualities1Click();
+    void ApplyChordSymbols();
+    ChordTables::AnswerMode answerMode() const;
+
+    // --- answer entry ---
+    void ChordButtonClick(int button);        // the handler of one chord button
+    void GradButton0Click() { ChordButtonClick(0); }
+    void iiClick() { ChordButtonClick(1); }
+    void iiiClick() { ChordButtonClick(2); }
+    void IVClick() { ChordButtonClick(3); }
+    void VClick() { ChordButtonClick(4); }
+    void viClick() { ChordButtonClick(5); }
+    void viiClick() { ChordButtonClick(6); }
+    void iminClick() { ChordButtonClick(7); }
+    void iioClick() { ChordButtonClick(8); }
+    void IIIMajClick() { ChordButtonClick(9); }
+    void ivminClick() { ChordButtonClick(10); }
+    void VIMajClick() { ChordButtonClick(12); }
+    void ClearAnswer();
+    void EraseAllChdsClick();
+    void ShowResMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+
+    // --- checking and scoring ---
+    void ShowAnsClick();
+    void GradButton14Click();
+
+    // --- quiz and score records ---
+    void PrepareQuizClick();
+    void Off1Click();
+    void QuizLock();
+    void BeginQuizRecord(bool newTest);
+    void RecordQuizResult();
+    void ViewScoresClick();
+    void PrintScores1Click();
+    QString scoresFilePath() const;
+
+    // --- playback controls ---
+    void mmPlayerClick(TMediaPlayer::Button button, bool& doDefault);
+    void timProgressTimer();
+    void trkProgressChange();
+
+    // Texts of the rich edit boxes (their first line where only that counts).
+    static QString boxText(const QTextEdit* box);
+    static void setBoxText(QTextEdit* box, const QString& text);
+    static void setFirstLine(QTextEdit* box, const QString& text);
+
+    // Menu radio items: checking one unchecks its radio siblings only.
+    void setChecked(QAction* item, bool checked = true);
+    bool isChecked(const QAction* item) const;
+    QAction* levelItem(const QString& name) const { return levelItems_.value(name); }
+
+    // A key press posted to whichever control has the focus when it is
+    // delivered, after the running handler has returned.
+    void postKey(int key);
+
+    // --- the window's controls (designer names) ---
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Hearings = nullptr;
+    QLineEdit* txtFilename = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QSlider* trkProgress = nullptr;
+    TGradButton* Previous = nullptr;
+    TGradButton* NextQuest = nullptr;
+    TMediaPlayer* mmPlayer = nullptr;
+    Timpgrid* ShowRes = nullptr;
+    Timpgrid* DisplayAns = nullptr;
+    Timpgrid* QuestAns = nullptr;
+    std::array<TGradButton*, ChordTables::kButtons> chordButtons{};   // GradButton0..13
+    TGradButton* GradButton14 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QToolButton* EraseAllChds = nullptr;
+    TQuibButton1* ShowAns = nullptr;
+    QTextEdit* Score = nullptr;
+    QTextEdit* FileName = nullptr;
+    QTextEdit* Items = nullptr;
+    QTextEdit* AvRepeats = nullptr;
+    QTextEdit* quesRepeats = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
+    QTimer* timProgress = nullptr;
+    ElasticForm* ElasticForm1 = nullptr;
+
+    // The file-open dialog's settings, kept between uses.
+    struct {
+        QString filter = QStringLiteral("*.zav");
+        QString initialFolder;
+        QString fileName;
+    } OpenDialog;
+
+    // --- menus ---
+    QMenu* File1 = nullptr;
+    QAction* Open1 = nullptr;
+    QMenu* QujizMode = nullptr;
+    QAction* Off1 = nullptr;
+    QAction* PrepareQuiz = nullptr;
+    QAction* PlayQuestions = nullptr;
+    QAction* ViewScores = nullptr;
+    QAction* PrintScores1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* ChordQuality = nullptr;
+    QAction* Functions = nullptr;
+    QAction* Chords1 = nullptr;
+    QAction* Qualities1 = nullptr;
+    QMenu* Levels = nullptr;
+    QMenu* Level20 = nullptr;
+    QMenu* Level21 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* ProgramHelp = nullptr;
+    QAction* About1 = nullptr;
+
+    // The current captions of the fourteen chord buttons.
+    std::array<QString, ChordTables::kButtons> chordCaptions() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void buildControls(std::shared_ptr<PlaybackEngine> engine);
+    void registerSubmenu(QMenu* submenu, QActionGroup* group);
+    void restoreChecks(QAction* item);
+    void plainMessage(const QString& text);
+    void shutDown();
+    void buildMenus();
+    void wireEvents();
+    void setTabOrder();
+    QAction* addRadio(QMenu* menu, QActionGroup* group, const QString& name, const QString& caption,
+                      const std::function<void()>& handler);
+    enum class Present { Whole, WithoutClearing, MediaFirst };
+    void presentQuestion(Present how);
+    void scoreAnswer();
+    void endOfPass();
+    void setModeButtons(bool qualities);
+    void commonModeSteps(QAction* item);
+    void loadQuestionFile(const QString& path);
+    std::optional<QString> askScoresFileName(const QString& prompt);
+    void setScoreFileAttributes(bool hiddenReadOnly);
+    QDateTime now() const;
+
+    QString installFolder_;
+    std::unique_ptr<Dialogs> ownDialogs_;
+    Dialogs* dialogs_ = nullptr;
+    std::function<QDateTime()> now_;
+    std::function<void(const QString&)> openDocument_;
+    std::unique_ptr<TScoreRecord> ownScoreRecord_;
+    TScoreRecord* scoreRecord_ = nullptr;
+    QHash<QString, QAction*> levelItems_;
+    QHash<const QAction*, bool> checked_;   // the check marks as the program set them
+    bool closing_ = false;
+};

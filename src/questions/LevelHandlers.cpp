@@ -1,0 +1,73 @@
+// The main window's course commands: the level items, the level mark of a
+// loaded file, and the step to the next question file.
+#include "app/TfrmFilePlayer.h"
+
+#include "controls/Gradbtn.h"
+#include "controls/impgrid.h"
+#include "questions/LevelTable.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QTextEdit>
+#include <stdexcept>
+
+namespace {
+// The two digits of "QuestionsNN" at positions 10 and 11 (from 1).
+QString fileNumberOf(const QString& fileNameBox) { return fileNameBox.mid(9, 2); }
+}
+
+void TfrmFilePlayer::LevelCommand(const QString& item)
+{
+    const LevelEntry* level = LevelTable::find(item);
+    if (!level)
+        throw std::runtime_error("Unknown level item " + item.toStdString());
+    const QString base = LevelTable::fileBase(level->firstFile);
+    loadQuestionFile(questionFolder() + base + QStringLiteral(".zav"));
+    state.AnswerScored = false;
+    ClearAnswer();
+    mmPlayer->setEnabled(true);
+    if (item == QLatin1String("Level1")) {
+        if (isChecked(Off1))
+            NextQuest->setEnabled(true);
+        Previous->setEnabled(true);
+    } else if (item == QLatin1String("Level26")) {
+        Previous->setEnabled(true);
+    }
+    setBoxText(FileName, base);
+    setChecked(levelItem(item));
+    if (level->parent)
+        setChecked(levelItem(QString::fromLatin1(level->parent)));
+    StartQuestionFile();
+}
+
+void TfrmFilePlayer::SelectLevelForFile()
+{
+    state.FileNumberText = fileNumberOf(boxText(FileName));
+    for (const QString& item : LevelTable::itemsToCheck(state.FileNumberText))
+        setChecked(levelItem(item));
+}
+
+void TfrmFilePlayer::NextQuestionFile()
+{
+    state.FileNumberText = fileNumberOf(boxText(FileName));
+    if (state.FileNumberText == QLatin1String("77")) {
+        plainMessage(QStringLiteral("Congratulations! That is the last question file."));
+        return;
+    }
+    bool ok = false;
+    const int n = state.FileNumberText.toInt(&ok, 10);
+    if (!ok)
+        throw std::runtime_error("'" + state.FileNumberText.toStdString() + "' is not a valid integer value");
+    const std::int8_t m = std::int8_t(n + 1);
+    const QString path = questionFolder() + (m < 10 ? QStringLiteral("Questions0") : QStringLiteral("Questions")) +
+                         QString::number(m) + QStringLiteral(".zav");
+    OpenDialog.fileName = path;
+    loadQuestionFile(path);
+    state.CurrentFileBase = QFileInfo(path).completeBaseName();
+    setBoxText(FileName, state.CurrentFileBase);
+    SelectLevelForFile();
+    mmPlayer->Stop();
+    StartQuestionFile();
+}
+
+void TfrmFilePlayer::Button1Click() { NextQuestionFile(); }

@@ -1,0 +1,242 @@
+// The main window's quiz commands: preparing a quiz, switching it off, the
+// lock on Play, and the student's score file (its header and summary lines,
+// review and printing).
+#include "app/TfrmFilePlayer.h"
+
+#include "controls/Gradbtn.h"
+#include "controls/QuibBtn1.h"
+#include "quiz/ScoreFile.h"
+#include "quiz/ScoreLines.h"
+#include "quiz/ScorePrinter.h"
+#include "quiz/TScoreRecord.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+const QPoint kConfirmPosition(325, 50);
+const QString kCheckAnswer = QStringLiteral("Check Answer");
+}
+
+QString TfrmFilePlayer::scoresFilePath() const
+{
+    return installFolder() + QLatin1Char('/') + state.ScoresFileName + QStringLiteral(".rtf");
+}
+
+void TfrmFilePlayer::setScoreFileAttributes(bool hiddenReadOnly)
+{
+    ScoreFile::setAttributes(scoresFilePath(), hiddenReadOnly, hiddenReadOnly);
+}
+
+std::optional<QString> TfrmFilePlayer::askScoresFileName(const QString& prompt)
+{
+    const auto name = dialogs().input({QStringLiteral("Scores File Name"), prompt, state.ScoresFileName});
+    if (!name)
+        return std::nullopt;
+    // The name becomes part of a path: one that would leave the folder or
+    // name no file is refused before anything is read or written.
+    const QString problem = ScoreFile::studentNameProblem(*name);
+    if (!problem.isEmpty()) {
+        dialogs().message({Dialogs::Kind::Warning, {}, problem, Dialogs::Ok, std::nullopt});
+        return std::nullopt;
+    }
+    state.ScoresFileName = *name;
+    return name;
+}
+
+void TfrmFilePlayer::PrepareQuizClick()
+{
+    setBoxText(quesRepeats, QString());
+    state.QuestionHearings = 0;
+    PrepareQuiz->setEnabled(false);
+    ShowAns->setEnabled(false);
+    Previous->setEnabled(false);
+    StartQuestionFile();
+    state.TotalHearings = 0;
+    state.CheckedCount = 0;
+    state.AnswerChecked = false;
+    state.PlayedSinceCheck = false;
+    NextQuest->setEnabled(false);
+    Previous->setEnabled(false);
+    GradButton14->setEnabled(false);
+    setBoxText(AvRepeats, QString());
+    setFirstLine(Score, QString());
+    state.CorrectChords = 0;
+    state.ComparedChords = 0;
+    setChecked(PlayQuestions);
+    ShowAns->setCaption(kCheckAnswer);
+
+    if (!askScoresFileName(QStringLiteral("Please name your scores file."))) {
+        Off1Click();
+        return;
+    }
+    const auto count = dialogs().input(
+        {QStringLiteral("Number of Questions"), QStringLiteral("How many test questions?"), state.QuizQuestionCount});
+    if (!count) {
+        Off1Click();
+        return;
+    }
+    state.QuizQuestionCount = *count;
+
+    bool ok = false;
+    int number = state.QuizQuestionCount.toInt(&ok);
+    if (!ok)
+        number = 1000;  // what stands for a text that is no number
+    if (number == 1000) {
+        plainMessage(QStringLiteral("Please Begin again and type a valid number"));
+        state.QuizQuestionCount = QStringLiteral("1");
+        Off1Click();
+        return;
+    }
+    if (number > 20) {
+        state.QuizQuestionCount = QStringLiteral("20");
+        plainMessage(QStringLiteral(
+            "20 is maximum number of test questions in one file. Therefore there will be 20 test questions."));
+    }
+
+    const int answer = dialogs().message(
+        {Dialogs::Kind::Confirmation, {},
+         QStringLiteral("Click YES if this is a NEW TEST and you wish to erase ALL previous scores. Click NO if you "
+                        "need previous scores"),
+         Dialogs::Yes | Dialogs::No, std::nullopt});
+    BeginQuizRecord(answer == Dialogs::Yes);
+    plainMessage(QStringLiteral(
+        "Select Functions, Chords, or Qualities; Select Level or File Number; click Green Triangle to begin."));
+    PlayQuestions->setEnabled(true);
+}
+
+void TfrmFilePlayer::Off1Click()
+{
+    ShowAns->setEnabled(true);
+    Open1->setEnabled(true);
+    PrepareQuiz->setEnabled(true);
+    setChecked(Off1);
+    GradButton14->setEnabled(true);
+    GradButton14Click();
+    Button1->setEnabled(true);
+    Previous->setEnabled(true);
+    NextQuest->setEnabled(true);
+    ChordQuality->menuAction()->setEnabled(true);
+    Levels->menuAction()->setEnabled(true);
+    PlayQuestions->setEnabled(false);
+    PrepareQuiz->setEnabled(true);
+    state.PlayedSinceCheck = false;
+    state.AnswerChecked = false;
+    GradButton14Click();
+}
+
+void TfrmFilePlayer::QuizLock()
+{
+    ShowAns->setEnabled(true);
+    PlayQuestions->setEnabled(true);
+    Open1->setEnabled(false);
+    Levels->menuAction()->setEnabled(false);
+    Previous->setEnabled(false);
+    ChordQuality->menuAction()->setEnabled(false);
+    PrepareQuiz->setEnabled(false);
+    Button1->setEnabled(false);
+}
+
+void TfrmFilePlayer::BeginQuizRecord(bool newTest)
+{
+    TScoreRecord& viewer = ScoreRecord();
+    const QString path = scoresFilePath();
+    if (newTest) {
+        viewer.clearLines();
+    } else {
+        if (!QFileInfo::exists(path)) {
+            // A student without a file starts an empty one, never a copy of
+            // whichever student's text the viewer last held.
+            viewer.clearLines();
+            viewer.saveToFile(path);
+        }
+        setScoreFileAttributes(false);
+        viewer.loadFromFile(path);
+    }
+    viewer.addLine(QStringLiteral(" "));
+    viewer.addLine(ScoreLines::headerLine(state.ScoresFileName, now(), QLocale::system()));
+}
+
+void TfrmFilePlayer::RecordQuizResult()
+{
+    QString mode;
+    if (isChecked(Functions))
+        mode = QStringLiteral(" Functions ");
+    else if (isChecked(Chords1))
+        mode = QStringLiteral("Chord Names ");
+    else
+        mode = QStringLiteral("Chord Qualities ");
+    setScoreFileAttributes(false);
+    txtFilename->setText(txtFilename->text().mid(6));
+
+    TScoreRecord& viewer = ScoreRecord();
+    viewer.addLine(ScoreLines::summaryLine(mode, boxText(FileName), txtFilename->text(), state.CheckedCount,
+                                           boxText(AvRepeats), boxText(Score)));
+    viewer.applyFont(FontSetting::stored());
+    viewer.saveToFile(scoresFilePath());
+    setScoreFileAttributes(true);
+
+    const int answer = dialogs().message({Dialogs::Kind::Confirmation, {},
+                                          QStringLiteral("END OF QUIZ. Do you wish to review score?"),
+                                          Dialogs::Yes | Dialogs::No, kConfirmPosition});
+    if (answer == Dialogs::Yes) {
+        viewer.applyFont(FontSetting::shown());
+        dialogs().showModal(viewer);
+        viewer.applyNameAndColour(FontSetting::stored());
+        setScoreFileAttributes(false);
+        viewer.saveToFile(scoresFilePath());
+        setScoreFileAttributes(true);
+    }
+    state.CheckedCount = 0;
+    state.TotalHearings = 0;
+    setBoxText(AvRepeats, QStringLiteral(" "));
+    Off1Click();
+}
+
+void TfrmFilePlayer::ViewScoresClick()
+{
+    if (!askScoresFileName(QStringLiteral("What is the name of your scores file?")))
+        return;
+    const QString path = scoresFilePath();
+    if (!QFileInfo::exists(path)) {
+        plainMessage(QStringLiteral("I cannot find that file."));
+        return;
+    }
+    TScoreRecord& viewer = ScoreRecord();
+    viewer.loadFromFile(path);
+    viewer.applyFont(FontSetting::shown());
+    dialogs().showModal(viewer);
+    viewer.applyNameAndColour(FontSetting::stored());
+    setScoreFileAttributes(false);
+    viewer.saveToFile(path);
+    setScoreFileAttributes(true);
+}
+
+void TfrmFilePlayer::PrintScores1Click()
+{
+    if (!askScoresFileName(QStringLiteral("What is the name of your scores file?")))
+        return;
+    const QString path = scoresFilePath();
+    if (!QFileInfo::exists(path)) {
+        plainMessage(QStringLiteral("I cannot find that file."));
+        return;
+    }
+    TScoreRecord& viewer = ScoreRecord();
+    setScoreFileAttributes(false);
+    viewer.loadFromFile(path);
+    viewer.applyFont(FontSetting::shown());
+    viewer.saveToFile(path);
+
+    const int answer = dialogs().message({Dialogs::Kind::Confirmation, {}, QStringLiteral("Ready to print scores?"),
+                                          Dialogs::Yes | Dialogs::No, kConfirmPosition});
+    if (answer == Dialogs::Yes)
+        ScorePrinter::printFile(path, *RichEdit1);
+    viewer.applyNameAndColour(FontSetting::stored());
+    viewer.saveToFile(path);
+    setScoreFileAttributes(true);
+}
