@@ -1,0 +1,100 @@
+#include "quiz/FileAttributes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+constexpr QFileDevice::Permissions kWriteBits =
+    QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+
+QByteArray listedName(const QString& path) { return QFile::encodeName(QFileInfo(path).fileName()); }
+
+// The listing's lines without their line ends; the trailing newline of the
+// last line does not make an empty line.
+QList<QByteArray> readListing(const QString& listPath)
+{
+    QFile file(listPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = file.readAll().split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+bool sameName(QByteArray line, const QByteArray& name)
+{
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line == name;
+}
+
+bool writeListing(const QString& listPath, const QList<QByteArray>& lines)
+{
+    if (lines.isEmpty())
+        return !QFile::exists(listPath) || QFile::remove(listPath);
+    QSaveFile file(listPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const QByteArray& line : lines) {
+        file.write(line);
+        file.write("\n");
+    }
+    return file.commit();
+}
+
+} // namespace
+
+QString FileAttributes::hiddenListPath(const QString& path)
+{
+    return QFileInfo(path).absoluteDir().filePath(QStringLiteral(".hidden"));
+}
+
+bool FileAttributes::isReadOnly(const QString& path)
+{
+    return QFileInfo::exists(path) && (QFile::permissions(path) & kWriteBits) == 0;
+}
+
+bool FileAttributes::setReadOnly(const QString& path, bool readOnly)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    QFileDevice::Permissions permissions = QFile::permissions(path);
+    if (readOnly)
+        permissions &= ~kWriteBits;
+    else
+        permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    return QFile::setPermissions(path, permissions);
+}
+
+bool FileAttributes::isHidden(const QString& path)
+{
+    const QByteArray name = listedName(path);
+    const QList<QByteArray> lines = readListing(hiddenListPath(path));
+    return std::any_of(lines.begin(), lines.end(), [&](const QByteArray& line) { return sameName(line, name); });
+}
+
+bool FileAttributes::setHidden(const QString& path, bool hidden)
+{
+    const QString listPath = hiddenListPath(path);
+    const QByteArray name = listedName(path);
+    QList<QByteArray> lines = readListing(listPath);
+    if (hidden) {
+        if (!QFileInfo::exists(path))
+            return false;
+        if (std::any_of(lines.begin(), lines.end(), [&](const QByteArray& line) { return sameName(line, name); }))
+            return true;
+        lines.append(name);
+        return writeListing(listPath, lines);
+    }
+    // A stale line for a file that is gone goes too, so that a new file of
+    // that name does not start out hidden.
+    const qsizetype before = lines.size();
+    lines.removeIf([&](const QByteArray& line) { return sameName(line, name); });
+    return lines.size() == before || writeListing(listPath, lines);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Score files on disk: the student's name as a file name, reading, writing
+// without ever leaving a half-written file, and the hidden and read-only
+// attributes the program keeps them in between its writes.
+namespace ScoreFile {
+
+// Refuses (std::runtime_error with a message for the student) a name that
+// cannot be a file name of its own in the installation folder: empty, "."
+// or "..", or holding '/', '\' or a control character. Anything else is
+// used exactly as typed.
+void validateStudentName(const QString& name);
+// folder + "/" + name + ".rtf" for a valid name.
+QString pathFor(const QString& folder, const QString& studentName);
+
+// The whole file; "Cannot open file ..." when it cannot be read. Reading
+// leaves the attributes as they are.
+QByteArray read(const QString& path);
+
+// Writes a new file beside the target and puts it in the target's place, so
+// a failure leaves the previous file whole; a read-only target is made
+// writable first. The hidden listing is by name and keeps naming the file.
+// "Cannot create file ..." with the reason when it fails.
+void writeAtomically(const QString& path, const QByteArray& bytes);
+
+// Sets both attributes, ignoring failures.
+void setAttributes(const QString& path, bool hidden, bool readOnly);
+
+}

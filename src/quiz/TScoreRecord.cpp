@@ -1,0 +1,85 @@
+#include "quiz/TScoreRecord.h"
+
+#include "quiz/RtfReader.h"
+#include "quiz/RtfWriter.h"
+#include "quiz/ScoreFile.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QTextEdit>
+
+TScoreRecord::TScoreRecord(QWidget* parent)
+    : QDialog(parent)
+    , Memo1(new QTextEdit(this))
+    , font_{QStringLiteral("Microsoft Sans Serif"), QColor(), 8}
+{
+    setObjectName(QStringLiteral("ScoreRecord"));
+    setWindowTitle(QStringLiteral("Scores"));
+    setGeometry(338, 118, 544, 375);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 8, 516, 329);
+    Memo1->setReadOnly(true);
+    Memo1->setAcceptRichText(false);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    showFont();
+}
+
+void TScoreRecord::clearLines()
+{
+    lines_.clear();
+    showLines();
+}
+
+void TScoreRecord::addLine(const QString& line)
+{
+    lines_.append(line);
+    showLines();
+}
+
+void TScoreRecord::setLines(const QStringList& lines)
+{
+    lines_ = lines;
+    showLines();
+}
+
+void TScoreRecord::applyFont(const FontSetting& font)
+{
+    font_ = font;
+    showFont();
+}
+
+void TScoreRecord::applyNameAndColour(const FontSetting& font)
+{
+    font_.name = font.name;
+    font_.colour = font.colour;
+    showFont();
+}
+
+void TScoreRecord::loadFromFile(const QString& path)
+{
+    setLines(RtfReader::readLines(ScoreFile::read(path)));
+}
+
+void TScoreRecord::saveToFile(const QString& path) const
+{
+    ScoreFile::writeAtomically(path, RtfWriter::write(lines_, font_));
+}
+
+// The box shows the lines as they are; an empty list and a list of one
+// empty line look alike, which is why the lines are kept apart from it.
+void TScoreRecord::showLines() { Memo1->setPlainText(lines_.join(u'\n')); }
+
+void TScoreRecord::showFont()
+{
+    QFont font(font_.name);
+    if (font_.pointSize > 0)
+        font.setPointSize(font_.pointSize);
+    Memo1->setFont(font);
+    QPalette palette = Memo1->palette();
+    const QColor text = font_.colour.isValid() ? font_.colour : QApplication::palette(Memo1).color(QPalette::Text);
+    palette.setColor(QPalette::Active, QPalette::Text, text);
+    palette.setColor(QPalette::Inactive, QPalette::Text, text);
+    Memo1->setPalette(palette);
+}

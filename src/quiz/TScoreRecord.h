@@ -1,0 +1,44 @@
+#pragma once
+
+#include "quiz/FontSetting.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QTextEdit;
+
+// The "Scores" window. Its text is the program's working copy of the last
+// score file used: the quiz commands add lines to it, Review and Print
+// load a file into it, and every score file is written from it.
+class TScoreRecord : public QDialog {
+    Q_OBJECT
+public:
+    explicit TScoreRecord(QWidget* parent = nullptr);
+
+    QStringList lines() const { return lines_; }
+    void clearLines();
+    void addLine(const QString& line);
+    void setLines(const QStringList& lines);
+
+    // The default character format of the text: what the box shows and
+    // what the next save writes.
+    void applyFont(const FontSetting& font);
+    // Only the name and the colour; the size stays.
+    void applyNameAndColour(const FontSetting& font);
+    FontSetting currentFont() const { return font_; }
+
+    // Replaces the text with a score file's (RTF, or plain text); the
+    // format stays. Errors: "Cannot open file ..." or "Failed to Load Stream".
+    void loadFromFile(const QString& path);
+    // Writes the whole text as RTF in the current format, atomically.
+    void saveToFile(const QString& path) const;
+
+    QTextEdit* Memo1;
+
+private:
+    void showLines();
+    void showFont();
+
+    QStringList lines_;
+    FontSetting font_;
+};
