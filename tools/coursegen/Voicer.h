@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ChordGrammar.h"
+
+#include <array>
+#include <vector>
+
+class CourseRandom;
+
+// Four parts for one chord, as MIDI key numbers: the bass and the three
+// upper parts from low to high.
+struct Voicing {
+    int bass;
+    std::array<int, 3> upper;
+};
+
+// Sets a progression for four parts as a piano plays a chorale: the root in
+// the bass, the upper three in close position (the third doubled instead
+// of the root in diminished chords), each upper part moving to the nearest
+// tone of the next chord with common tones held, no parallel fifths or
+// octaves where a smooth alternative exists, no crossing, all within a
+// comfortable range.
+class Voicer {
+public:
+    static constexpr int kBassLow = 40;    // E2
+    static constexpr int kBassHigh = 62;   // D4
+    static constexpr int kUpperLow = 55;   // G3
+    static constexpr int kUpperHigh = 81;  // A5
+
+    // The first chord's top part is drawn from a few comfortable spots.
+    std::vector<Voicing> voice(const ChordGrammar::Progression& p, ChordTables::Key key, CourseRandom& random) const;
+
+    // Every voicing of one chord the voicer may choose, in a fixed order.
+    static std::vector<Voicing> candidates(Harmony::Chord chord, ChordTables::Key key);
+    // What moving from one voicing to the next costs; lower is smoother.
+    static int cost(const Voicing& from, const Voicing& to);
+};

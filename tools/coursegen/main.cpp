@@ -1,0 +1,55 @@
+// Writes the course data into the installation folder: the question files,
+// the MIDI file of every question and the help document. Run by the build.
+
+#include "CourseGenerator.h"
+#include "HelpDocument.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHashSeed>
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    // The PDF writer lists its fonts in hash order; a fixed seed keeps the
+    // document's bytes the same from run to run.
+    QHashSeed::setDeterministicGlobalSeed();
+    // Printing the help document needs fonts but never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("vorelle_coursegen"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Generates Vorelle's question files, MIDI files and help document."));
+    parser.addHelpOption();
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The installation folder to write (Zav_Music)."),
+                                 QStringLiteral("folder"));
+    const QCommandLineOption help(QStringLiteral("help-source"),
+                                  QStringLiteral("The help document's HTML source; without it no PDF is written."),
+                                  QStringLiteral("file"));
+    parser.addOption(out);
+    parser.addOption(help);
+    parser.process(app);
+
+    if (!parser.isSet(out) || parser.value(out).isEmpty() || !parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "vorelle_coursegen: give the installation folder with --out\n");
+        return 2;
+    }
+    try {
+        const QString folder = parser.value(out);
+        if (!QDir().mkpath(folder))
+            throw std::runtime_error(("Cannot create folder " + folder).toStdString());
+        const auto summary = CourseGenerator().writeQuestions(folder);
+        if (parser.isSet(help))
+            HelpDocument::build(parser.value(help), QDir(folder).filePath(QStringLiteral("Chord Help.pdf")));
+        std::printf("vorelle_coursegen: %d question files, %d MIDI files%s in %s\n", summary.questionFiles,
+                    summary.midiFiles, parser.isSet(help) ? ", Chord Help.pdf" : "", qPrintable(folder));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vorelle_coursegen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
