@@ -182,6 +182,8 @@ private:
         pendingSkip_ = 0;
         if (group().destination == Destination::FontTable)
             finishFontName();
+        if (groups_.size() == 1)
+            noteFormat();  // a document without text still has its format
         groups_.pop_back();
     }
 
@@ -480,8 +482,6 @@ private:
         // The last paragraph needs no mark of its own.
         if (!line_.isEmpty())
             lines_.append(line_);
-        if (!formatNoted_)
-            noteFormat();
         return {lines_, format_};
     }
 
