@@ -8,6 +8,7 @@
 #include "questions/QuestionShuffle.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTextEdit>

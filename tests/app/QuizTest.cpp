@@ -1,0 +1,284 @@
+#include "WindowFixture.h"
+
+#include "controls/Gradbtn.h"
+#include "controls/QuibBtn1.h"
+#include "controls/impgrid.h"
+#include "quiz/ScoreFile.h"
+#include "quiz/TScoreRecord.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+struct Enabled {
+    bool prepare, open, levels, modes, nextFile, reset, check, next, previous;
+};
+
+Enabled enabledOf(TfrmFilePlayer& w)
+{
+    return {w.PrepareQuiz->isEnabled(), w.Open1->isEnabled(),        w.Levels->menuAction()->isEnabled(),
+            w.ChordQuality->menuAction()->isEnabled(), w.Button1->isEnabled(), w.GradButton14->isEnabled(),
+            w.ShowAns->isEnabled(),    w.NextQuest->isEnabled(),    w.Previous->isEnabled()};
+}
+
+void expectState(TfrmFilePlayer& w, const char* name, const Enabled& e)
+{
+    const Enabled got = enabledOf(w);
+    EXPECT_EQ(got.prepare, e.prepare) << name << ": PrepareQuiz";
+    EXPECT_EQ(got.open, e.open) << name << ": Open1";
+    EXPECT_EQ(got.levels, e.levels) << name << ": Levels";
+    EXPECT_EQ(got.modes, e.modes) << name << ": ChordQuality";
+    EXPECT_EQ(got.nextFile, e.nextFile) << name << ": Button1";
+    EXPECT_EQ(got.reset, e.reset) << name << ": GradButton14";
+    EXPECT_EQ(got.check, e.check) << name << ": ShowAns";
+    EXPECT_EQ(got.next, e.next) << name << ": NextQuest";
+    EXPECT_EQ(got.previous, e.previous) << name << ": Previous";
+}
+
+const Enabled kOff{true, true, true, true, true, true, true, true, true};
+const Enabled kReady{false, true, true, true, true, false, false, false, false};
+const Enabled kListening{false, false, false, false, false, false, true, false, false};
+const Enabled kChecked{false, false, false, false, false, false, true, true, false};
+const Enabled kWaiting{false, false, false, false, false, false, false, false, false};
+
+}
+
+class QuizTest : public WindowTest {
+protected:
+    // Prepare Quiz answered with a name, a number and new/continued.
+    void prepare(const QString& name, const QString& count, bool newTest)
+    {
+        dialogs.type(name).type(count).press(newTest ? Dialogs::Yes : Dialogs::No).press(Dialogs::Ok);
+        window->PrepareQuiz->trigger();
+        processEvents();
+    }
+    QString scoreFile(const QString& name) const { return folder(name + ".rtf"); }
+    QStringList fileLines(const QString& name)
+    {
+        TScoreRecord reader;
+        reader.loadFromFile(scoreFile(name));
+        return reader.lines();
+    }
+};
+
+TEST_F(QuizTest, TheStateTableThroughASixQuestionQuiz)
+{
+    writeFiles(8);
+    TfrmFilePlayer& w = start();
+    expectState(w, "Off", kOff);
+    prepare("anna", "6", true);
+    ASSERT_EQ(dialogs.shown().size(), 4u);
+    EXPECT_EQ(dialogs.shown()[0].input.caption, "Scores File Name");
+    EXPECT_EQ(dialogs.shown()[0].input.prompt, "Please name your scores file.");
+    EXPECT_EQ(dialogs.shown()[0].input.text, "SCORES");
+    EXPECT_EQ(dialogs.shown()[1].input.caption, "Number of Questions");
+    EXPECT_EQ(dialogs.shown()[1].input.prompt, "How many test questions?");
+    EXPECT_EQ(dialogs.shown()[1].input.text, "6");
+    EXPECT_EQ(dialogs.shown()[2].message.text,
+              "Click YES if this is a NEW TEST and you wish to erase ALL previous scores. Click NO if you need "
+              "previous scores");
+    EXPECT_EQ(dialogs.shown()[2].message.buttons, Dialogs::Yes | Dialogs::No);
+    EXPECT_EQ(dialogs.lastMessage().text,
+              "Select Functions, Chords, or Qualities; Select Level or File Number; click Green Triangle to begin.");
+    EXPECT_TRUE(w.isChecked(w.PlayQuestions));
+    EXPECT_FALSE(w.isChecked(w.Off1));
+    EXPECT_TRUE(w.PlayQuestions->isEnabled());
+    expectState(w, "Ready", kReady);
+    EXPECT_EQ(w.ScoreRecord().lines().size(), 2);
+    EXPECT_FALSE(QFile::exists(scoreFile("anna")));  // a new test touches no file yet
+
+    for (int q = 0; q < 6; ++q) {
+        play();
+        expectState(w, "Listening", kListening);
+        play();  // a second hearing changes no state
+        answerCurrent(q == 0 ? 1 : 0);
+        if (q < 5) {
+            check();
+            expectState(w, "Checked", kChecked);
+            play();  // no hearing counted once checked
+            check();
+            EXPECT_EQ(w.state.CheckedCount, q + 1);
+            next();
+            expectState(w, "Waiting", kWaiting);
+        } else {
+            dialogs.press(Dialogs::No);
+            check();
+        }
+    }
+    // The sixth counted check wrote the record and went back to Off.
+    EXPECT_TRUE(w.isChecked(w.Off1));
+    expectState(w, "Off after the quiz", kOff);
+    EXPECT_EQ(dialogs.lastMessage().text, "END OF QUIZ. Do you wish to review score?");
+    EXPECT_EQ(dialogs.lastMessage().position, QPoint(325, 50));
+    EXPECT_EQ(w.state.CheckedCount, 0);
+    EXPECT_EQ(box(w.AvRepeats), " ");
+    const QStringList lines = fileLines("anna");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], " ");
+    EXPECT_EQ(lines[1], "anna, 3/7/26, 2:05:09 PM,  Vorelle Quiz,");
+    EXPECT_EQ(lines[2], "Answer Mode =  Functions , File = Questions01, " + w.txtFilename->text() +
+                            ",  Number of Questions = 6, Average Hearings = 2.00, Score: 97.61%");
+    EXPECT_TRUE(ScoreFile::isReadOnly(scoreFile("anna")));
+    EXPECT_TRUE(ScoreFile::isHidden(scoreFile("anna")));
+}
+
+TEST_F(QuizTest, CancellingEitherPromptEndsInOffWithTheFileRestarted)
+{
+    writeFiles(8);
+    TfrmFilePlayer& w = start();
+    dialogs.cancel();
+    w.PrepareQuiz->trigger();
+    EXPECT_TRUE(w.isChecked(w.Off1));
+    expectState(w, "Off", kOff);
+    EXPECT_TRUE(w.state.PlayedSinceCheck);
+    EXPECT_EQ(w.state.OrderPosition, 0);
+
+    dialogs.type("bob").cancel();
+    w.PrepareQuiz->trigger();
+    EXPECT_TRUE(w.isChecked(w.Off1));
+    EXPECT_EQ(w.state.ScoresFileName, "bob");  // a confirmed name stays
+}
+
+TEST_F(QuizTest, QuizSizeRules)
+{
+    writeFiles(8);
+    TfrmFilePlayer& w = start();
+    struct Case { const char* typed; const char* kept; const char* message; bool ready; };
+    const Case cases[] = {
+        {"abc", "1", "Please Begin again and type a valid number", false},
+        {"1000", "1", "Please Begin again and type a valid number", false},
+        {"25", "20", "20 is maximum number of test questions in one file. Therefore there will be 20 test questions.",
+         true},
+        {"0", "0", nullptr, true},
+        {"-3", "-3", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        dialogs.clear();
+        dialogs.type("carl").type(QString::fromLatin1(c.typed));
+        if (c.message)
+            dialogs.press(Dialogs::Ok);
+        if (c.ready)
+            dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+        w.PrepareQuiz->trigger();
+        EXPECT_EQ(w.state.QuizQuestionCount, c.kept) << c.typed;
+        if (c.message)
+            EXPECT_EQ(dialogs.messageTexts().first(), c.message) << c.typed;
+        EXPECT_EQ(w.isChecked(w.PlayQuestions), c.ready) << c.typed;
+        w.Off1->trigger();
+    }
+}
+
+TEST_F(QuizTest, AZeroSizedQuizRunsUntilOffAndRecordsNothing)
+{
+    writeFiles(8);
+    TfrmFilePlayer& w = start();
+    prepare("dora", "0", true);
+    for (int q = 0; q < 3; ++q) {
+        play();
+        check();
+        next();
+    }
+    EXPECT_TRUE(w.isChecked(w.PlayQuestions));
+    w.Off1->trigger();
+    EXPECT_FALSE(QFile::exists(scoreFile("dora")));
+    EXPECT_EQ(w.ScoreRecord().lines().size(), 2);  // the viewer keeps the quiz's opening lines
+    EXPECT_EQ(w.state.CheckedCount, 0);
+    EXPECT_TRUE(w.state.PlayedSinceCheck);
+}
+
+TEST_F(QuizTest, AContinuedTestAddsToTheFileAndReviewWritesTwice)
+{
+    writeFiles(8);
+    TfrmFilePlayer& w = start();
+    prepare("eve", "1", true);
+    play();
+    dialogs.press(Dialogs::No);
+    check();
+    ASSERT_EQ(fileLines("eve").size(), 3);
+
+    prepare("eve", "1", false);
+    EXPECT_FALSE(ScoreFile::isReadOnly(scoreFile("eve")));  // plain while the test runs
+    EXPECT_FALSE(ScoreFile::isHidden(scoreFile("eve")));
+    play();
+    int whileOpen = 0;
+    dialogs.press(Dialogs::Yes).closeModal([&](QDialog&) {
+        whileOpen = w.ScoreRecord().lines().size();
+        EXPECT_EQ(w.ScoreRecord().currentFont().name, "Arial");
+    });
+    check();
+    EXPECT_EQ(whileOpen, 6);
+    const QStringList lines = fileLines("eve");
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[3], " ");
+    EXPECT_TRUE(lines[5].startsWith("Answer Mode =  Functions , File = Questions01, "));
+    EXPECT_EQ(w.ScoreRecord().currentFont().name, "Partita");
+    EXPECT_TRUE(ScoreFile::isReadOnly(scoreFile("eve")));
+}
+
+TEST_F(QuizTest, AContinuedTestForANewStudentStartsAnEmptyFile)
+{
+    writeFiles(8);
+    TfrmFilePlayer& w = start();
+    w.ScoreRecord().addLine("someone else's score");
+    prepare("fay", "2", false);
+    EXPECT_EQ(fileLines("fay"), QStringList{});  // created empty
+    EXPECT_EQ(w.ScoreRecord().lines().size(), 2);
+    EXPECT_EQ(w.ScoreRecord().lines()[0], " ");
+}
+
+TEST_F(QuizTest, NamesThatWouldLeaveTheFolderAreRefused)
+{
+    writeFiles(8);
+    TfrmFilePlayer& w = start();
+    for (const char* name : {"", ".", "..", "../x", "a/b", "tab\there"}) {
+        dialogs.clear();
+        dialogs.type(QString::fromLatin1(name)).press(Dialogs::Ok);
+        w.ViewScores->trigger();
+        ASSERT_EQ(dialogs.messageTexts().size(), 1) << name;
+        EXPECT_NE(dialogs.lastMessage().text, "I cannot find that file.") << name;
+        EXPECT_EQ(w.state.ScoresFileName, "SCORES") << name;
+    }
+    dialogs.clear();
+    dialogs.type("Zoë Brown").press(Dialogs::Ok);
+    w.ViewScores->trigger();
+    EXPECT_EQ(dialogs.lastMessage().text, "I cannot find that file.");
+    EXPECT_EQ(w.state.ScoresFileName, "Zoë Brown");
+}
+
+TEST_F(QuizTest, ReviewScoresShowsAndRewritesTheFile)
+{
+    writeFiles(8);
+    TfrmFilePlayer& w = start();
+    prepare("gus", "1", true);
+    play();
+    dialogs.press(Dialogs::No);
+    check();
+    dialogs.type("gus").closeModal([&](QDialog&) {
+        EXPECT_EQ(w.ScoreRecord().lines().size(), 3);
+        EXPECT_EQ(w.ScoreRecord().currentFont().name, "Arial");
+    });
+    w.ViewScores->trigger();
+    EXPECT_EQ(w.ScoreRecord().currentFont().name, "Partita");
+    EXPECT_TRUE(ScoreFile::isHidden(scoreFile("gus")));
+    EXPECT_EQ(fileLines("gus").size(), 3);
+}
+
+TEST_F(QuizTest, ThePlayLockDuringAQuiz)
+{
+    writeFiles(8);
+    TfrmFilePlayer& w = start();
+    prepare("hal", "6", true);
+    // Before the first Play the level and file commands still work.
+    w.levelItem("Level1")->trigger();
+    EXPECT_TRUE(w.Previous->isEnabled());
+    EXPECT_FALSE(w.NextQuest->isEnabled());  // only with quiz mode off
+    play();
+    EXPECT_FALSE(w.Previous->isEnabled());
+    EXPECT_FALSE(w.Levels->menuAction()->isEnabled());
+    EXPECT_TRUE(w.ShowAns->isEnabled());
+}
