@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// One channel message of the merged timeline. Meta and system-exclusive
+// events are not kept: tempo changes are folded into the times, and the
+// synthesizer needs nothing else.
+struct MidiEvent {
+    std::int64_t timeUs = 0;   // from the start of the file
+    std::uint8_t status = 0;   // 0x80..0xEF, channel in the low nibble
+    std::uint8_t data1 = 0;
+    std::uint8_t data2 = 0;    // 0 for the one-data-byte messages
+
+    int channel() const { return status & 0x0F; }
+    int kind() const { return status & 0xF0; }
+    bool operator==(const MidiEvent&) const = default;
+};
+
+struct TempoChange {
+    std::int64_t tick = 0;
+    std::int64_t timeUs = 0;
+    std::uint32_t usPerQuarter = 500000;
+    bool operator==(const TempoChange&) const = default;
+};
+
+// A standard MIDI file (formats 0 and 1) read into one timeline: all tracks
+// merged, times in microseconds through the tempo map. Anything malformed
+// is refused with a std::runtime_error whose text names the file.
+class MidiFile {
+public:
+    // Files longer than this are refused: a day keeps every later
+    // microsecond and sample-frame product well inside 64 bits.
+    static constexpr std::int64_t MaxLengthUs = 24LL * 3600 * 1000000;
+
+    MidiFile() = default;
+
+    static MidiFile parse(std::span<const std::uint8_t> bytes, const QString& name);
+    static MidiFile parse(const QByteArray& bytes, const QString& name);
+    static MidiFile load(const QString& path);
+
+    int format() const { return format_; }
+    int trackCount() const { return trackCount_; }
+    int division() const { return division_; }   // ticks per quarter note
+
+    // Sorted by time; events of equal time keep track order, then file order.
+    const std::vector<MidiEvent>& events() const { return events_; }
+    // The first entry is the implicit 120 bpm at tick 0 unless the file sets
+    // its own tempo there.
+    const std::vector<TempoChange>& tempoMap() const { return tempoMap_; }
+
+    // Time of the last event of any track, end-of-track included.
+    std::int64_t lengthUs() const { return lengthUs_; }
+    std::int64_t lengthMs() const { return lengthUs_ / 1000; }
+
+    // Microseconds of a tick through this file's tempo map (exact, floored).
+    std::int64_t tickToUs(std::int64_t tick) const;
+
+private:
+    int format_ = 0;
+    int trackCount_ = 0;
+    int division_ = 96;
+    std::vector<MidiEvent> events_;
+    std::vector<TempoChange> tempoMap_;
+    std::int64_t lengthUs_ = 0;
+};

@@ -1,0 +1,219 @@
+#include "playback/PlaybackEngine.h"
+
+#include "playback/FluidAudioOutput.h"
+#include "playback/ManualOutput.h"
+#include "playback/SilentOutput.h"
+#include "playback/Synthesizer.h"
+
+#include <chrono>
+#include <stdexcept>
+
+std::shared_ptr<PlaybackEngine> PlaybackEngine::createDefault()
+{
+    return create(Options{});
+}
+
+std::shared_ptr<PlaybackEngine> PlaybackEngine::createManual(Synth synth, int sampleRate)
+{
+    Options o;
+    o.synth = synth;
+    o.output = Output::Manual;
+    o.sampleRate = sampleRate;
+    return create(o);
+}
+
+std::shared_ptr<PlaybackEngine> PlaybackEngine::create(const Options& options)
+{
+    return std::shared_ptr<PlaybackEngine>(new PlaybackEngine(options));
+}
+
+PlaybackEngine::PlaybackEngine(const Options& options)
+    : options_(options)
+{
+    if (options_.soundFonts.isEmpty())
+        options_.soundFonts = Synthesizer::defaultSoundFonts();
+    if (options_.gain < 0)
+        options_.gain = Synthesizer::DefaultGain;
+    if (options_.output == Output::Manual) {
+        auto manual = std::make_unique<ManualOutput>(sequencer_, options_.sampleRate);
+        manual_ = manual.get();
+        output_ = std::move(manual);
+    }
+    if (options_.output == Output::Manual && options_.synth == Synth::None) {
+        ready_ = true;  // nothing to load
+        return;
+    }
+    loader_ = std::thread([this] { prepare(); });
+}
+
+PlaybackEngine::~PlaybackEngine()
+{
+    if (loader_.joinable())
+        loader_.join();
+    // The output calls into the sequencer and the synthesizer: it goes first.
+    output_.reset();
+    sequencer_.setSynthesizer(nullptr);
+    synth_.reset();
+}
+
+void PlaybackEngine::prepare()
+{
+    if (options_.output != Output::Manual) {
+        std::unique_ptr<AudioOutput> out;
+        if (options_.output == Output::Device) {
+            for (const QString& driver : options_.drivers) {
+                out = FluidAudioOutput::open(driver, sequencer_, options_.sampleRate, options_.periodFrames);
+                if (out)
+                    break;
+            }
+        }
+        QString unavailable;
+        if (!out) {
+            out = std::make_unique<SilentOutput>(sequencer_, options_.sampleRate, options_.periodFrames);
+            if (options_.output == Output::Device)
+                unavailable = QStringLiteral("No sound device could be opened, so the progressions will play "
+                                             "silently. Check that the computer's sound is working and "
+                                             "restart the program to hear them.");
+        }
+        {
+            std::lock_guard lock(mutex_);
+            output_ = std::move(out);
+            unavailable_ = unavailable;
+        }
+        if (!unavailable.isEmpty())
+            emit audioUnavailable(unavailable);
+    }
+
+    QString error;
+    if (options_.synth == Synth::SoundFont) {
+        const auto t0 = std::chrono::steady_clock::now();
+        try {
+            synth_ = std::make_unique<Synthesizer>(options_.sampleRate, Synthesizer::findSoundFont(options_.soundFonts),
+                                                   options_.gain, options_.effects);
+            sequencer_.setSynthesizer(synth_.get());
+            synthReady_.store(true, std::memory_order_release);
+        } catch (const std::exception& e) {
+            error = QString::fromStdString(e.what());
+        }
+        loadMs_.store(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    {
+        std::lock_guard lock(mutex_);
+        loadError_ = error;
+        ready_ = true;
+    }
+    readyChanged_.notify_all();
+}
+
+void PlaybackEngine::waitUntilReady()
+{
+    std::unique_lock lock(mutex_);
+    readyChanged_.wait(lock, [this] { return ready_; });
+    if (!loadError_.isEmpty())
+        throw std::runtime_error(loadError_.toStdString());
+}
+
+int PlaybackEngine::periodFrames() const
+{
+    std::lock_guard lock(mutex_);
+    return output_ ? output_->periodFrames() : options_.periodFrames;
+}
+
+QString PlaybackEngine::outputName() const
+{
+    std::lock_guard lock(mutex_);
+    return output_ ? output_->name() : QString();
+}
+
+QString PlaybackEngine::audioUnavailableMessage() const
+{
+    std::lock_guard lock(mutex_);
+    return unavailable_;
+}
+
+void PlaybackEngine::selectPrograms(std::int64_t frame)
+{
+    if (synthReady() && sequencer_.song())
+        synth_->selectPrograms(sequencer_.song()->programsAt(frame));
+}
+
+void PlaybackEngine::open(const MidiFile& file)
+{
+    sequencer_.setSong(std::make_shared<const Song>(file, options_.sampleRate));
+    // Programs are chosen here rather than while playing: with dynamic
+    // sample loading a program change reads samples from disk. Before the
+    // SoundFont is in, play() does it.
+    selectPrograms(0);
+}
+
+void PlaybackEngine::close()
+{
+    sequencer_.setSong(nullptr);
+}
+
+void PlaybackEngine::play()
+{
+    if (!isOpen())
+        return;
+    waitUntilReady();
+    selectPrograms(sequencer_.positionFrames());
+    sequencer_.play();
+}
+
+void PlaybackEngine::stop()
+{
+    sequencer_.stop();
+}
+
+void PlaybackEngine::seekMs(std::int64_t ms)
+{
+    if (!isOpen())
+        return;
+    const std::int64_t frame = sequencer_.song()->msToFrame(ms);
+    selectPrograms(frame);
+    sequencer_.seek(frame);
+}
+
+std::int64_t PlaybackEngine::positionMs() const
+{
+    const auto& song = sequencer_.song();
+    return song ? song->frameToMs(sequencer_.positionFrames()) : 0;
+}
+
+std::int64_t PlaybackEngine::lengthMs() const
+{
+    const auto& song = sequencer_.song();
+    return song ? song->lengthMs() : 0;
+}
+
+void PlaybackEngine::renderFrames(std::int64_t frames, AudioBuffer* capture)
+{
+    if (!manual_)
+        throw std::logic_error("renderFrames needs an engine with the manual output");
+    manual_->render(frames, capture);
+}
+
+void PlaybackEngine::advanceMs(std::int64_t ms)
+{
+    // Kept as a running total so that many small steps add up exactly.
+    manualMs_ += ms;
+    const std::int64_t target = manualMs_ * options_.sampleRate / 1000;
+    renderFrames(target - manualFramesForMs_);
+    manualFramesForMs_ = target;
+}
+
+AudioBuffer PlaybackEngine::renderOffline(const MidiFile& file, std::int64_t tailMs, int sampleRate)
+{
+    auto engine = createManual(Synth::SoundFont, sampleRate);
+    engine->open(file);
+    engine->play();
+    AudioBuffer out;
+    out.sampleRate = sampleRate;
+    const std::int64_t length = engine->sequencer_.song()->lengthFrames();
+    engine->renderFrames(length, &out);
+    // Whatever is left (one block at most) and the ring-out.
+    while (engine->isPlaying())
+        engine->renderFrames(ManualOutput::BlockFrames, &out);
+    engine->renderFrames(tailMs * sampleRate / 1000, &out);
+    return out;
+}

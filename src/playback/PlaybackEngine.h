@@ -1,0 +1,131 @@
+#pragma once
+
+#include "playback/AudioBuffer.h"
+#include "playback/MidiFile.h"
+#include "playback/Sequencer.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class AudioOutput;
+class ManualOutput;
+class Synthesizer;
+
+// MIDI playback: a sequencer feeding a FluidSynth synthesizer, heard
+// through an audio output. All calls come from one thread (the user
+// interface's); the audio runs on the output's own clock.
+//
+// The SoundFont is loaded on a background thread started by the
+// constructor, so creating an engine never blocks; play() waits for it
+// only if it is not loaded yet.
+//
+// Tests build an engine whose clock they move themselves:
+//     auto engine = PlaybackEngine::createManual();          // no SoundFont
+//     TMediaPlayer player(nullptr, engine);
+//     ... player.performAction(TMediaPlayer::btPlay);
+//     engine->advanceMs(250);                                // no waiting
+// and createManual(PlaybackEngine::Synth::SoundFont) when they need the
+// real synthesizer's audio, captured with renderFrames().
+class PlaybackEngine : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Synth { None, SoundFont };
+    enum class Output {
+        Device,  // the sound server: PulseAudio, then ALSA, else Silent
+        Silent,  // a real-time clock, no sound
+        Manual   // the caller's clock: renderFrames() and advanceMs()
+    };
+    struct Options {
+        Synth synth = Synth::SoundFont;
+        Output output = Output::Device;
+        int sampleRate = 44100;
+        int periodFrames = 256;
+        QStringList soundFonts;     // empty: Debian's GM SoundFonts
+        QStringList drivers = {QStringLiteral("pulseaudio"), QStringLiteral("alsa")};
+        double gain = -1;           // below 0: Synthesizer::DefaultGain
+        bool effects = true;        // reverb and chorus
+    };
+
+    // The program's engine: real audio, the GM SoundFont.
+    static std::shared_ptr<PlaybackEngine> createDefault();
+    // The caller's clock; no SoundFont at all unless asked for.
+    static std::shared_ptr<PlaybackEngine> createManual(Synth synth = Synth::None, int sampleRate = 44100);
+    static std::shared_ptr<PlaybackEngine> create(const Options& options);
+
+    ~PlaybackEngine() override;
+
+    // Replaces the open song; the new one stands stopped at its start.
+    void open(const MidiFile& file);
+    void close();
+    bool isOpen() const { return sequencer_.song() != nullptr; }
+
+    // Plays from the current position; at the end it stays at the end.
+    // Throws std::runtime_error when the synthesizer could not be loaded.
+    void play();
+    void stop();
+    void seekMs(std::int64_t ms);
+    bool isPlaying() const { return sequencer_.isPlaying(); }
+    std::int64_t positionMs() const;
+    std::int64_t lengthMs() const;
+
+    // Blocks until the SoundFont is loaded and the output opened; throws
+    // the load error, if any.
+    void waitUntilReady();
+    int sampleRate() const { return options_.sampleRate; }
+    // Frames per audio callback of the output in use (after waitUntilReady).
+    int periodFrames() const;
+    QString outputName() const;
+    // Empty while a sound device plays; the student's warning otherwise.
+    QString audioUnavailableMessage() const;
+    double soundFontLoadMs() const { return loadMs_.load(); }
+
+    // Manual output only (std::logic_error otherwise): moves the clock on,
+    // rendering on the calling thread, optionally capturing the audio.
+    void renderFrames(std::int64_t frames, AudioBuffer* capture = nullptr);
+    void advanceMs(std::int64_t ms);
+
+    // Called with every rendered block on the audio thread (measurements).
+    void setRenderTap(Sequencer::Tap tap, void* context) { sequencer_.setTap(tap, context); }
+
+    // Renders a whole file with the synthesizer as fast as it goes, plus a
+    // tail for the last notes to ring out.
+    static AudioBuffer renderOffline(const MidiFile& file, std::int64_t tailMs = 1000,
+                                     int sampleRate = 44100);
+
+signals:
+    // From the loading thread when no sound device could be opened and the
+    // silent output took over.
+    void audioUnavailable(const QString& message);
+
+private:
+    explicit PlaybackEngine(const Options& options);
+    void prepare();               // the loading thread's work
+    void selectPrograms(std::int64_t frame);
+    bool synthReady() const { return synthReady_.load(std::memory_order_acquire); }
+
+    Options options_;
+    Sequencer sequencer_;
+    std::unique_ptr<Synthesizer> synth_;
+    std::unique_ptr<AudioOutput> output_;
+    ManualOutput* manual_ = nullptr;
+
+    mutable std::mutex mutex_;
+    std::condition_variable readyChanged_;
+    bool ready_ = false;
+    QString loadError_;
+    QString unavailable_;
+    std::atomic<bool> synthReady_{false};
+    std::atomic<double> loadMs_{0};
+    std::thread loader_;
+
+    std::int64_t manualMs_ = 0;
+    std::int64_t manualFramesForMs_ = 0;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "playback/Song.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <fluidsynth.h>
+
+#include <iterator>
+
+// The FluidSynth synthesizer with a General MIDI SoundFont. Loading and
+// program selection run off the audio thread; the event and render calls
+// are the ones the audio callback makes.
+class Synthesizer {
+public:
+    // Output gain. FluidSynth's own default of 0.2 leaves a four-voice
+    // piano progression near -23 dBFS; this brings it to about -8 dBFS.
+    static constexpr double DefaultGain = 0.9;
+
+    // Debian's GM SoundFont, then the FluidR3 file it usually points at.
+    static QStringList defaultSoundFonts();
+    // The first candidate that exists; a runtime_error naming them all if none.
+    static QString findSoundFont(const QStringList& candidates = defaultSoundFonts());
+
+    // Creates the synthesizer with dynamic sample loading and loads the
+    // SoundFont; throws std::runtime_error on failure.
+    Synthesizer(int sampleRate, const QString& soundFont, double gain = DefaultGain, bool effects = true);
+    ~Synthesizer();
+    Synthesizer(const Synthesizer&) = delete;
+    Synthesizer& operator=(const Synthesizer&) = delete;
+
+    // Not on the audio thread: with dynamic sample loading a program change
+    // may read samples from disk. Channels already on their program are left.
+    void selectPrograms(const ChannelPrograms& programs);
+
+    // Audio thread. Program changes are ignored here (see selectPrograms).
+    void send(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) noexcept
+    {
+        const int ch = status & 0x0F;
+        switch (status & 0xF0) {
+        case 0x80: fluid_synth_noteoff(synth_, ch, data1); break;
+        case 0x90: fluid_synth_noteon(synth_, ch, data1, data2); break;
+        case 0xA0: fluid_synth_key_pressure(synth_, ch, data1, data2); break;
+        case 0xB0: fluid_synth_cc(synth_, ch, data1, data2); break;
+        case 0xD0: fluid_synth_channel_pressure(synth_, ch, data1); break;
+        case 0xE0: fluid_synth_pitch_bend(synth_, ch, data1 | (data2 << 7)); break;
+        default: break;
+        }
+    }
+    void controller(int channel, int number, int value) noexcept { fluid_synth_cc(synth_, channel, number, value); }
+    // Cuts every voice at once (a seek, a new song).
+    void allSoundsOff() noexcept { fluid_synth_all_sounds_off(synth_, -1); }
+    // Releases every note and the sustain pedal, letting them ring out (Stop, the end).
+    void releaseAll() noexcept;
+    // Controllers, pitch bend and pressure back to their defaults on every channel.
+    void resetControllers() noexcept;
+    void render(float* left, float* right, int frames) noexcept
+    {
+        fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1);
+    }
+
+    int activeVoices() const { return fluid_synth_get_active_voice_count(synth_); }
+    QString soundFont() const { return soundFont_; }
+
+private:
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    QString soundFont_;
+    ChannelPrograms selected_;
+    // Controllers that "reset all controllers" leaves alone, with the values
+    // a fresh synthesizer gives them.
+    static constexpr int KeptControllers[] = {7, 10, 91, 92, 93, 94, 95};
+    int keptDefaults_[std::size(KeptControllers)] = {};
+};

@@ -1,0 +1,173 @@
+#include "playback/TMediaPlayer.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+#include <atomic>
+
+namespace {
+
+const char* const NoDevice = "No MCI device open";
+
+// The glyph of each button in its own colour: a green triangle, a red
+// square, a blue bar-and-triangle for going back.
+QIcon glyph(TMediaPlayer::Button b)
+{
+    const int s = 32;
+    QPixmap pm(s, s);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 30, 30), 1.5));
+    QPainterPath path;
+    switch (b) {
+    case TMediaPlayer::btPlay:
+        path.moveTo(10, 7);
+        path.lineTo(25, 16);
+        path.lineTo(10, 25);
+        path.closeSubpath();
+        p.setBrush(QColor(0, 170, 0));
+        break;
+    case TMediaPlayer::btStop:
+        path.addRect(9, 9, 14, 14);
+        p.setBrush(QColor(210, 0, 0));
+        break;
+    case TMediaPlayer::btPrev:
+        path.addRect(8, 8, 4, 16);
+        path.moveTo(25, 8);
+        path.lineTo(13, 16);
+        path.lineTo(25, 24);
+        path.closeSubpath();
+        p.setBrush(QColor(0, 70, 200));
+        break;
+    }
+    p.drawPath(path);
+    return QIcon(pm);
+}
+
+} // namespace
+
+TMediaPlayer::TMediaPlayer(QWidget* parent, std::shared_ptr<PlaybackEngine> engine)
+    : QWidget(parent)
+    , engine_(engine ? std::move(engine) : PlaybackEngine::createDefault())
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+    const char* tips[] = {"Play", "Stop", "Prev"};
+    for (Button b : {btPlay, btStop, btPrev}) {
+        auto* button = new QToolButton(this);
+        button->setIcon(glyph(b));
+        button->setToolTip(QString::fromLatin1(tips[b]));
+        button->setAccessibleName(QString::fromLatin1(tips[b]));
+        button->setAutoRaise(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        button->setMinimumSize(8, 8);
+        button->setIconSize(QSize(20, 20));
+        row->addWidget(button);
+        buttons_[b] = button;
+        connect(button, &QToolButton::clicked, this, [this, b] { emit buttonPressed(b); });
+    }
+    resize(DesignWidth, DesignHeight);
+
+    // The engine reports from its loading thread; the connection queues it
+    // here. A report that came before this connection is picked up too, and
+    // queued either way so that the window's own connection is in place.
+    connect(engine_.get(), &PlaybackEngine::audioUnavailable, this, &TMediaPlayer::reportAudioUnavailable);
+    const QString already = engine_->audioUnavailableMessage();
+    if (!already.isEmpty())
+        QMetaObject::invokeMethod(this, [this, already] { reportAudioUnavailable(already); }, Qt::QueuedConnection);
+}
+
+TMediaPlayer::~TMediaPlayer()
+{
+    Close();
+}
+
+void TMediaPlayer::reportAudioUnavailable(const QString& message)
+{
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true))
+        emit audioUnavailable(message);
+}
+
+void TMediaPlayer::requireOpen() const
+{
+    if (!open_)
+        throw EMCIDeviceError(NoDevice);
+}
+
+void TMediaPlayer::Open()
+{
+    Close();
+    try {
+        engine_->open(MidiFile::load(fileName_));
+    } catch (const std::exception& e) {
+        const std::string why = e.what();
+        throw EMCIDeviceError(why.empty() ? std::string("Unknown error code") : why);
+    }
+    open_ = true;
+}
+
+qint64 TMediaPlayer::Length() const
+{
+    requireOpen();
+    return engine_->lengthMs();
+}
+
+qint64 TMediaPlayer::Position() const
+{
+    return open_ ? engine_->positionMs() : 0;
+}
+
+void TMediaPlayer::setPosition(qint64 ms)
+{
+    requireOpen();
+    engine_->seekMs(ms);
+}
+
+void TMediaPlayer::Stop()
+{
+    requireOpen();
+    engine_->stop();
+}
+
+void TMediaPlayer::Close()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    engine_->close();
+}
+
+void TMediaPlayer::performAction(Button b)
+{
+    requireOpen();
+    switch (b) {
+    case btPlay:
+        // Auto-rewind: at the end, Play starts again from the beginning.
+        if (engine_->positionMs() >= engine_->lengthMs())
+            engine_->seekMs(0);
+        try {
+            engine_->play();
+        } catch (const std::exception& e) {
+            const std::string why = e.what();
+            throw EMCIDeviceError(why.empty() ? std::string("Unknown error code") : why);
+        }
+        break;
+    case btStop:
+        engine_->stop();
+        break;
+    case btPrev:
+        engine_->seekMs(0);
+        break;
+    }
+}
+
+void TMediaPlayer::click(Button b)
+{
+    emit buttonPressed(b);
+}

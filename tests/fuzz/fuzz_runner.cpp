@@ -1,0 +1,101 @@
+// A libFuzzer stand-in for plain builds: mutates the target's seeds with a
+// fixed random seed for a bounded number of runs, so that every run of the
+// test suite covers the same inputs and ends in seconds.
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+std::vector<QByteArray> vorelleFuzzSeeds();
+
+namespace {
+
+void mutate(QByteArray& b, std::mt19937& rng, const std::vector<QByteArray>& seeds)
+{
+    auto pick = [&](int n) { return n <= 0 ? 0 : int(rng() % unsigned(n)); };
+    const int steps = 1 + pick(4);
+    for (int s = 0; s < steps; ++s) {
+        switch (pick(9)) {
+        case 0:  // flip a bit
+            if (!b.isEmpty())
+                b[pick(int(b.size()))] ^= char(1 << pick(8));
+            break;
+        case 1:  // a random byte
+            if (!b.isEmpty())
+                b[pick(int(b.size()))] = char(rng());
+            break;
+        case 2:  // an interesting byte: lengths, statuses, continuation bits
+            if (!b.isEmpty()) {
+                static const char hot[] = {0x00, 0x7F, char(0x80), char(0xFF), char(0xF0), char(0xF7), 0x2F, 0x51};
+                b[pick(int(b.size()))] = hot[pick(int(sizeof hot))];
+            }
+            break;
+        case 3:  // insert bytes
+            b.insert(pick(int(b.size()) + 1), QByteArray(1 + pick(8), char(rng())));
+            break;
+        case 4:  // delete bytes
+            if (!b.isEmpty()) {
+                const int at = pick(int(b.size()));
+                b.remove(at, 1 + pick(std::min<int>(8, int(b.size()) - at)));
+            }
+            break;
+        case 5:  // truncate
+            b.truncate(pick(int(b.size()) + 1));
+            break;
+        case 6:  // a 32-bit big-endian number somewhere (chunk lengths)
+            if (b.size() >= 4) {
+                const int at = pick(int(b.size()) - 3);
+                const std::uint32_t v = pick(2) ? std::uint32_t(rng()) : std::uint32_t(pick(64));
+                for (int i = 0; i < 4; ++i)
+                    b[at + i] = char(v >> (24 - 8 * i));
+            }
+            break;
+        case 7:  // copy a slice of this or another seed in
+        {
+            const QByteArray& from = pick(2) ? b : seeds[std::size_t(pick(int(seeds.size())))];
+            if (!from.isEmpty()) {
+                const int at = pick(int(from.size()));
+                const QByteArray slice = from.mid(at, 1 + pick(32));
+                b.insert(pick(int(b.size()) + 1), slice);
+            }
+            break;
+        }
+        default:  // duplicate the tail
+            if (!b.isEmpty())
+                b += b.mid(pick(int(b.size())));
+            break;
+        }
+        if (b.size() > 1 << 16)
+            b.truncate(1 << 16);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const long runs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 20000;
+    const std::vector<QByteArray> seeds = vorelleFuzzSeeds();
+    if (seeds.empty()) {
+        std::fprintf(stderr, "no seeds\n");
+        return 1;
+    }
+    std::mt19937 rng(20240611u);
+    for (const QByteArray& s : seeds)
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(s.constData()), std::size_t(s.size()));
+    for (long i = 0; i < runs; ++i) {
+        QByteArray input = seeds[rng() % seeds.size()];
+        mutate(input, rng, seeds);
+        // An exactly sized copy, so that a read past the end is a read past
+        // the allocation for the sanitizer.
+        std::vector<std::uint8_t> exact(input.begin(), input.end());
+        LLVMFuzzerTestOneInput(exact.data(), exact.size());
+    }
+    std::printf("%ld mutated inputs from %zu seeds\n", runs, seeds.size());
+    return 0;
+}
