@@ -6,7 +6,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcutEvent>
 #include <algorithm>
 #include <array>
 
@@ -69,7 +71,20 @@ void TQuibButton1::setCaption(const QString& text)
     if (text == caption_)
         return;
     caption_ = text;
+    grabAccessShortcut();
     update();
+}
+
+// Alt with the access character reaches the button through the window's
+// shortcuts, before any control could take it as typing.
+void TQuibButton1::grabAccessShortcut()
+{
+    if (shortcutId_ != 0)
+        releaseShortcut(shortcutId_);
+    shortcutId_ = 0;
+    const QKeySequence seq = QKeySequence::mnemonic(caption_);
+    if (!seq.isEmpty())
+        shortcutId_ = grabShortcut(seq);
 }
 
 void TQuibButton1::setDefault(bool on)
@@ -188,6 +203,11 @@ bool TQuibButton1::event(QEvent* e)
 {
     if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)
         watchWindow();
+    if (e->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(e)->shortcutId() == shortcutId_) {
+        if (canTakeFocus())
+            Click();
+        return true;
+    }
     return QWidget::event(e);
 }
 

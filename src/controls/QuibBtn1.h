@@ -68,6 +68,7 @@ private:
     bool inside(const QPoint& p) const;
     void watchWindow();
     void syncFocusFlag();
+    void grabAccessShortcut();
 
     QString caption_;
     bool focusFlag_ = false;
@@ -79,4 +80,5 @@ private:
     bool tracking_ = false;
     QColor fontColor_{255, 255, 0};
     QPointer<QWidget> watched_;
+    int shortcutId_ = 0;
 };

@@ -38,8 +38,8 @@ QImage QuibFaces::make(bool pressed, const QColor& background)
     img.fill(background);
 
     if (!pressed) {
-        // The shadow: a larger disc lower right, blurred, darkening the
-        // background by up to 45 percent.
+        // The shadow: a disc lower right, blurred out to the picture's
+        // right and bottom edges, darkening the background by up to half.
         QImage cover(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
         cover.fill(Qt::transparent);
         {
@@ -47,7 +47,7 @@ QImage QuibFaces::make(bool pressed, const QColor& background)
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::black);
-            p.drawEllipse(QRectF(4.0, 5.0, 31.0, 33.0));
+            p.drawEllipse(QRectF(7.0, 8.0, 30.0, 31.0));
         }
         std::vector<float> a(size_t(kWidth) * kHeight);
         for (int y = 0; y < kHeight; ++y)
@@ -57,7 +57,7 @@ QImage QuibFaces::make(bool pressed, const QColor& background)
         boxBlur(a, kWidth, kHeight, 1);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
-                const float k = 1.0f - 0.45f * a[size_t(y) * kWidth + x];
+                const float k = 1.0f - 0.5f * a[size_t(y) * kWidth + x];
                 img.setPixel(x, y, qRgb(int(background.red() * k + 0.5f), int(background.green() * k + 0.5f),
                                         int(background.blue() * k + 0.5f)));
             }

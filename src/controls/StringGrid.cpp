@@ -196,9 +196,7 @@ void StringGrid::setFixedCols(int n)
     if (n == fixedCols_)
         return;
     fixedCols_ = n;
-    clampCurrent();
-    layoutScrollBars();
-    update();
+    resetToFirstDataCell();
 }
 
 void StringGrid::setFixedRows(int n)
@@ -207,7 +205,17 @@ void StringGrid::setFixedRows(int n)
     if (n == fixedRows_)
         return;
     fixedRows_ = n;
-    clampCurrent();
+    resetToFirstDataCell();
+}
+
+// New fixed counts scroll back to the start and make the first data cell
+// current, as the toolkit grid does.
+void StringGrid::resetToFirstDataCell()
+{
+    frames_.remove({col_, row_});
+    leftCol_ = anchorCol_ = col_ = fixedCols_;
+    topRow_ = anchorRow_ = row_ = fixedRows_;
+    frames_.remove({col_, row_});
     layoutScrollBars();
     update();
 }

@@ -140,6 +140,7 @@ private:
     void dropFrame(int col, int row);
     void updateCell(int col, int row);
     void clampCurrent();
+    void resetToFirstDataCell();
     void scrollInView(int col, int row);
     void layoutScrollBars();
     int maxLeftCol() const;
