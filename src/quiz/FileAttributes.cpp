@@ -9,8 +9,10 @@
 
 namespace {
 
+// The mode's write bits. The "User" flags say what this process may do,
+// which for root is everything, so they describe no attribute.
 constexpr QFileDevice::Permissions kWriteBits =
-    QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
 
 QByteArray listedName(const QString& path) { return QFile::encodeName(QFileInfo(path).fileName()); }
 
@@ -66,7 +68,7 @@ bool FileAttributes::setReadOnly(const QString& path, bool readOnly)
         return false;
     QFileDevice::Permissions permissions = QFile::permissions(path);
     if (readOnly)
-        permissions &= ~kWriteBits;
+        permissions &= ~(kWriteBits | QFileDevice::WriteUser);
     else
         permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
     return QFile::setPermissions(path, permissions);

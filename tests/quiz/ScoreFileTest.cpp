@@ -1,0 +1,180 @@
+// Score files on disk: student names, attributes, atomic writes.
+
+#include "quiz/FileAttributes.h"
+#include "quiz/ScoreFile.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace {
+
+QByteArray listing(const TestFolder& folder) { return QFile::exists(folder.path(".hidden")) ? folder.read(".hidden") : QByteArray(); }
+
+TEST(StudentName, RefusesNamesThatAreNotAFileOfTheirOwn)
+{
+    const QString refused[] = {
+        QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("../Anna"), QStringLiteral("a/b"),
+        QStringLiteral("/etc/passwd"), QStringLiteral("..\\Anna"), QStringLiteral("a\\b"), QStringLiteral("Anna\n"),
+        QStringLiteral("An\tna"), QString(QChar(0)), QStringLiteral("x") + QChar(0x85),
+    };
+    for (const QString& name : refused) {
+        try {
+            ScoreFile::validateStudentName(name);
+            ADD_FAILURE() << "accepted [" << name.toStdString() << "]";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(),
+                         "A scores file name cannot be empty, \".\" or \"..\", nor contain \"/\", \"\\\" or "
+                         "control characters.");
+        }
+    }
+}
+
+TEST(StudentName, UsesEveryOtherNameAsTyped)
+{
+    for (const QString& name : {QStringLiteral("Anna"), QStringLiteral(" Anna Müller "), QStringLiteral("..."),
+                                QStringLiteral(".Anna"), QStringLiteral("O'Brien; rm -rf"), QStringLiteral("日本 😀"),
+                                QStringLiteral("a:b*c?")}) {
+        EXPECT_NO_THROW(ScoreFile::validateStudentName(name)) << name.toStdString();
+        EXPECT_EQ(ScoreFile::pathFor(QStringLiteral("/srv/Zav_Music"), name),
+                  QStringLiteral("/srv/Zav_Music/") + name + QStringLiteral(".rtf"));
+    }
+    EXPECT_THROW(ScoreFile::pathFor(QStringLiteral("/srv/Zav_Music"), QStringLiteral("../x")), std::runtime_error);
+}
+
+TEST(FileAttributes, HiddenAndReadOnlyAreSetAndCleared)
+{
+    TestFolder folder;
+    const QString path = folder.write("Anna.rtf", "old");
+    folder.write(".hidden", "Other.rtf\nnotes.txt\n");
+    const QFileDevice::Permissions before = QFile::permissions(path);
+
+    ScoreFile::setAttributes(path, true, true);
+    EXPECT_TRUE(FileAttributes::isHidden(path));
+    EXPECT_TRUE(FileAttributes::isReadOnly(path));
+    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther), 0);
+    EXPECT_EQ(listing(folder), QByteArray("Other.rtf\nnotes.txt\nAnna.rtf\n"));
+
+    // Setting them again lists the file once.
+    ScoreFile::setAttributes(path, true, true);
+    EXPECT_EQ(listing(folder), QByteArray("Other.rtf\nnotes.txt\nAnna.rtf\n"));
+
+    ScoreFile::setAttributes(path, false, false);
+    EXPECT_FALSE(FileAttributes::isHidden(path));
+    EXPECT_FALSE(FileAttributes::isReadOnly(path));
+    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
+    EXPECT_EQ(QFile::permissions(path) & QFileDevice::ReadOwner, before & QFileDevice::ReadOwner);
+    EXPECT_EQ(listing(folder), QByteArray("Other.rtf\nnotes.txt\n")) << "the other lines stay";
+}
+
+TEST(FileAttributes, ListingKeepsOtherNamesAndComesAndGoes)
+{
+    TestFolder folder;
+    const QString path = folder.write("Anna.rtf", "x");
+    folder.write("Anna.rtf.bak", "x");
+    ScoreFile::setAttributes(path, true, false);
+    EXPECT_EQ(listing(folder), QByteArray("Anna.rtf\n"));
+    EXPECT_FALSE(FileAttributes::isHidden(folder.path("Anna.rtf.bak")));
+    ScoreFile::setAttributes(path, false, false);
+    EXPECT_FALSE(QFile::exists(folder.path(".hidden"))) << "an empty listing is removed";
+
+    // A listing without a final line end, and with CR LF lines.
+    folder.write(".hidden", "Bob.rtf\r\nAnna.rtf");
+    EXPECT_TRUE(FileAttributes::isHidden(path));
+    EXPECT_TRUE(FileAttributes::isHidden(folder.path("Bob.rtf")));
+    FileAttributes::setHidden(path, false);
+    EXPECT_EQ(listing(folder), QByteArray("Bob.rtf\r\n"));
+}
+
+TEST(FileAttributes, AMissingFileGetsNoAttributes)
+{
+    TestFolder folder;
+    const QString path = folder.path("Nobody.rtf");
+    ScoreFile::setAttributes(path, true, true);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(folder.path(".hidden")));
+    EXPECT_FALSE(FileAttributes::isReadOnly(path));
+}
+
+TEST(ScoreFileWrite, ReplacesAHiddenReadOnlyFileAndKeepsItListed)
+{
+    TestFolder folder;
+    const QString path = folder.write("Anna.rtf", "old contents");
+    ScoreFile::setAttributes(path, true, true);
+
+    ScoreFile::writeAtomically(path, "new contents");
+    EXPECT_EQ(folder.read("Anna.rtf"), QByteArray("new contents"));
+    EXPECT_TRUE(FileAttributes::isHidden(path));
+    EXPECT_FALSE(FileAttributes::isReadOnly(path)) << "made writable to be replaced";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
+}
+
+TEST(ScoreFileWrite, CreatesANewFile)
+{
+    TestFolder folder;
+    ScoreFile::writeAtomically(folder.path("New.rtf"), "{\\rtf1}");
+    EXPECT_EQ(folder.read("New.rtf"), QByteArray("{\\rtf1}"));
+}
+
+TEST(ScoreFileWrite, AFailedWriteLeavesTheOldFileWhole)
+{
+    TestFolder folder;
+    // The name fits the file system, but the new file written beside it
+    // cannot: the write fails after the old file was there, as root too.
+    const QString name = QString(248, u'a') + QStringLiteral(".rtf");
+    const QString path = folder.write(name, "old contents");
+    ScoreFile::setAttributes(path, true, true);
+    try {
+        ScoreFile::writeAtomically(path, "new contents");
+        FAIL() << "the write succeeded";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Cannot create file \"") + path + u'"')) << e.what();
+    }
+    EXPECT_EQ(folder.read(name), QByteArray("old contents"));
+    EXPECT_TRUE(FileAttributes::isHidden(path));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
+}
+
+TEST(ScoreFileWrite, AFolderWithoutWritePermissionFailsCleanly)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder";
+    TestFolder folder;
+    const QString path = folder.write("Scores/Anna.rtf", "old contents");
+    const QString sub = folder.path("Scores");
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_THROW(ScoreFile::writeAtomically(path, "new contents"), std::runtime_error);
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(folder.read("Scores/Anna.rtf"), QByteArray("old contents"));
+}
+
+TEST(ScoreFileRead, ReadsAHiddenReadOnlyFileWithoutChangingIt)
+{
+    TestFolder folder;
+    const QString path = folder.write("Anna.rtf", "contents");
+    ScoreFile::setAttributes(path, true, true);
+    const QFileDevice::Permissions permissions = QFile::permissions(path);
+    const QByteArray listed = listing(folder);
+
+    EXPECT_EQ(ScoreFile::read(path), QByteArray("contents"));
+    EXPECT_EQ(QFile::permissions(path), permissions);
+    EXPECT_EQ(listing(folder), listed);
+}
+
+TEST(ScoreFileRead, AMissingFileIsAClearError)
+{
+    TestFolder folder;
+    try {
+        ScoreFile::read(folder.path("Nobody.rtf"));
+        FAIL() << "read a missing file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Cannot open file \"%1\"").arg(folder.path("Nobody.rtf"))))
+            << e.what();
+    }
+}
+
+} // namespace
