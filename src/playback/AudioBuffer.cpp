@@ -35,16 +35,16 @@ std::int64_t AudioBuffer::firstFrameAbove(float threshold, std::int64_t from) co
 
 namespace {
 
-void put16(QByteArray& b, unsigned v)
+char* put16(char* p, unsigned v)
 {
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
+    *p++ = char(v & 0xFF);
+    *p++ = char((v >> 8) & 0xFF);
+    return p;
 }
 
-void put32(QByteArray& b, std::uint32_t v)
+char* put32(char* p, std::uint32_t v)
 {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
+    return put16(put16(p, v & 0xFFFF), v >> 16);
 }
 
 } // namespace
@@ -52,25 +52,23 @@ void put32(QByteArray& b, std::uint32_t v)
 void AudioBuffer::writeWav(const QString& path) const
 {
     const std::uint32_t dataBytes = std::uint32_t(frames()) * 4;
-    QByteArray b;
-    b.reserve(int(44 + dataBytes));
-    b.append("RIFF");
-    put32(b, 36 + dataBytes);
-    b.append("WAVEfmt ");
-    put32(b, 16);
-    put16(b, 1);                          // PCM
-    put16(b, 2);                          // stereo
-    put32(b, std::uint32_t(sampleRate));
-    put32(b, std::uint32_t(sampleRate) * 4);
-    put16(b, 4);
-    put16(b, 16);
-    b.append("data");
-    put32(b, dataBytes);
+    QByteArray b(qsizetype(44) + dataBytes, Qt::Uninitialized);
+    char* p = b.data();
+    p = std::copy_n("RIFF", 4, p);
+    p = put32(p, 36 + dataBytes);
+    p = std::copy_n("WAVEfmt ", 8, p);
+    p = put32(p, 16);
+    p = put16(p, 1);                          // PCM
+    p = put16(p, 2);                          // stereo
+    p = put32(p, std::uint32_t(sampleRate));
+    p = put32(p, std::uint32_t(sampleRate) * 4);
+    p = put16(p, 4);
+    p = put16(p, 16);
+    p = std::copy_n("data", 4, p);
+    p = put32(p, dataBytes);
     for (std::size_t i = 0; i < left.size(); ++i) {
-        for (float s : {left[i], right[i]}) {
-            const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
-            put16(b, unsigned(v) & 0xFFFF);
-        }
+        p = put16(p, unsigned(std::lround(std::clamp(left[i], -1.0f, 1.0f) * 32767.0f)) & 0xFFFF);
+        p = put16(p, unsigned(std::lround(std::clamp(right[i], -1.0f, 1.0f) * 32767.0f)) & 0xFFFF);
     }
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.commit())

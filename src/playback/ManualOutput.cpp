@@ -14,17 +14,18 @@ ManualOutput::ManualOutput(Sequencer& sequencer, int sampleRate)
 
 void ManualOutput::render(std::int64_t frames, AudioBuffer* capture)
 {
-    if (capture) {
+    if (capture)
         capture->sampleRate = rate_;
-        capture->left.reserve(capture->left.size() + std::size_t(std::max<std::int64_t>(frames, 0)));
-        capture->right.reserve(capture->right.size() + std::size_t(std::max<std::int64_t>(frames, 0)));
-    }
     while (frames > 0) {
         const int n = int(std::min<std::int64_t>(frames, BlockFrames));
-        sequencer_.render(left_.data(), right_.data(), n);
         if (capture) {
-            capture->left.insert(capture->left.end(), left_.begin(), left_.begin() + n);
-            capture->right.insert(capture->right.end(), right_.begin(), right_.begin() + n);
+            // Rendered straight into the capture, which grows geometrically.
+            const std::size_t at = capture->left.size();
+            capture->left.resize(at + std::size_t(n));
+            capture->right.resize(at + std::size_t(n));
+            sequencer_.render(capture->left.data() + at, capture->right.data() + at, n);
+        } else {
+            sequencer_.render(left_.data(), right_.data(), n);
         }
         frames -= n;
         rendered_ += n;

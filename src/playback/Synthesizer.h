@@ -15,7 +15,7 @@
 class Synthesizer {
 public:
     // Output gain. FluidSynth's own default of 0.2 leaves a four-voice
-    // piano progression near -23 dBFS; this brings it to about -8 dBFS.
+    // piano progression near -23 dBFS; this brings it to about -10 dBFS.
     static constexpr double DefaultGain = 0.9;
 
     // Debian's GM SoundFont, then the FluidR3 file it usually points at.
