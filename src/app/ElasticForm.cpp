@@ -1,5 +1,8 @@
 #include "app/ElasticForm.h"
 
+#include "controls/StringGrid.h"
+#include "controls/impgrid.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -83,6 +86,18 @@ void ElasticForm::record(QWidget* w)
     const QVariant fixed = w->property(kFixedHeightProperty);
     if (fixed.isValid())
         item.fixedHeight = fixed.toInt();
+    if (auto* grid = qobject_cast<StringGrid*>(w)) {
+        GridDesign g;
+        g.defaultColWidth = grid->DefaultColWidth();
+        g.defaultRowHeight = grid->DefaultRowHeight();
+        for (int c = 0; c < grid->ColCount(); ++c)
+            g.colWidths.push_back(grid->ColWidths(c));
+        for (int r = 0; r < grid->RowCount(); ++r)
+            g.rowHeights.push_back(grid->RowHeights(r));
+        if (auto* imp = qobject_cast<Timpgrid*>(grid))
+            g.fixedFont = imp->FixedFont();
+        item.grid = std::move(g);
+    }
     items_.push_back(std::move(item));
 }
 
@@ -102,7 +117,46 @@ QFont ElasticForm::scaledFont(const QFont& f, QSize client) const
     return scaled;
 }
 
-void ElasticForm::scaleGrid(QWidget*, const GridDesign&, QSize) const {}
+namespace {
+
+// Scales a run of cell sizes so that every cell edge is rounded, not every
+// size: the sizes then add up to the rounded scaled total and the cells keep
+// filling the row however the single sizes round. Cells beyond the recorded
+// ones (a file loaded since) count with the design default.
+template <typename Set>
+void scaleRun(int count, const std::vector<int>& sizes, int sizeDefault, int actual, int design,
+              Set set)
+{
+    int before = 0;  // design position of the cell's leading edge
+    for (int i = 0; i < count; ++i) {
+        const int size = i < int(sizes.size()) ? sizes[size_t(i)] : sizeDefault;
+        const int lead = ElasticForm::scaleLength(before, actual, design);
+        const int trail = ElasticForm::scaleLength(before + size, actual, design);
+        set(i, trail - lead);
+        before += size;
+    }
+}
+
+}  // namespace
+
+void ElasticForm::scaleGrid(QWidget* w, const GridDesign& g, QSize client) const
+{
+    auto* grid = static_cast<StringGrid*>(w);
+    const int cw = client.width(), ch = client.height();
+    const int dw = design_.width(), dh = design_.height();
+    // A new default resets the single sizes, so it goes first.
+    grid->setDefaultColWidth(scaleLength(g.defaultColWidth, cw, dw));
+    grid->setDefaultRowHeight(scaleLength(g.defaultRowHeight, ch, dh));
+    scaleRun(grid->ColCount(), g.colWidths, g.defaultColWidth, cw, dw,
+             [grid](int c, int size) { grid->setColWidths(c, size); });
+    scaleRun(grid->RowCount(), g.rowHeights, g.defaultRowHeight, ch, dh,
+             [grid](int r, int size) { grid->setRowHeights(r, size); });
+    if (auto* imp = qobject_cast<Timpgrid*>(grid)) {
+        const QFont fixed = scaledFont(g.fixedFont, client);
+        if (imp->FixedFont() != fixed)
+            imp->setFixedFont(fixed);
+    }
+}
 
 void ElasticForm::applyScale(QSize client)
 {

@@ -85,6 +85,7 @@ private:
         int defaultRowHeight = 0;
         std::vector<int> colWidths;
         std::vector<int> rowHeights;
+        QFont fixedFont;  // the font of the fixed cells, for our own grid
     };
 
     struct Item {

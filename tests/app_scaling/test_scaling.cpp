@@ -1,4 +1,5 @@
 #include "app/ElasticForm.h"
+#include "controls/impgrid.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -9,7 +10,9 @@
 #include <QSlider>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <memory>
 
 namespace {
@@ -23,8 +26,8 @@ QFont pixelFont(const char* family, int px, bool bold = false)
 }
 
 // A cut-down main window laid out by pixel for the 643 x 419 client area:
-// a label, a frame with two children, a fixed-height button, a text box and
-// a button with a point-sized font.
+// a label, a frame with two children, a fixed-height button, a text box, a
+// button with a point-sized font and the eight-cell answer grid.
 struct DesignForm {
     std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
     QLabel* label = nullptr;
@@ -34,6 +37,7 @@ struct DesignForm {
     QPushButton* fixed = nullptr;
     QTextEdit* score = nullptr;
     QPushButton* pointSized = nullptr;
+    Timpgrid* answers = nullptr;
 
     explicit DesignForm(QWidget* parent = nullptr)
     {
@@ -68,35 +72,71 @@ struct DesignForm {
         QFont pf(QStringLiteral("Arial"));
         pf.setPointSizeF(9);
         pointSized->setFont(pf);
+
+        answers = new Timpgrid(f);
+        answers->setGeometry(64, 168, 441, 30);
+        answers->setFixedCols(0);
+        answers->setFixedRows(0);
+        answers->setColCount(8);
+        answers->setRowCount(1);
+        answers->setDefaultColWidth(53);
+        answers->setDefaultRowHeight(30);
+        answers->setScrollBars(StringGrid::ScrollStyle::None);
+        answers->setFont(pixelFont("Courier New", 16, true));
+        answers->setFixedFont(pixelFont("Arial", 11));
     }
 
     std::vector<QWidget*> scaled() const
     {
-        return {label, box, track, inBox, fixed, score, pointSized};
+        return {label, box, track, inBox, fixed, score, pointSized, answers};
     }
 };
+
+std::vector<int> colWidths(const StringGrid* g)
+{
+    std::vector<int> widths;
+    for (int c = 0; c < g->ColCount(); ++c)
+        widths.push_back(g->ColWidths(c));
+    return widths;
+}
+
+std::vector<int> rowHeights(const StringGrid* g)
+{
+    std::vector<int> heights;
+    for (int r = 0; r < g->RowCount(); ++r)
+        heights.push_back(g->RowHeights(r));
+    return heights;
+}
 
 struct Snapshot {
     std::map<QWidget*, QRect> rects;
     std::map<QWidget*, QFont> fonts;
+    std::vector<int> colWidths, rowHeights;
+    QFont fixedFont;
 };
 
-Snapshot snapshot(const std::vector<QWidget*>& widgets)
+Snapshot snapshot(const DesignForm& d)
 {
     Snapshot s;
-    for (QWidget* w : widgets) {
+    for (QWidget* w : d.scaled()) {
         s.rects[w] = w->geometry();
         s.fonts[w] = w->font();
     }
+    s.colWidths = colWidths(d.answers);
+    s.rowHeights = rowHeights(d.answers);
+    s.fixedFont = d.answers->FixedFont();
     return s;
 }
 
-void expectSame(const Snapshot& expected, const std::vector<QWidget*>& widgets)
+void expectSame(const Snapshot& expected, const DesignForm& d)
 {
-    for (QWidget* w : widgets) {
+    for (QWidget* w : d.scaled()) {
         EXPECT_EQ(w->geometry(), expected.rects.at(w)) << w->metaObject()->className();
         EXPECT_EQ(w->font(), expected.fonts.at(w)) << w->metaObject()->className();
     }
+    EXPECT_EQ(colWidths(d.answers), expected.colWidths);
+    EXPECT_EQ(rowHeights(d.answers), expected.rowHeights);
+    EXPECT_EQ(d.answers->FixedFont(), expected.fixedFont);
 }
 
 }  // namespace
@@ -104,7 +144,7 @@ void expectSame(const Snapshot& expected, const std::vector<QWidget*>& widgets)
 TEST(ElasticForm, TwiceTheDesignSizeDoublesPositionsSizesAndFonts)
 {
     DesignForm d;
-    const Snapshot design = snapshot(d.scaled());
+    const Snapshot design = snapshot(d);
     ElasticForm elastic(d.form.get());
     elastic.captureDesign();
 
@@ -122,6 +162,46 @@ TEST(ElasticForm, TwiceTheDesignSizeDoublesPositionsSizesAndFonts)
     EXPECT_TRUE(d.score->font().bold());
     EXPECT_EQ(d.score->font().family(), QStringLiteral("Arial"));
     EXPECT_DOUBLE_EQ(d.pointSized->font().pointSizeF(), 18.0);
+
+    EXPECT_EQ(colWidths(d.answers), std::vector<int>(8, 106));
+    EXPECT_EQ(rowHeights(d.answers), std::vector<int>{60});
+    EXPECT_EQ(d.answers->DefaultColWidth(), 106);
+    EXPECT_EQ(d.answers->DefaultRowHeight(), 60);
+    EXPECT_EQ(d.answers->font().pixelSize(), 32);
+    EXPECT_EQ(d.answers->FixedFont().pixelSize(), 22);
+}
+
+TEST(ElasticForm, GridColumnsKeepFillingTheirRowAtOddSizes)
+{
+    for (const QSize client : {QSize(900, 600), QSize(700, 300), QSize(1280, 978), QSize(1001, 419)}) {
+        SCOPED_TRACE(testing::Message() << client.width() << "x" << client.height());
+        DesignForm d;
+        ElasticForm elastic(d.form.get());
+        elastic.captureDesign();
+        elastic.applyScale(client);
+
+        // Together the columns take the scaled width of the eight design
+        // columns, 424 px, to the pixel; singly they differ by one at most.
+        const std::vector<int> widths = colWidths(d.answers);
+        const auto [lo, hi] = std::minmax_element(widths.begin(), widths.end());
+        EXPECT_LE(*hi - *lo, 1);
+        EXPECT_EQ(std::accumulate(widths.begin(), widths.end(), 0),
+                  ElasticForm::scaleLength(424, client.width(), 643));
+        EXPECT_EQ(d.answers->RowHeights(0), ElasticForm::scaleLength(30, client.height(), 419));
+    }
+}
+
+TEST(ElasticForm, GridRowsAddedAfterRecordingTakeTheScaledDefault)
+{
+    DesignForm d;
+    ElasticForm elastic(d.form.get());
+    elastic.captureDesign();
+
+    d.answers->setRowCount(3);  // as a question file loaded after start-up
+    d.answers->setColCount(10);
+    elastic.applyScale(ElasticForm::kDesignClient * 2);
+    EXPECT_EQ(rowHeights(d.answers), std::vector<int>(3, 60));
+    EXPECT_EQ(colWidths(d.answers), std::vector<int>(10, 106));
 }
 
 TEST(ElasticForm, OddSizesRoundEachFigureToTheNearestPixel)
@@ -159,21 +239,21 @@ TEST(ElasticForm, OddSizesRoundEachFigureToTheNearestPixel)
 TEST(ElasticForm, RepeatedResizesComeBackExactlyToTheDesign)
 {
     DesignForm d;
-    const Snapshot design = snapshot(d.scaled());
+    const Snapshot design = snapshot(d);
     ElasticForm elastic(d.form.get());
     elastic.captureDesign();
 
     elastic.applyScale({900, 600});
-    const Snapshot at900 = snapshot(d.scaled());
+    const Snapshot at900 = snapshot(d);
 
     // Many odd steps, each of which rounds: none of it may accumulate.
     for (int i = 0; i < 40; ++i)
         elastic.applyScale({331 + 23 * i, 217 + 19 * i});
     elastic.applyScale({900, 600});
-    expectSame(at900, d.scaled());
+    expectSame(at900, d);
 
     elastic.applyScale(ElasticForm::kDesignClient);
-    expectSame(design, d.scaled());
+    expectSame(design, d);
 }
 
 TEST(ElasticForm, TinyClientKeepsFontsReadableAndIgnoresEmptySizes)
@@ -186,20 +266,20 @@ TEST(ElasticForm, TinyClientKeepsFontsReadableAndIgnoresEmptySizes)
     EXPECT_EQ(d.label->font().pixelSize(), 1);
 
     elastic.applyScale({900, 600});
-    const Snapshot at900 = snapshot(d.scaled());
+    const Snapshot at900 = snapshot(d);
     // A minimized or not yet laid out client reports an empty size.
     elastic.applyScale({0, 0});
     elastic.applyScale({900, 0});
-    expectSame(at900, d.scaled());
+    expectSame(at900, d);
 }
 
 TEST(ElasticForm, NothingMovesBeforeTheDesignIsRecorded)
 {
     DesignForm d;
-    const Snapshot design = snapshot(d.scaled());
+    const Snapshot design = snapshot(d);
     ElasticForm elastic(d.form.get());
     elastic.applyScale({900, 600});
-    expectSame(design, d.scaled());
+    expectSame(design, d);
 }
 
 TEST(ElasticForm, WidgetsAddedOrDestroyedAfterRecordingAreHandled)
