@@ -236,6 +236,7 @@ void StringGrid::clampCurrent()
 
 void StringGrid::setDefaultColWidth(int w)
 {
+    w = std::max(0, w);
     if (w == defaultColWidth_)
         return;
     defaultColWidth_ = w;
@@ -246,6 +247,7 @@ void StringGrid::setDefaultColWidth(int w)
 
 void StringGrid::setDefaultRowHeight(int h)
 {
+    h = std::max(0, h);
     if (h == defaultRowHeight_)
         return;
     defaultRowHeight_ = h;
@@ -721,8 +723,8 @@ void StringGrid::paintEvent(QPaintEvent*)
     if (client.isEmpty())
         return;
     p.setClipRect(client);
-    if (color_.isValid())
-        p.fillRect(client, color_);
+    // With no background colour the window's own shows where no cell is.
+    p.fillRect(client, color_.isValid() ? color_ : palette().color(QPalette::Window));
 
     const Axis h = horz();
     const Axis v = vert();
