@@ -91,7 +91,7 @@ int Voicer::cost(const Voicing& from, const Voicing& to)
     for (int held : from.upper)
         if (std::find(to.upper.begin(), to.upper.end(), held) == to.upper.end()
             && std::any_of(to.upper.begin(), to.upper.end(), [&](int t) { return pitchClass(t) == pitchClass(held); }))
-            c += 10;
+            c += 40;
     // An upper part that leaps more than a fourth is no longer smooth.
     for (size_t k = 0; k < 3; ++k)
         if (std::abs(to.upper[k] - from.upper[k]) > 5)
