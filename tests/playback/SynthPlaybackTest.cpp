@@ -40,6 +40,22 @@ float peakBetween(const AudioBuffer& b, std::int64_t from, std::int64_t to)
     return p;
 }
 
+double rmsBetween(const AudioBuffer& b, double fromSec, double toSec)
+{
+    double sum = 0;
+    std::int64_t n = 0;
+    for (std::int64_t i = std::int64_t(fromSec * Rate); i < std::int64_t(toSec * Rate) && i < b.frames(); ++i, ++n)
+        sum += double(b.left[std::size_t(i)]) * b.left[std::size_t(i)];
+    return n ? std::sqrt(sum / double(n)) : 0.0;
+}
+
+// How much of a note starting at `at` seconds is left 1.5 s later: a piano
+// note has died to about a fifth, a flute holds its level.
+double sustainOfNoteAt(const AudioBuffer& b, double at)
+{
+    return rmsBetween(b, at + 1.5, at + 1.9) / rmsBetween(b, at + 0.1, at + 0.5);
+}
+
 } // namespace
 
 TEST(SynthPlayback, NotesStartWhereTheTempoMapPutsThem)
@@ -173,6 +189,33 @@ TEST(SynthPlayback, ControllersArePutBackAfterASeek)
     const float quiet = level(true);
     ASSERT_GT(loud, 0.05f);
     EXPECT_LT(quiet, loud / 10);
+}
+
+TEST(SynthPlayback, ProgramsComeFromTheFileAndFollowASeek)
+{
+    // Flute (73) for a note at 0 s; piano (0) from 3 s for a note at 3.5 s.
+    SmfTrack t;
+    t.program(0, 0, 73).noteOn(0, 0, 60, 80).noteOff(1920, 0, 60);
+    t.program(960, 0, 0).noteOn(480, 0, 60, 80).noteOff(1920, 0, 60).end();
+    auto engine = synthEngine();
+    engine->open(MidiFile::parse(smfFile(0, 480, {t}), QStringLiteral("t.mid")));
+
+    engine->play();
+    AudioBuffer start;
+    engine->renderFrames(2 * Rate, &start);
+    EXPECT_GT(sustainOfNoteAt(start, 0), 0.7) << "the flute chosen when the file was opened";
+
+    // Past the program change by a seek: the second note is a piano.
+    engine->seekMs(3200);
+    AudioBuffer later;
+    engine->renderFrames(Rate * 23 / 10, &later);
+    EXPECT_LT(sustainOfNoteAt(later, 0.3), 0.4);
+
+    // And back to the start: the flute again.
+    engine->seekMs(0);
+    AudioBuffer again;
+    engine->renderFrames(2 * Rate, &again);
+    EXPECT_GT(sustainOfNoteAt(again, 0), 0.7);
 }
 
 TEST(SynthPlayback, ProgressionPeaksBetweenMinus12AndMinus3Dbfs)

@@ -267,3 +267,21 @@ TEST(TMediaPlayer, NoSoundDeviceIsReportedOncePerRun)
     QCoreApplication::processEvents();
     EXPECT_EQ(spyB.count(), 0);
 }
+
+TEST(TMediaPlayer, PlayWithoutASoundFontSaysWhatToInstall)
+{
+    PlaybackEngine::Options o;
+    o.output = PlaybackEngine::Output::Manual;
+    o.soundFonts = {QStringLiteral("/nonexistent/a.sf2"), QStringLiteral("/nonexistent/b.sf2")};
+    auto engine = PlaybackEngine::create(o);
+    TMediaPlayer player(nullptr, engine);
+    TestFolder dir;
+    player.setFileName(dir.write(QStringLiteral("q.mid"), pianoProgression(1)));
+    EXPECT_NO_THROW(player.Open()) << "opening needs no synthesizer";
+    EXPECT_EQ(player.Length(), 2000);
+    EXPECT_EQ(errorText([&] { player.performAction(TMediaPlayer::btPlay); }),
+              QStringLiteral("No General MIDI SoundFont is installed (looked for /nonexistent/a.sf2 and "
+                             "/nonexistent/b.sf2); install the package fluid-soundfont-gm"));
+    EXPECT_FALSE(engine->isPlaying());
+    EXPECT_NO_THROW(player.performAction(TMediaPlayer::btStop));
+}
