@@ -43,7 +43,7 @@ QString chordSymbolTable()
 {
     // Columns in the order of the function table; V and viio of the lower
     // row are the upper row's.
-    QString html = QStringLiteral("<table class=\"grid\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
+    QString html = QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
     html += cell(QStringLiteral("Key"), true) + cell(QStringLiteral("Title"), true);
     for (const auto& f : ChordTables::functions())
         html += cell(esc(QLatin1String(f.symbol)), true);
@@ -78,7 +78,7 @@ QString describe(const QString& symbol)
 
 QString functionTable()
 {
-    QString html = QStringLiteral("<table class=\"grid\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
+    QString html = QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
                  + cell(QStringLiteral("Symbol"), true) + cell(QStringLiteral("Chord"), true)
                  + cell(QStringLiteral("Quality"), true) + cell(QStringLiteral("In C"), true)
                  + QStringLiteral("</tr>");
@@ -93,7 +93,7 @@ QString functionTable()
 
 QString levelTable()
 {
-    QString html = QStringLiteral("<table class=\"grid\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
+    QString html = QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
                  + cell(QStringLiteral("Levels menu"), true) + cell(QStringLiteral("Files"), true)
                  + cell(QStringLiteral("Chords"), true) + QStringLiteral("</tr>");
     for (const LevelEntry& level : LevelTable::levels()) {
@@ -140,14 +140,14 @@ void fixCreationDate(QByteArray& pdf)
 }
 
 const char* const kStyle = R"(
-body { font-family: "Liberation Sans"; font-size: 10.5pt; }
-h1 { font-size: 20pt; margin-bottom: 4pt; }
-h2 { font-size: 14pt; margin-top: 14pt; margin-bottom: 4pt; }
-h3 { font-size: 11.5pt; margin-top: 10pt; margin-bottom: 2pt; }
-p { margin-top: 3pt; margin-bottom: 3pt; }
-table.grid { border-color: #808080; border-style: solid; margin-top: 4pt; margin-bottom: 6pt; }
-th { background-color: #e8e8e8; font-weight: bold; }
-tt, code { font-family: "Liberation Mono"; }
+h1 { font-size: 22pt; margin-bottom: 6px; }
+h2 { font-size: 14pt; margin-top: 22px; margin-bottom: 6px; }
+h3 { font-size: 11.5pt; margin-top: 14px; margin-bottom: 4px; }
+p { margin-top: 4px; margin-bottom: 4px; }
+li { margin-bottom: 2px; }
+table.grid { border-color: #909090; border-style: solid; margin-top: 6px; margin-bottom: 8px; }
+th { background-color: #e6e6e6; font-weight: bold; }
+tt { font-family: "Liberation Mono"; }
 )";
 
 }

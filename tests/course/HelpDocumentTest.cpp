@@ -1,0 +1,95 @@
+// The help document the build writes, read back as a student's viewer
+// would: its text extracted with poppler's pdftotext.
+
+#include "answering/ChordTables.h"
+#include "questions/LevelTable.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString helpPath() { return QDir(builtInstallFolder()).filePath(QStringLiteral("Chord Help.pdf")); }
+
+QString pdfText()
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), helpPath(), QStringLiteral("-")});
+    if (!p.waitForStarted())
+        throw std::runtime_error("pdftotext is missing (Debian package poppler-utils)");
+    p.waitForFinished(60000);
+    if (p.exitCode() != 0)
+        throw std::runtime_error("pdftotext failed: " + p.readAllStandardError().toStdString());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList tokens(const QString& line) { return line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts); }
+
+bool containsRun(const QStringList& haystack, const QStringList& run)
+{
+    for (qsizetype at = 0; at + run.size() <= haystack.size(); ++at)
+        if (haystack.mid(at, run.size()) == run)
+            return true;
+    return false;
+}
+
+TEST(HelpDocument, IsAManualOfSeveralPages)
+{
+    QFile f(helpPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << helpPath().toStdString();
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    const QString text = pdfText();
+    // pdftotext ends every page with a form feed.
+    EXPECT_GE(text.count(QLatin1Char('\f')), 4);
+    EXPECT_TRUE(text.contains(QStringLiteral("Vorelle")));
+}
+
+TEST(HelpDocument, NamesTheProgramsOwnMenusAndControls)
+{
+    const QString text = pdfText().simplified();
+    const char* const names[] = {
+        "Function/Chord/Quality", "Chord Symbols", "Qualities",      "Prepare Quiz",  "Quiz in Progress",
+        "Review Scores",          "Print Scores",  "Program Help",   "Check Answer",  "Hide Answer",
+        "Reset Scoring",          "Erase All Chords", "Next Question File", "Previous Question",
+        "Av. Hearings",           "Ques. Hearings", "File Num.",     "Question Num.", "Maj. Key:",
+        "Min. Key:",              "That was the last chord.", "I cannot find that file.",
+        "END OF QUIZ. Do you wish to review score?", "Ready to print scores?",
+    };
+    for (const char* name : names)
+        EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
+}
+
+TEST(HelpDocument, ListsTheChordSymbolsOfEveryKeyAsTheButtonsShowThem)
+{
+    const QStringList lines = pdfText().split(QLatin1Char('\n'));
+    for (int k = 0; k < ChordTables::kKeys; ++k) {
+        const auto key = ChordTables::Key(k);
+        const auto captions = ChordTables::chordSymbolCaptions(key);
+        // The title's key, then the twelve chords in the order of the
+        // function symbols.
+        QStringList row{ChordTables::titlePrefix(key).trimmed()};
+        for (const auto& f : ChordTables::functions())
+            row << captions[size_t(f.button)];
+        const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return containsRun(tokens(l), row); });
+        EXPECT_TRUE(found) << row.join(' ').toStdString();
+    }
+}
+
+TEST(HelpDocument, ListsEveryLevelWithItsFiles)
+{
+    const QString text = pdfText();
+    for (const LevelEntry& level : LevelTable::levels()) {
+        const QString files = QStringLiteral("%1 to %2").arg(level.firstFile, 2, 10, QLatin1Char('0')).arg(level.lastFile, 2, 10, QLatin1Char('0'));
+        EXPECT_TRUE(text.contains(files)) << level.item;
+        if (!level.parent) {
+            const QString caption = QString::fromUtf8(level.caption).trimmed();
+            EXPECT_TRUE(text.contains(caption)) << level.item << ": " << caption.toStdString();
+        }
+    }
+}
+
+}
