@@ -78,7 +78,7 @@ void MidiWriter::tempo(int track, std::int64_t tick, int microsecondsPerQuarter)
 
 void MidiWriter::tempoBpm(int track, std::int64_t tick, int beatsPerMinute)
 {
-    // 60,000,000 / 3.58 would overflow the three bytes; 4 bpm is the floor.
+    // Below 4 bpm a quarter lasts longer than the three tempo bytes hold.
     require(beatsPerMinute >= 4 && beatsPerMinute <= 60000000, "tempo out of range");
     tempo(track, tick, 60000000 / beatsPerMinute);
 }
