@@ -59,7 +59,8 @@ void setTextColour(QWidget* w, const QColor& colour)
 TfrmFilePlayer::TfrmFilePlayer(Options options)
     : installFolder_(QDir::cleanPath(options.installFolder)),
       now_(std::move(options.now)),
-      openDocument_(std::move(options.openDocument))
+      openDocument_(std::move(options.openDocument)),
+      printer_(options.defaultPrinter ? ScorePrinter(options.defaultPrinter) : ScorePrinter())
 {
     if (options.dialogs) {
         dialogs_ = options.dialogs;
@@ -500,8 +501,14 @@ void TfrmFilePlayer::wireEvents()
 
 void TfrmFilePlayer::setTabOrder()
 {
-    QWidget* order[] = {ShowRes, mmPlayer, Score, FileName, Button1, Items, ShowAns, AvRepeats, quesRepeats};
-    for (size_t i = 1; i < std::size(order); ++i)
+    // The player takes the focus on its buttons, which follow the answer
+    // grid in the order they stand.
+    QList<QWidget*> order{ShowRes};
+    for (QWidget* child : mmPlayer->findChildren<QWidget*>())
+        if (child->focusPolicy() & Qt::TabFocus)
+            order << child;
+    order << Score << FileName << Button1 << Items << ShowAns << AvRepeats << quesRepeats;
+    for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 

@@ -4,6 +4,7 @@
 #include "app/PracticeState.h"
 #include "answering/ChordTables.h"
 #include "playback/TMediaPlayer.h"
+#include "quiz/ScorePrinter.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -44,6 +45,7 @@ public:
         std::function<QDateTime()> now;               // null: the system clock
         TScoreRecord* scoreRecord = nullptr;          // null: the window makes its own
         std::function<void(const QString&)> openDocument;  // null: the desktop's default viewer
+        ScorePrinter::PrinterLookup defaultPrinter;         // null: the system's default printer
     };
 
     explicit TfrmFilePlayer(Options options);
@@ -237,6 +239,7 @@ private:
     Dialogs* dialogs_ = nullptr;
     std::function<QDateTime()> now_;
     std::function<void(const QString&)> openDocument_;
+    ScorePrinter printer_;
     std::unique_ptr<TScoreRecord> ownScoreRecord_;
     TScoreRecord* scoreRecord_ = nullptr;
     QHash<QString, QAction*> levelItems_;

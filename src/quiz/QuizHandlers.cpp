@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
+#include <stdexcept>
 
 namespace {
 const QPoint kConfirmPosition(325, 50);
@@ -40,9 +41,10 @@ std::optional<QString> TfrmFilePlayer::askScoresFileName(const QString& prompt)
         return std::nullopt;
     // The name becomes part of a path: one that would leave the folder or
     // name no file is refused before anything is read or written.
-    const QString problem = ScoreFile::studentNameProblem(*name);
-    if (!problem.isEmpty()) {
-        dialogs().message({Dialogs::Kind::Warning, {}, problem, Dialogs::Ok, std::nullopt});
+    try {
+        ScoreFile::validateStudentName(*name);
+    } catch (const std::runtime_error& refused) {
+        dialogs().message({Dialogs::Kind::Warning, {}, QString::fromUtf8(refused.what()), Dialogs::Ok, std::nullopt});
         return std::nullopt;
     }
     state.ScoresFileName = *name;
@@ -235,7 +237,7 @@ void TfrmFilePlayer::PrintScores1Click()
     const int answer = dialogs().message({Dialogs::Kind::Confirmation, {}, QStringLiteral("Ready to print scores?"),
                                           Dialogs::Yes | Dialogs::No, kConfirmPosition});
     if (answer == Dialogs::Yes)
-        ScorePrinter::printFile(path, *RichEdit1);
+        printer_.printFile(path);
     viewer.applyNameAndColour(FontSetting::stored());
     viewer.saveToFile(path);
     setScoreFileAttributes(true);

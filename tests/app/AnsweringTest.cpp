@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 TEST_F(WindowTest, EightEntriesThenTheLastChordMessage)
 {

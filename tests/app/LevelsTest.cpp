@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QTextEdit>
 
 TEST_F(WindowTest, NextFileNamesAndLevelMarks)
@@ -24,8 +25,9 @@ TEST_F(WindowTest, NextFileNamesAndLevelMarks)
         processEvents();
         EXPECT_EQ(box(w.FileName), c.to) << c.from;
         EXPECT_TRUE(w.isChecked(w.levelItem(c.level))) << c.from;
-        if (c.parent)
+        if (c.parent) {
             EXPECT_TRUE(w.isChecked(w.levelItem(c.parent))) << c.from;
+        }
         EXPECT_EQ(w.state.OrderPosition, 0);
     }
     EXPECT_TRUE(dialogs.shown().empty());

@@ -50,7 +50,7 @@ TEST_F(WindowTest, TheTrackBarFollowsThePlayerAndSeeksOnlyWhenTheStudentMovesIt)
     ASSERT_EQ(w.trkProgress->maximum(), length);
     play();
     engine->advanceMs(500);
-    emit w.timProgress->timeout();
+    w.timProgressTimer();
     EXPECT_EQ(w.trkProgress->value(), int(w.mmPlayer->Position()));
     EXPECT_NEAR(w.trkProgress->value(), 500, 10);
 
@@ -61,7 +61,7 @@ TEST_F(WindowTest, TheTrackBarFollowsThePlayerAndSeeksOnlyWhenTheStudentMovesIt)
 
     // At the end the bar rests at its maximum; Play starts again.
     engine->advanceMs(length * 2);
-    emit w.timProgress->timeout();
+    w.timProgressTimer();
     EXPECT_EQ(w.trkProgress->value(), length);
     play();
     EXPECT_EQ(w.state.QuestionHearings, 2);
@@ -77,8 +77,8 @@ TEST_F(WindowTest, TheTimersWritesNeverSeek)
     engine->advanceMs(400);
     w.mmPlayer->Stop();
     const qint64 stoppedAt = w.mmPlayer->Position();
-    emit w.timProgress->timeout();
-    emit w.timProgress->timeout();
+    w.timProgressTimer();
+    w.timProgressTimer();
     EXPECT_EQ(w.mmPlayer->Position(), stoppedAt);
     // Stop and Play go on from the stopped position.
     play();

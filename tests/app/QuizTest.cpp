@@ -3,7 +3,7 @@
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
-#include "quiz/ScoreFile.h"
+#include "quiz/FileAttributes.h"
 #include "quiz/TScoreRecord.h"
 
 #include <QAction>
@@ -123,8 +123,8 @@ TEST_F(QuizTest, TheStateTableThroughASixQuestionQuiz)
     EXPECT_EQ(lines[1], "anna, 3/7/26, 2:05:09 PM,  Vorelle Quiz,");
     EXPECT_EQ(lines[2], "Answer Mode =  Functions , File = Questions01, " + w.txtFilename->text() +
                             ",  Number of Questions = 6, Average Hearings = 2.00, Score: 97.61%");
-    EXPECT_TRUE(ScoreFile::isReadOnly(scoreFile("anna")));
-    EXPECT_TRUE(ScoreFile::isHidden(scoreFile("anna")));
+    EXPECT_TRUE(FileAttributes::isReadOnly(scoreFile("anna")));
+    EXPECT_TRUE(FileAttributes::isHidden(scoreFile("anna")));
 }
 
 TEST_F(QuizTest, CancellingEitherPromptEndsInOffWithTheFileRestarted)
@@ -166,8 +166,9 @@ TEST_F(QuizTest, QuizSizeRules)
             dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
         w.PrepareQuiz->trigger();
         EXPECT_EQ(w.state.QuizQuestionCount, c.kept) << c.typed;
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(dialogs.messageTexts().first(), c.message) << c.typed;
+        }
         EXPECT_EQ(w.isChecked(w.PlayQuestions), c.ready) << c.typed;
         w.Off1->trigger();
     }
@@ -202,8 +203,8 @@ TEST_F(QuizTest, AContinuedTestAddsToTheFileAndReviewWritesTwice)
     ASSERT_EQ(fileLines("eve").size(), 3);
 
     prepare("eve", "1", false);
-    EXPECT_FALSE(ScoreFile::isReadOnly(scoreFile("eve")));  // plain while the test runs
-    EXPECT_FALSE(ScoreFile::isHidden(scoreFile("eve")));
+    EXPECT_FALSE(FileAttributes::isReadOnly(scoreFile("eve")));  // plain while the test runs
+    EXPECT_FALSE(FileAttributes::isHidden(scoreFile("eve")));
     play();
     int whileOpen = 0;
     dialogs.press(Dialogs::Yes).closeModal([&](QDialog&) {
@@ -217,7 +218,7 @@ TEST_F(QuizTest, AContinuedTestAddsToTheFileAndReviewWritesTwice)
     EXPECT_EQ(lines[3], " ");
     EXPECT_TRUE(lines[5].startsWith("Answer Mode =  Functions , File = Questions01, "));
     EXPECT_EQ(w.ScoreRecord().currentFont().name, "Partita");
-    EXPECT_TRUE(ScoreFile::isReadOnly(scoreFile("eve")));
+    EXPECT_TRUE(FileAttributes::isReadOnly(scoreFile("eve")));
 }
 
 TEST_F(QuizTest, AContinuedTestForANewStudentStartsAnEmptyFile)
@@ -264,7 +265,7 @@ TEST_F(QuizTest, ReviewScoresShowsAndRewritesTheFile)
     });
     w.ViewScores->trigger();
     EXPECT_EQ(w.ScoreRecord().currentFont().name, "Partita");
-    EXPECT_TRUE(ScoreFile::isHidden(scoreFile("gus")));
+    EXPECT_TRUE(FileAttributes::isHidden(scoreFile("gus")));
     EXPECT_EQ(fileLines("gus").size(), 3);
 }
 
