@@ -1,0 +1,168 @@
+// Start-up time: from launching a program to its main window being mapped on
+// the screen, the real program (whose window is shown only once its first
+// question is presented) beside a Qt program that only shows an empty window,
+// alternating, several runs each, on an X server of its own (Xvfb). Prints
+// every run, the medians and their ratio; the goal is at most 1.5.
+//
+//   bench_startup [runs]      (default 7 runs of each, after one warm-up)
+//
+// Started without VORELLE_BENCH_DISPLAY_READY, it runs itself again under
+// xvfb-run, so no desktop or window manager takes part in the figures.
+
+#include "ChildProcess.h"
+#include "XSession.h"
+
+#include <QFileInfo>
+#include <QString>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+struct Subject {
+    const char* label;
+    QString program;
+    QString title;  // the window's title, or its start before " — <app name>"
+    std::vector<double> ms;
+};
+
+QString ownFolder()
+{
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0)
+        throw std::runtime_error("cannot find this program's folder");
+    return QFileInfo(QString::fromUtf8(buf, int(n))).absolutePath();
+}
+
+bool titleMatches(const QString& t, const QString& title)
+{
+    return t == title || t.startsWith(title + QStringLiteral(" \u2014 "));
+}
+
+// Closes the window as a window manager would and waits for the program to
+// end. A box the program put up meanwhile (the note that no sound device
+// could be opened, on a machine without one) blocks the window: it is closed
+// first, topmost first, and the window asked again.
+void closeAndWait(XSession& x, ChildProcess& proc, XSession::WindowId w, const char* label)
+{
+    const auto deadline = Clock::now() + 20s;
+    x.requestClose(w);
+    auto askedAt = Clock::now();
+    while (proc.running() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+        if (Clock::now() - askedAt < 200ms)
+            continue;
+        const auto windows = x.topLevels();
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+            if (it->viewable && it->id != w)
+                x.requestClose(it->id);
+        x.requestClose(w);
+        askedAt = Clock::now();
+    }
+    if (proc.running()) {
+        proc.kill();
+        std::fprintf(stderr, "warning: %s did not end after its window was closed; killed\n", label);
+    }
+}
+
+// One start: launch, wait for the map, then close the window as a window
+// manager would and wait for the program to end. Milliseconds to the map.
+double timeOneStart(XSession& x, const Subject& s)
+{
+    const QString log = QStringLiteral("/tmp/bench_startup-%1.log").arg(::getpid());
+    const auto t0 = Clock::now();
+    ChildProcess proc(s.program, {}, log, {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}});
+    const auto w = x.waitForMap([&](const QString& t) { return titleMatches(t, s.title); }, t0 + 60s);
+    const auto t1 = Clock::now();
+    if (!w) {
+        const QString tail = proc.logTail();
+        proc.kill();
+        throw std::runtime_error(QStringLiteral("%1 showed no window titled \"%2\" within 60 s (%3); output:\n%4")
+                                     .arg(s.program, s.title, proc.describeEnd(), tail)
+                                     .toStdString());
+    }
+    closeAndWait(x, proc, *w, s.label);
+    ::unlink(log.toUtf8().constData());
+    return std::chrono::duration<double, std::milli>(t1 - t0).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+int runUnderXvfb(int argc, char** argv)
+{
+    std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
+                            const_cast<char*>("-screen 0 1280x1024x24 -nolisten tcp")};
+    char self[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0)
+        return 2;
+    self[n] = '\0';
+    args.push_back(self);
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i]);
+    args.push_back(nullptr);
+    ::setenv("VORELLE_BENCH_DISPLAY_READY", "1", 1);
+    ::execvp("xvfb-run", args.data());
+    std::perror("bench_startup: cannot run xvfb-run (package xvfb)");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("VORELLE_BENCH_DISPLAY_READY"))
+        return runUnderXvfb(argc, argv);
+
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    try {
+        const QString folder = ownFolder();
+        std::vector<Subject> subjects{
+            {"vorelle", folder + QStringLiteral("/vorelle"),
+             QStringLiteral("Zav Chord Function & Names Identification"), {}},
+            {"minimal Qt window", folder + QStringLiteral("/minimal_window"), QStringLiteral("Minimal Window"), {}},
+        };
+        for (const Subject& s : subjects)
+            if (!QFileInfo(s.program).isExecutable())
+                throw std::runtime_error("missing " + s.program.toStdString() + " (build it first)");
+
+        XSession x;
+        x.watchMaps();
+        // One start each to warm the caches (libraries, fonts, course files).
+        for (const Subject& s : subjects)
+            timeOneStart(x, s);
+        for (int i = 0; i < runs; ++i)
+            for (Subject& s : subjects)
+                s.ms.push_back(timeOneStart(x, s));
+
+        std::printf("start-up to main window mapped, Xvfb 1280x1024, %d runs each (after one warm-up)\n", runs);
+        for (const Subject& s : subjects) {
+            std::printf("  %-18s median %7.1f ms   runs:", s.label, median(s.ms));
+            for (double v : s.ms)
+                std::printf(" %.1f", v);
+            std::printf("\n");
+        }
+        const double ratio = median(subjects[0].ms) / median(subjects[1].ms);
+        std::printf("  ratio vorelle / minimal window: %.2f (goal <= 1.50: %s)\n", ratio,
+                    ratio <= 1.5 ? "met" : "NOT met");
+        std::printf("  (the SoundFont loads in the background after the window is shown; it is not in these figures)\n");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_startup: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

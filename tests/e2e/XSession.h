@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct xcb_connection_t;
+struct xcb_screen_t;
+
+// A small X client that looks at another program's windows from outside,
+// as a person at the screen would: it lists the top-level windows with their
+// titles, waits for one to be mapped, resizes it, grabs its picture and asks
+// it to close as a window manager would. Made for a bare X server (Xvfb
+// without a window manager), where a client's top-level windows are direct
+// children of the root and configure requests take effect as asked.
+class XSession {
+public:
+    using Clock = std::chrono::steady_clock;
+    using WindowId = std::uint32_t;
+
+    struct TopLevel {
+        WindowId id = 0;
+        QString title;
+        bool viewable = false;
+        QRect geometry;
+    };
+
+    // Connects to the display named by DISPLAY; throws std::runtime_error
+    // when there is none.
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    QRect screenRect() const;
+    std::vector<TopLevel> topLevels();
+    QRect geometry(WindowId w);
+    QString title(WindowId w);
+    // The atoms named in the window's _NET_WM_STATE, e.g.
+    // "_NET_WM_STATE_MAXIMIZED_VERT".
+    QStringList netWmState(WindowId w);
+
+    // From now on, remembers every top-level window that gets mapped; call
+    // before starting the program to be timed, so no map can be missed.
+    void watchMaps();
+    // The next top-level window mapped since watchMaps() whose title the
+    // predicate accepts (windows mapped before are looked at first), or
+    // nothing at the deadline. Each mapped window is reported once.
+    std::optional<WindowId> waitForMap(const std::function<bool(const QString&)>& accept,
+                                       Clock::time_point deadline);
+
+    // Moves the window to the top-left corner with the given outer size.
+    void resize(WindowId w, QSize size);
+    // The window's picture as it stands on the screen.
+    QImage grab(WindowId w);
+    // WM_DELETE_WINDOW, what a window manager sends when the user closes it.
+    void requestClose(WindowId w);
+
+private:
+    std::uint32_t atom(const char* name);
+    void check(const char* what);
+
+    xcb_connection_t* c_ = nullptr;
+    xcb_screen_t* screen_ = nullptr;
+    std::vector<WindowId> mapped_;  // maps seen and not yet reported
+};
