@@ -9,7 +9,7 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm fluidsynth
   fonts-liberation2
   libgtest-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils libxcb1-dev
   libreoffice-writer-nogui
   cups printer-driver-cups-pdf poppler-utils
 )
