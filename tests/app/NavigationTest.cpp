@@ -122,7 +122,7 @@ TEST_F(WindowTest, OpenCancelled)
 
 TEST_F(WindowTest, OpenAFileFromAnotherFolderPlaysMidiFromTheQuestionFolder)
 {
-    writeFiles(3, 33);
+    writeFiles(3, 33, 4);
     TfrmFilePlayer& w = start();
     // The same questions, in a file elsewhere: the MIDI names stay relative
     // to the question folder.

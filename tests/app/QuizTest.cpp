@@ -283,3 +283,39 @@ TEST_F(QuizTest, ThePlayLockDuringAQuiz)
     EXPECT_FALSE(w.Levels->menuAction()->isEnabled());
     EXPECT_TRUE(w.ShowAns->isEnabled());
 }
+
+TEST_F(QuizTest, PrintingWithNoDefaultPrinterLeavesTheFilePlain)
+{
+    writeFiles(8);
+    printerLookup = [] { return QPrinterInfo(); };
+    TfrmFilePlayer& w = start();
+    prepare("ivy", "1", true);
+    play();
+    dialogs.press(Dialogs::No);
+    check();
+    ASSERT_TRUE(FileAttributes::isHidden(scoreFile("ivy")));
+
+    dialogs.type("ivy").press(Dialogs::Yes).press(Dialogs::Ok);
+    w.PrintScores1->trigger();
+    const auto& shown = dialogs.shown();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[shown.size() - 2].message.text, "Ready to print scores?");
+    EXPECT_EQ(shown[shown.size() - 2].message.position, QPoint(325, 50));
+    EXPECT_EQ(dialogs.lastMessage().text, "There is no default printer currently selected.");
+    // The last step was skipped: a plain file, written in the shown font.
+    EXPECT_FALSE(FileAttributes::isHidden(scoreFile("ivy")));
+    EXPECT_FALSE(FileAttributes::isReadOnly(scoreFile("ivy")));
+    EXPECT_EQ(w.ScoreRecord().currentFont().name, "Arial");
+    EXPECT_EQ(fileLines("ivy").size(), 3);
+}
+
+TEST_F(QuizTest, ReviewOrPrintOfAMissingFile)
+{
+    writeFiles(8);
+    TfrmFilePlayer& w = start();
+    dialogs.type("nobody").press(Dialogs::Ok).type("nobody").press(Dialogs::Ok);
+    w.ViewScores->trigger();
+    w.PrintScores1->trigger();
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList{"I cannot find that file.", "I cannot find that file."}));
+    EXPECT_FALSE(QFile::exists(scoreFile("nobody")));
+}

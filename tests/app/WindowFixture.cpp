@@ -37,6 +37,7 @@ TfrmFilePlayer& WindowTest::start()
     o.engine = engine;
     o.now = [this] { return clock; };
     o.openDocument = [this](const QString& path) { openedDocuments << path; };
+    o.defaultPrinter = printerLookup;
     window = std::make_unique<TfrmFilePlayer>(std::move(o));
     window->show();
     QApplication::setActiveWindow(window.get());

@@ -42,5 +42,6 @@ protected:
     std::shared_ptr<PlaybackEngine> engine;
     std::unique_ptr<TfrmFilePlayer> window;
     QStringList openedDocuments;
+    ScorePrinter::PrinterLookup printerLookup;  // null: the system's default printer
     QDateTime clock = QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9));
 };

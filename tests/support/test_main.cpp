@@ -5,6 +5,9 @@
 // platform unless the environment names another (the end-to-end run).
 int main(int argc, char** argv)
 {
+    // Dates and times in score lines follow the system locale: the tests
+    // pin it to C, whose formats they spell out.
+    qputenv("LC_ALL", "C");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
