@@ -2,7 +2,9 @@
 // the screen, the real program (whose window is shown only once its first
 // question is presented) beside a Qt program that only shows an empty window,
 // alternating, several runs each, on an X server of its own (Xvfb). Prints
-// every run, the medians and their ratio; the goal is at most 1.5.
+// every run, the medians and their ratio; the goal is at most 1.5. As root it
+// also times the program with its SoundFont folder hidden, to show what the
+// SoundFont's loading in the background costs the start-up.
 //
 //   bench_startup [runs]      (default 7 runs of each, after one warm-up)
 //
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
@@ -31,8 +34,12 @@ struct Subject {
     const char* label;
     QString program;
     QString title;  // the window's title, or its start before " — <app name>"
+    QString hiddenFolder;  // seen empty by the program, when set
     std::vector<double> ms;
 };
+
+// Where the program looks for its SoundFont (Debian's fluid-soundfont-gm).
+const QString kSoundFontFolder = QStringLiteral("/usr/share/sounds/sf2");
 
 QString ownFolder()
 {
@@ -80,13 +87,16 @@ double timeOneStart(XSession& x, const Subject& s)
 {
     const QString log = QStringLiteral("/tmp/bench_startup-%1.log").arg(::getpid());
     const auto t0 = Clock::now();
-    ChildProcess proc(s.program, {}, log, {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}});
-    const auto w = x.waitForMap([&](const QString& t) { return titleMatches(t, s.title); }, t0 + 60s);
+    ChildProcess proc(s.program, {}, log, {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}},
+                      s.hiddenFolder);
+    std::optional<XSession::WindowId> w;
+    while (!w && proc.running() && Clock::now() < t0 + 60s)
+        w = x.waitForMap([&](const QString& t) { return titleMatches(t, s.title); }, Clock::now() + 100ms);
     const auto t1 = Clock::now();
     if (!w) {
         const QString tail = proc.logTail();
         proc.kill();
-        throw std::runtime_error(QStringLiteral("%1 showed no window titled \"%2\" within 60 s (%3); output:\n%4")
+        throw std::runtime_error(QStringLiteral("%1 showed no window titled \"%2\" (%3); output:\n%4")
                                      .arg(s.program, s.title, proc.describeEnd(), tail)
                                      .toStdString());
     }
@@ -131,11 +141,17 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     try {
         const QString folder = ownFolder();
+        const QString mainTitle = QStringLiteral("Zav Chord Function & Names Identification");
         std::vector<Subject> subjects{
-            {"vorelle", folder + QStringLiteral("/vorelle"),
-             QStringLiteral("Zav Chord Function & Names Identification"), {}},
-            {"minimal Qt window", folder + QStringLiteral("/minimal_window"), QStringLiteral("Minimal Window"), {}},
+            {"vorelle", folder + QStringLiteral("/vorelle"), mainTitle, {}, {}},
+            {"minimal Qt window", folder + QStringLiteral("/minimal_window"), QStringLiteral("Minimal Window"), {}, {}},
         };
+        // The same program with no SoundFont to load beside its start-up: it
+        // sees the SoundFont folder empty (a mount namespace of its own, which
+        // needs root).
+        const bool canHide = ::geteuid() == 0 && QFileInfo(kSoundFontFolder).isDir();
+        if (canHide)
+            subjects.push_back({"vorelle, no SF2", folder + QStringLiteral("/vorelle"), mainTitle, kSoundFontFolder, {}});
         for (const Subject& s : subjects)
             if (!QFileInfo(s.program).isExecutable())
                 throw std::runtime_error("missing " + s.program.toStdString() + " (build it first)");
@@ -156,10 +172,17 @@ int main(int argc, char** argv)
                 std::printf(" %.1f", v);
             std::printf("\n");
         }
-        const double ratio = median(subjects[0].ms) / median(subjects[1].ms);
+        const double minimal = median(subjects[1].ms);
+        const double ratio = median(subjects[0].ms) / minimal;
         std::printf("  ratio vorelle / minimal window: %.2f (goal <= 1.50: %s)\n", ratio,
                     ratio <= 1.5 ? "met" : "NOT met");
-        std::printf("  (the SoundFont loads in the background after the window is shown; it is not in these figures)\n");
+        if (canHide)
+            std::printf("  ratio vorelle without a SoundFont to load / minimal window: %.2f\n"
+                        "  (the SoundFont loads on a thread of its own while the window is built; the difference\n"
+                        "  between the two vorelle lines is what that loading costs the start-up)\n",
+                        median(subjects[2].ms) / minimal);
+        else
+            std::printf("  (not root: the start without a SoundFont to load is not measured)\n");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_startup: %s\n", e.what());
         return 1;

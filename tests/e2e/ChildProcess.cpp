@@ -6,6 +6,8 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -13,7 +15,7 @@
 extern char** environ;
 
 ChildProcess::ChildProcess(const QString& program, const QStringList& args, const QString& logFile,
-                           const std::vector<std::pair<QString, QString>>& env)
+                           const std::vector<std::pair<QString, QString>>& env, const QString& hiddenFolder)
     : logFile_(logFile)
 {
     // The child's environment: ours, less the overridden names, plus the overrides.
@@ -43,6 +45,11 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& args, cons
         envp.push_back(e.data());
     envp.push_back(nullptr);
 
+    if (!hiddenFolder.isEmpty()) {
+        startHiding(argv, envp, logFile.toUtf8(), hiddenFolder.toUtf8());
+        return;
+    }
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const QByteArray log = logFile.toUtf8();
@@ -55,6 +62,36 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& args, cons
         pid_ = -1;
         throw std::runtime_error("cannot start " + program.toStdString() + ": " + std::strerror(rc));
     }
+}
+
+void ChildProcess::startHiding(std::vector<char*>& argv, std::vector<char*>& envp, const QByteArray& log,
+                               const QByteArray& folder)
+{
+    // Everything the child needs is prepared here: between fork and exec it
+    // only makes system calls.
+    const int out = ::open(log.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0)
+        throw std::runtime_error("cannot write " + log.toStdString());
+    pid_ = ::fork();
+    if (pid_ < 0) {
+        ::close(out);
+        throw std::runtime_error("cannot start " + std::string(argv[0]));
+    }
+    if (pid_ == 0) {
+        ::dup2(out, 1);
+        ::dup2(out, 2);
+        const int in = ::open("/dev/null", O_RDONLY);
+        ::dup2(in, 0);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("none", folder.constData(), "tmpfs", MS_RDONLY, nullptr) != 0) {
+            static const char msg[] = "cannot hide a folder (needs root)\n";
+            [[maybe_unused]] const auto n = ::write(2, msg, sizeof msg - 1);
+            ::_exit(126);
+        }
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(out);
 }
 
 ChildProcess::~ChildProcess()

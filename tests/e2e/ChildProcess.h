@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -17,10 +18,13 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // env: variables set (or, with an empty value, removed) for the child on
-    // top of this process's environment. Throws std::runtime_error when the
+    // top of this process's environment. hiddenFolder: a folder that the
+    // child alone sees empty (a mount namespace of its own with an empty
+    // file system over it; needs root), to measure the program without a
+    // file it would otherwise find. Throws std::runtime_error when the
     // program cannot be started.
     ChildProcess(const QString& program, const QStringList& args, const QString& logFile,
-                 const std::vector<std::pair<QString, QString>>& env = {});
+                 const std::vector<std::pair<QString, QString>>& env = {}, const QString& hiddenFolder = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -41,6 +45,9 @@ public:
     QString logTail(int maxLines = 20) const;
 
 private:
+    void startHiding(std::vector<char*>& argv, std::vector<char*>& envp, const QByteArray& log,
+                     const QByteArray& folder);
+
     pid_t pid_ = -1;
     std::optional<int> status_;
     QString logFile_;
