@@ -31,8 +31,8 @@ QWidget* ElasticForm::client() const
 
 int ElasticForm::scaleLength(int value, int actual, int design)
 {
-    // 2 * v * a / d, then halve with rounding away from zero; 64 bits so that
-    // no product of pixel figures can overflow.
+    // round(v * a / d) = floor((2va + d) / 2d) for 2va >= 0, mirrored below
+    // zero; in 64 bits, so that no product of pixel figures can overflow.
     const std::int64_t twice = 2 * std::int64_t(value) * actual;
     const std::int64_t d = design;
     const std::int64_t q = twice >= 0 ? (twice + d) / (2 * d) : -((-twice + d) / (2 * d));
