@@ -232,6 +232,8 @@ private:
     void loadQuestionFile(const QString& path);
     std::optional<QString> askScoresFileName(const QString& prompt);
     void setScoreFileAttributes(bool hiddenReadOnly);
+    std::optional<QString> existingScoresFile();
+    void writeScoreFile();
     QDateTime now() const;
 
     QString installFolder_;

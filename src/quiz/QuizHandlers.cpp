@@ -190,9 +190,7 @@ void TfrmFilePlayer::RecordQuizResult()
         viewer.applyFont(FontSetting::shown());
         dialogs().showModal(viewer);
         viewer.applyNameAndColour(FontSetting::stored());
-        setScoreFileAttributes(false);
-        viewer.saveToFile(scoresFilePath());
-        setScoreFileAttributes(true);
+        writeScoreFile();
     }
     state.CheckedCount = 0;
     state.TotalHearings = 0;
@@ -200,34 +198,44 @@ void TfrmFilePlayer::RecordQuizResult()
     Off1Click();
 }
 
-void TfrmFilePlayer::ViewScoresClick()
+std::optional<QString> TfrmFilePlayer::existingScoresFile()
 {
     if (!askScoresFileName(QStringLiteral("What is the name of your scores file?")))
-        return;
+        return std::nullopt;
     const QString path = scoresFilePath();
     if (!QFileInfo::exists(path)) {
         plainMessage(QStringLiteral("I cannot find that file."));
-        return;
+        return std::nullopt;
     }
+    return path;
+}
+
+void TfrmFilePlayer::writeScoreFile()
+{
+    setScoreFileAttributes(false);
+    ScoreRecord().saveToFile(scoresFilePath());
+    setScoreFileAttributes(true);
+}
+
+void TfrmFilePlayer::ViewScoresClick()
+{
+    const auto path = existingScoresFile();
+    if (!path)
+        return;
     TScoreRecord& viewer = ScoreRecord();
-    viewer.loadFromFile(path);
+    viewer.loadFromFile(*path);
     viewer.applyFont(FontSetting::shown());
     dialogs().showModal(viewer);
     viewer.applyNameAndColour(FontSetting::stored());
-    setScoreFileAttributes(false);
-    viewer.saveToFile(path);
-    setScoreFileAttributes(true);
+    writeScoreFile();
 }
 
 void TfrmFilePlayer::PrintScores1Click()
 {
-    if (!askScoresFileName(QStringLiteral("What is the name of your scores file?")))
+    const auto found = existingScoresFile();
+    if (!found)
         return;
-    const QString path = scoresFilePath();
-    if (!QFileInfo::exists(path)) {
-        plainMessage(QStringLiteral("I cannot find that file."));
-        return;
-    }
+    const QString path = *found;
     TScoreRecord& viewer = ScoreRecord();
     setScoreFileAttributes(false);
     viewer.loadFromFile(path);
