@@ -2,7 +2,9 @@
 // the screen, the real program (whose window is shown only once its first
 // question is presented) beside a Qt program that only shows an empty window,
 // alternating, several runs each, on an X server of its own (Xvfb). Prints
-// every run, the medians and their ratio; the goal is at most 1.5. As root it
+// every run, the medians and their ratio (the goal is at most 1.5), and the
+// CPU time the main thread had used by the map, which a busy machine sways
+// less than the wall time. As root it
 // also times the program with its SoundFont folder hidden, to show what the
 // SoundFont's loading in the background costs the start-up.
 //
@@ -14,6 +16,7 @@
 #include "ChildProcess.h"
 #include "XSession.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <algorithm>
@@ -35,7 +38,8 @@ struct Subject {
     QString program;
     QString title;  // the window's title, or its start before " — <app name>"
     QString hiddenFolder;  // seen empty by the program, when set
-    std::vector<double> ms;
+    std::vector<double> ms;     // wall time to the map
+    std::vector<double> cpuMs;  // CPU time of the program's main thread by then
 };
 
 // Where the program looks for its SoundFont (Debian's fluid-soundfont-gm).
@@ -81,9 +85,25 @@ void closeAndWait(XSession& x, ChildProcess& proc, XSession::WindowId w, const c
     }
 }
 
+// CPU time the thread has run so far, from the scheduler's own count
+// (nanoseconds, first field of schedstat): steadier than wall time on a
+// machine that is busy with other work.
+double threadCpuMs(pid_t pid, pid_t tid)
+{
+    QFile f(QStringLiteral("/proc/%1/task/%2/schedstat").arg(pid).arg(tid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return f.readAll().split(' ').value(0).toDouble() / 1e6;
+}
+
+struct Start {
+    double ms = 0;
+    double cpuMs = 0;
+};
+
 // One start: launch, wait for the map, then close the window as a window
 // manager would and wait for the program to end. Milliseconds to the map.
-double timeOneStart(XSession& x, const Subject& s)
+Start timeOneStart(XSession& x, const Subject& s)
 {
     const QString log = QStringLiteral("/tmp/bench_startup-%1.log").arg(::getpid());
     const auto t0 = Clock::now();
@@ -93,6 +113,7 @@ double timeOneStart(XSession& x, const Subject& s)
     while (!w && proc.running() && Clock::now() < t0 + 60s)
         w = x.waitForMap([&](const QString& t) { return titleMatches(t, s.title); }, Clock::now() + 100ms);
     const auto t1 = Clock::now();
+    const double cpu = threadCpuMs(proc.pid(), proc.pid());
     if (!w) {
         const QString tail = proc.logTail();
         proc.kill();
@@ -102,7 +123,7 @@ double timeOneStart(XSession& x, const Subject& s)
     }
     closeAndWait(x, proc, *w, s.label);
     ::unlink(log.toUtf8().constData());
-    return std::chrono::duration<double, std::milli>(t1 - t0).count();
+    return {std::chrono::duration<double, std::milli>(t1 - t0).count(), cpu};
 }
 
 double median(std::vector<double> v)
@@ -143,15 +164,16 @@ int main(int argc, char** argv)
         const QString folder = ownFolder();
         const QString mainTitle = QStringLiteral("Zav Chord Function & Names Identification");
         std::vector<Subject> subjects{
-            {"vorelle", folder + QStringLiteral("/vorelle"), mainTitle, {}, {}},
-            {"minimal Qt window", folder + QStringLiteral("/minimal_window"), QStringLiteral("Minimal Window"), {}, {}},
+            {"vorelle", folder + QStringLiteral("/vorelle"), mainTitle, {}, {}, {}},
+            {"minimal Qt window", folder + QStringLiteral("/minimal_window"), QStringLiteral("Minimal Window"), {}, {}, {}},
         };
         // The same program with no SoundFont to load beside its start-up: it
         // sees the SoundFont folder empty (a mount namespace of its own, which
         // needs root).
         const bool canHide = ::geteuid() == 0 && QFileInfo(kSoundFontFolder).isDir();
         if (canHide)
-            subjects.push_back({"vorelle, no SF2", folder + QStringLiteral("/vorelle"), mainTitle, kSoundFontFolder, {}});
+            subjects.push_back(
+                {"vorelle, no SF2", folder + QStringLiteral("/vorelle"), mainTitle, kSoundFontFolder, {}, {}});
         for (const Subject& s : subjects)
             if (!QFileInfo(s.program).isExecutable())
                 throw std::runtime_error("missing " + s.program.toStdString() + " (build it first)");
@@ -162,20 +184,24 @@ int main(int argc, char** argv)
         for (const Subject& s : subjects)
             timeOneStart(x, s);
         for (int i = 0; i < runs; ++i)
-            for (Subject& s : subjects)
-                s.ms.push_back(timeOneStart(x, s));
+            for (Subject& s : subjects) {
+                const Start st = timeOneStart(x, s);
+                s.ms.push_back(st.ms);
+                s.cpuMs.push_back(st.cpuMs);
+            }
 
         std::printf("start-up to main window mapped, Xvfb 1280x1024, %d runs each (after one warm-up)\n", runs);
         for (const Subject& s : subjects) {
-            std::printf("  %-18s median %7.1f ms   runs:", s.label, median(s.ms));
+            std::printf("  %-18s median %7.1f ms   main thread CPU %6.1f ms   runs:", s.label, median(s.ms),
+                        median(s.cpuMs));
             for (double v : s.ms)
                 std::printf(" %.1f", v);
             std::printf("\n");
         }
         const double minimal = median(subjects[1].ms);
         const double ratio = median(subjects[0].ms) / minimal;
-        std::printf("  ratio vorelle / minimal window: %.2f (goal <= 1.50: %s)\n", ratio,
-                    ratio <= 1.5 ? "met" : "NOT met");
+        std::printf("  ratio vorelle / minimal window: %.2f (goal <= 1.50: %s); main thread CPU ratio %.2f\n", ratio,
+                    ratio <= 1.5 ? "met" : "NOT met", median(subjects[0].cpuMs) / median(subjects[1].cpuMs));
         if (canHide)
             std::printf("  ratio vorelle without a SoundFont to load / minimal window: %.2f\n"
                         "  (the SoundFont loads on a thread of its own while the window is built; the difference\n"
