@@ -133,6 +133,20 @@ QStringList XSession::netWmState(WindowId w)
     return names;
 }
 
+std::optional<QSize> XSession::maximumSizeHint(WindowId w)
+{
+    Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(
+        c_, xcb_get_property(c_, 0, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18), nullptr));
+    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) < 9 * 4)
+        return std::nullopt;
+    // flags, four obsolete fields, minimum width and height, maximum width
+    // and height, ...; bit 5 of the flags says the maximum is given.
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
+    if (!(v[0] & (1u << 5)))
+        return std::nullopt;
+    return QSize(int(v[7]), int(v[8]));
+}
+
 void XSession::watchMaps()
 {
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;

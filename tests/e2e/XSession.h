@@ -45,6 +45,9 @@ public:
     // The atoms named in the window's _NET_WM_STATE, e.g.
     // "_NET_WM_STATE_MAXIMIZED_VERT".
     QStringList netWmState(WindowId w);
+    // The largest size the window lets a window manager give it
+    // (WM_NORMAL_HINTS); nothing when it sets none.
+    std::optional<QSize> maximumSizeHint(WindowId w);
 
     // From now on, remembers every top-level window that gets mapped; call
     // before starting the program to be timed, so no map can be missed.

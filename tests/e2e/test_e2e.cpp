@@ -303,6 +303,11 @@ TEST(EndToEnd, StartsWithTheFirstQuestionScalesAndClosesCleanly)
                 && state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ")))
         << "window state: " << state.join(QLatin1Char(' ')).toStdString();
 
+    // Nor can it be made larger than 1280 x 1024.
+    const auto maxSize = x.maximumSizeHint(w);
+    ASSERT_TRUE(maxSize) << "the window sets no maximum size";
+    EXPECT_EQ(*maxSize, QSize(1280, 1024));
+
     // Its own first picture tells the height of the menu bar.
     const QImage shown = run.pictureAt(w, first->geometry.size(), Clock::now() + 20s);
     ASSERT_FALSE(shown.isNull()) << "the window never settled\n" << run.report();
