@@ -6,8 +6,9 @@
 int main(int argc, char** argv)
 {
     // Dates and times in score lines follow the system locale: the tests
-    // pin it to C, whose formats they spell out.
-    qputenv("LC_ALL", "C");
+    // pin it to C (UTF-8, so child programs still speak UTF-8), whose formats
+    // they spell out.
+    qputenv("LC_ALL", "C.UTF-8");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
