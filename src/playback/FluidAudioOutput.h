@@ -1,8 +1,7 @@
 #pragma once
 
 #include "playback/AudioOutput.h"
-
-#include <fluidsynth.h>
+#include "playback/FluidApi.h"
 
 #include <memory>
 
@@ -13,7 +12,8 @@ class Sequencer;
 class FluidAudioOutput : public AudioOutput {
 public:
     // Opens the named FluidSynth driver ("pulseaudio", "alsa", ...); null
-    // when it cannot be opened. FluidSynth tries only the driver it is given.
+    // when it cannot be opened, also when the FluidSynth library cannot be
+    // loaded. FluidSynth tries only the driver it is given.
     static std::unique_ptr<FluidAudioOutput> open(const QString& driver, Sequencer& sequencer,
                                                   int sampleRate, int periodFrames);
     ~FluidAudioOutput() override;
@@ -26,6 +26,7 @@ private:
     FluidAudioOutput() = default;
     static int callback(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
 
+    const FluidApi* fl_ = nullptr;
     fluid_settings_t* settings_ = nullptr;
     fluid_audio_driver_t* driver_ = nullptr;
     QString driverName_;

@@ -1,8 +1,8 @@
 #include "playback/FluidLog.h"
 
-#include <QLoggingCategory>
+#include "playback/FluidApi.h"
 
-#include <fluidsynth.h>
+#include <QLoggingCategory>
 
 #include <mutex>
 
@@ -20,11 +20,11 @@ void forward(int level, const char* message, void*)
 
 } // namespace
 
-void FluidLog::install()
+void FluidLog::install(const FluidApi& fl)
 {
     static std::once_flag once;
-    std::call_once(once, [] {
+    std::call_once(once, [&fl] {
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, forward, nullptr);
+            fl.fluid_set_log_function(level, forward, nullptr);
     });
 }

@@ -25,33 +25,34 @@ QString Synthesizer::findSoundFont(const QStringList& candidates)
 }
 
 Synthesizer::Synthesizer(int sampleRate, const QString& soundFont, double gain, bool effects)
-    : soundFont_(soundFont)
+    : fl_(&FluidApi::get())
+    , soundFont_(soundFont)
 {
-    FluidLog::install();
-    settings_ = new_fluid_settings();
+    FluidLog::install(*fl_);
+    settings_ = fl_->new_fluid_settings();
     if (!settings_)
         throw std::runtime_error("Cannot create the synthesizer's settings");
-    fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
-    fluid_settings_setnum(settings_, "synth.gain", gain);
+    fl_->fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
+    fl_->fluid_settings_setnum(settings_, "synth.gain", gain);
     // Only the samples of selected programs are held in memory.
-    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(settings_, "synth.lock-memory", 0);
-    fluid_settings_setint(settings_, "synth.reverb.active", effects ? 1 : 0);
-    fluid_settings_setint(settings_, "synth.chorus.active", effects ? 1 : 0);
-    synth_ = new_fluid_synth(settings_);
+    fl_->fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+    fl_->fluid_settings_setint(settings_, "synth.lock-memory", 0);
+    fl_->fluid_settings_setint(settings_, "synth.reverb.active", effects ? 1 : 0);
+    fl_->fluid_settings_setint(settings_, "synth.chorus.active", effects ? 1 : 0);
+    synth_ = fl_->new_fluid_synth(settings_);
     if (!synth_) {
-        delete_fluid_settings(settings_);
+        fl_->delete_fluid_settings(settings_);
         throw std::runtime_error("Cannot create the FluidSynth synthesizer");
     }
-    if (fluid_synth_sfload(synth_, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
-        delete_fluid_synth(synth_);
-        delete_fluid_settings(settings_);
+    if (fl_->fluid_synth_sfload(synth_, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
+        fl_->delete_fluid_synth(synth_);
+        fl_->delete_fluid_settings(settings_);
         throw std::runtime_error(
             QStringLiteral("Cannot load the SoundFont \"%1\"").arg(soundFont).toStdString());
     }
     for (std::size_t i = 0; i < std::size(KeptControllers); ++i) {
         int value = 0;
-        fluid_synth_get_cc(synth_, 0, KeptControllers[i], &value);
+        fl_->fluid_synth_get_cc(synth_, 0, KeptControllers[i], &value);
         keptDefaults_[i] = value;
     }
     // Loading selected the default program on every channel.
@@ -61,8 +62,8 @@ Synthesizer::Synthesizer(int sampleRate, const QString& soundFont, double gain, 
 
 Synthesizer::~Synthesizer()
 {
-    delete_fluid_synth(synth_);
-    delete_fluid_settings(settings_);
+    fl_->delete_fluid_synth(synth_);
+    fl_->delete_fluid_settings(settings_);
 }
 
 void Synthesizer::selectPrograms(const ChannelPrograms& programs)
@@ -77,9 +78,9 @@ void Synthesizer::selectPrograms(const ChannelPrograms& programs)
             continue;
         // Sent as the messages would be, so FluidSynth applies its own bank
         // rules (the drum channel keeps its percussion bank).
-        fluid_synth_cc(synth_, ch, 0, want.bankMsb);
-        fluid_synth_cc(synth_, ch, 32, want.bankLsb);
-        fluid_synth_program_change(synth_, ch, want.program);
+        fl_->fluid_synth_cc(synth_, ch, 0, want.bankMsb);
+        fl_->fluid_synth_cc(synth_, ch, 32, want.bankLsb);
+        fl_->fluid_synth_program_change(synth_, ch, want.program);
         selected_[ch] = want;
     }
 }
@@ -87,15 +88,15 @@ void Synthesizer::selectPrograms(const ChannelPrograms& programs)
 void Synthesizer::releaseAll() noexcept
 {
     for (int ch = 0; ch < 16; ++ch)
-        fluid_synth_cc(synth_, ch, 64, 0);
-    fluid_synth_all_notes_off(synth_, -1);
+        fl_->fluid_synth_cc(synth_, ch, 64, 0);
+    fl_->fluid_synth_all_notes_off(synth_, -1);
 }
 
 void Synthesizer::resetControllers() noexcept
 {
     for (int ch = 0; ch < 16; ++ch) {
-        fluid_synth_cc(synth_, ch, 121, 0);
+        fl_->fluid_synth_cc(synth_, ch, 121, 0);
         for (std::size_t i = 0; i < std::size(KeptControllers); ++i)
-            fluid_synth_cc(synth_, ch, KeptControllers[i], keptDefaults_[i]);
+            fl_->fluid_synth_cc(synth_, ch, KeptControllers[i], keptDefaults_[i]);
     }
 }

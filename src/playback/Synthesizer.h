@@ -1,11 +1,10 @@
 #pragma once
 
+#include "playback/FluidApi.h"
 #include "playback/Song.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <fluidsynth.h>
 
 #include <iterator>
 
@@ -24,7 +23,8 @@ public:
     static QString findSoundFont(const QStringList& candidates = defaultSoundFonts());
 
     // Creates the synthesizer with dynamic sample loading and loads the
-    // SoundFont; throws std::runtime_error on failure.
+    // SoundFont; throws std::runtime_error on failure, also when the
+    // FluidSynth library cannot be loaded (the first synthesizer loads it).
     Synthesizer(int sampleRate, const QString& soundFont, double gain = DefaultGain, bool effects = true);
     ~Synthesizer();
     Synthesizer(const Synthesizer&) = delete;
@@ -39,31 +39,35 @@ public:
     {
         const int ch = status & 0x0F;
         switch (status & 0xF0) {
-        case 0x80: fluid_synth_noteoff(synth_, ch, data1); break;
-        case 0x90: fluid_synth_noteon(synth_, ch, data1, data2); break;
-        case 0xA0: fluid_synth_key_pressure(synth_, ch, data1, data2); break;
-        case 0xB0: fluid_synth_cc(synth_, ch, data1, data2); break;
-        case 0xD0: fluid_synth_channel_pressure(synth_, ch, data1); break;
-        case 0xE0: fluid_synth_pitch_bend(synth_, ch, data1 | (data2 << 7)); break;
+        case 0x80: fl_->fluid_synth_noteoff(synth_, ch, data1); break;
+        case 0x90: fl_->fluid_synth_noteon(synth_, ch, data1, data2); break;
+        case 0xA0: fl_->fluid_synth_key_pressure(synth_, ch, data1, data2); break;
+        case 0xB0: fl_->fluid_synth_cc(synth_, ch, data1, data2); break;
+        case 0xD0: fl_->fluid_synth_channel_pressure(synth_, ch, data1); break;
+        case 0xE0: fl_->fluid_synth_pitch_bend(synth_, ch, data1 | (data2 << 7)); break;
         default: break;
         }
     }
-    void controller(int channel, int number, int value) noexcept { fluid_synth_cc(synth_, channel, number, value); }
+    void controller(int channel, int number, int value) noexcept
+    {
+        fl_->fluid_synth_cc(synth_, channel, number, value);
+    }
     // Cuts every voice at once (a seek, a new song).
-    void allSoundsOff() noexcept { fluid_synth_all_sounds_off(synth_, -1); }
+    void allSoundsOff() noexcept { fl_->fluid_synth_all_sounds_off(synth_, -1); }
     // Releases every note and the sustain pedal, letting them ring out (Stop, the end).
     void releaseAll() noexcept;
     // Controllers, pitch bend and pressure back to their defaults on every channel.
     void resetControllers() noexcept;
     void render(float* left, float* right, int frames) noexcept
     {
-        fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1);
+        fl_->fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1);
     }
 
-    int activeVoices() const { return fluid_synth_get_active_voice_count(synth_); }
+    int activeVoices() const { return fl_->fluid_synth_get_active_voice_count(synth_); }
     QString soundFont() const { return soundFont_; }
 
 private:
+    const FluidApi* fl_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     QString soundFont_;

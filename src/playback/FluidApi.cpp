@@ -1,0 +1,58 @@
+#include "playback/FluidApi.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+namespace {
+
+std::string lastDlError()
+{
+    const char* e = ::dlerror();
+    return e ? std::string(e) : std::string("unknown error");
+}
+
+} // namespace
+
+FluidApi FluidApi::open(const char* library)
+{
+    ::dlerror();  // a stale message must not be mistaken for ours
+    void* handle = ::dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        throw std::runtime_error("Cannot load the FluidSynth library " + std::string(library) + " ("
+                                 + lastDlError() + "); install the package libfluidsynth3");
+    FluidApi api;
+    const char* missing = nullptr;
+#define VORELLE_FLUID_RESOLVE(name)                                                  \
+    if (!missing) {                                                                  \
+        api.name = reinterpret_cast<decltype(api.name)>(::dlsym(handle, #name));     \
+        if (!api.name)                                                               \
+            missing = #name;                                                         \
+    }
+    VORELLE_FLUID_FUNCTIONS(VORELLE_FLUID_RESOLVE)
+#undef VORELLE_FLUID_RESOLVE
+    if (missing) {
+        ::dlclose(handle);
+        throw std::runtime_error("The FluidSynth library " + std::string(library) + " has no function "
+                                 + missing + "; FluidSynth 2.3 or newer is needed");
+    }
+    return api;
+}
+
+const FluidApi& FluidApi::get()
+{
+    // Opened once, by whichever thread asks first; a failure is kept too, so
+    // that every caller gets the same error without trying again.
+    static const std::variant<FluidApi, std::string> loaded = []() -> std::variant<FluidApi, std::string> {
+        try {
+            return open(DefaultLibrary);
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+    }();
+    if (const auto* error = std::get_if<std::string>(&loaded))
+        throw std::runtime_error(*error);
+    return std::get<FluidApi>(loaded);
+}
