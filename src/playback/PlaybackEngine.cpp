@@ -41,8 +41,21 @@ PlaybackEngine::PlaybackEngine(const Options& options)
     }
     if (options_.output == Output::Manual && options_.synth == Synth::None) {
         ready_ = true;  // nothing to load
+        loaderStarted_ = true;
         return;
     }
+    // Opening FluidSynth maps some forty libraries under the dynamic
+    // loader's lock, which the window's own plugin loading would wait for,
+    // and reading the SoundFont takes a core: both wait until the window is
+    // up. Dropped if the engine is gone by then.
+    QMetaObject::invokeMethod(this, &PlaybackEngine::startLoading, Qt::QueuedConnection);
+}
+
+void PlaybackEngine::startLoading()
+{
+    if (loaderStarted_)
+        return;
+    loaderStarted_ = true;
     loader_ = std::thread([this] { prepare(); });
 }
 
@@ -107,6 +120,7 @@ void PlaybackEngine::prepare()
 
 void PlaybackEngine::waitUntilReady()
 {
+    startLoading();
     std::unique_lock lock(mutex_);
     readyChanged_.wait(lock, [this] { return ready_; });
     if (!loadError_.isEmpty())

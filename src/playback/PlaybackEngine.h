@@ -22,9 +22,12 @@ class Synthesizer;
 // through an audio output. All calls come from one thread (the user
 // interface's); the audio runs on the output's own clock.
 //
-// The SoundFont is loaded on a background thread started by the
-// constructor, so creating an engine never blocks; play() waits for it
-// only if it is not loaded yet.
+// The FluidSynth library and the SoundFont are loaded on a background
+// thread, so creating an engine never blocks. The thread starts on the
+// creating thread's next turn of its event loop, so that it does not compete
+// with building and showing the window, or at the first call that needs it
+// (play(), waitUntilReady()), whichever comes first; play() waits for the
+// loading only if it is not done yet.
 //
 // Tests build an engine whose clock they move themselves:
 //     auto engine = PlaybackEngine::createManual();          // no SoundFont
@@ -107,6 +110,7 @@ signals:
 
 private:
     explicit PlaybackEngine(const Options& options);
+    void startLoading();          // once; on the calling (user-interface) thread
     void prepare();               // the loading thread's work
     void selectPrograms(std::int64_t frame);
     bool synthReady() const { return synthReady_.load(std::memory_order_acquire); }
@@ -125,6 +129,7 @@ private:
     std::atomic<bool> synthReady_{false};
     std::atomic<double> loadMs_{0};
     std::thread loader_;
+    bool loaderStarted_ = false;
 
     std::int64_t manualMs_ = 0;
     std::int64_t manualFramesForMs_ = 0;

@@ -1,15 +1,18 @@
 #include "playback/FluidApi.h"
+#include "playback/PlaybackEngine.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
-// FluidSynth is opened at run time on the engine's loading thread, so that
-// the program does not load it, and all it brings, while starting.
+// FluidSynth is opened at run time on the engine's loading thread, and that
+// thread waits for the event loop: neither costs the window's start-up.
 
 namespace {
 
@@ -21,6 +24,11 @@ std::string openError(const char* library)
         return e.what();
     }
     return "(no error)";
+}
+
+qsizetype threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
 } // namespace
@@ -69,4 +77,17 @@ TEST(FluidApi, ProgramsUsingTheEngineDoNotLinkFluidSynth)
     const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
     ASSERT_TRUE(libraries.contains(QStringLiteral("libQt6Core"))) << "ldd listed nothing: " << qPrintable(libraries);
     EXPECT_FALSE(libraries.contains(QStringLiteral("fluidsynth"))) << qPrintable(libraries);
+}
+
+TEST(PlaybackEngine, LoadsOnlyOnceTheEventLoopTurns)
+{
+    PlaybackEngine::Options o;
+    o.synth = PlaybackEngine::Synth::None;
+    o.output = PlaybackEngine::Output::Silent;
+    const qsizetype before = threadCount();
+    auto engine = PlaybackEngine::create(o);
+    // No thread started and nothing opened while the caller goes on building.
+    EXPECT_LE(threadCount(), before);
+    EXPECT_EQ(engine->outputName(), QString());
+    QTRY_COMPARE(engine->outputName(), QStringLiteral("silent"));
 }
