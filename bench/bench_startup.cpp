@@ -135,8 +135,16 @@ double median(std::vector<double> v)
 
 int runUnderXvfb(int argc, char** argv)
 {
-    std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
-                            const_cast<char*>("-screen 0 1280x1024x24 -nolisten tcp")};
+    // A desktop has a session bus, which Qt asks at start-up whether a
+    // screen reader runs; without one, the library spends its time trying
+    // to launch a bus. Give both programs one, as a desktop does.
+    std::vector<char*> args;
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS") && ::access("/usr/bin/dbus-run-session", X_OK) == 0) {
+        args.push_back(const_cast<char*>("dbus-run-session"));
+        args.push_back(const_cast<char*>("--"));
+    }
+    for (const char* a : {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp"})
+        args.push_back(const_cast<char*>(a));
     char self[4096];
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0)
@@ -147,7 +155,7 @@ int runUnderXvfb(int argc, char** argv)
         args.push_back(argv[i]);
     args.push_back(nullptr);
     ::setenv("VORELLE_BENCH_DISPLAY_READY", "1", 1);
-    ::execvp("xvfb-run", args.data());
+    ::execvp(args[0], args.data());
     std::perror("bench_startup: cannot run xvfb-run (package xvfb)");
     return 2;
 }

@@ -76,7 +76,6 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
     }
 
     setWindowTitle(QStringLiteral("Zav Chord Function & Names Identification"));
-    setGeometry(188, 107, 651, 465);
     setMaximumSize(1280, 1024);
 
     buildControls(std::move(options.engine));
@@ -84,7 +83,11 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
     wireEvents();
     setTabOrder();
 
-    // The form scaling records every control at the design client size.
+    // The window opens with its client area at the design size (the frame
+    // around it is the window manager's), where the form scaling records
+    // every control.
+    move(188, 107);
+    resize(kDesignWidth, kDesignHeight + menuBar()->sizeHint().height());
     centralWidget()->resize(kDesignWidth, kDesignHeight);
     ElasticForm1 = new ElasticForm(centralWidget(), QSize(kDesignWidth, kDesignHeight));
     ElasticForm1->captureDesign();

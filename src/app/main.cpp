@@ -1,4 +1,5 @@
 #include "app/TfrmFilePlayer.h"
+#include "app/VorelleStyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     // the screen's pixel density stays off.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
+    QApplication::setStyle(new VorelleStyle);
     QApplication::setApplicationName(QStringLiteral("Vorelle"));
     QApplication::setApplicationVersion(QStringLiteral(VORELLE_VERSION));
 
