@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,16 @@ void require(bool ok, const char* what)
 void checkTick(std::int64_t tick) { require(tick >= 0 && tick <= 0x7FFFFFFF, "tick out of range"); }
 void check7(int value, const char* what) { require(value >= 0 && value <= 127, what); }
 void checkChannel(int channel) { require(channel >= 0 && channel <= 15, "channel out of range"); }
+
+// A channel message: the status byte with its channel, then its data bytes.
+QByteArray channelMessage(int status, int channel, std::initializer_list<int> data)
+{
+    QByteArray bytes;
+    bytes.append(char(status | channel));
+    for (int d : data)
+        bytes.append(char(d));
+    return bytes;
+}
 
 void appendBE(QByteArray& out, std::uint32_t value, int bytes)
 {
@@ -118,10 +129,7 @@ void MidiWriter::programChange(int track, std::int64_t tick, int channel, int pr
 {
     checkChannel(channel);
     check7(program, "program out of range");
-    QByteArray data;
-    data.append(char(0xC0 | channel));
-    data.append(char(program));
-    add(track, tick, 2, std::move(data));
+    add(track, tick, 2, channelMessage(0xC0, channel, {program}));
 }
 
 void MidiWriter::controlChange(int track, std::int64_t tick, int channel, int controller, int value)
@@ -129,11 +137,7 @@ void MidiWriter::controlChange(int track, std::int64_t tick, int channel, int co
     checkChannel(channel);
     check7(controller, "controller out of range");
     check7(value, "controller value out of range");
-    QByteArray data;
-    data.append(char(0xB0 | channel));
-    data.append(char(controller));
-    data.append(char(value));
-    add(track, tick, 2, std::move(data));
+    add(track, tick, 2, channelMessage(0xB0, channel, {controller, value}));
 }
 
 void MidiWriter::noteOn(int track, std::int64_t tick, int channel, int key, int velocity)
@@ -142,11 +146,7 @@ void MidiWriter::noteOn(int track, std::int64_t tick, int channel, int key, int 
     check7(key, "key out of range");
     // Velocity 0 would read as a note-off.
     require(velocity >= 1 && velocity <= 127, "velocity out of range");
-    QByteArray data;
-    data.append(char(0x90 | channel));
-    data.append(char(key));
-    data.append(char(velocity));
-    add(track, tick, 2, std::move(data));
+    add(track, tick, 2, channelMessage(0x90, channel, {key, velocity}));
 }
 
 void MidiWriter::noteOff(int track, std::int64_t tick, int channel, int key, int velocity)
@@ -154,11 +154,7 @@ void MidiWriter::noteOff(int track, std::int64_t tick, int channel, int key, int
     checkChannel(channel);
     check7(key, "key out of range");
     check7(velocity, "release velocity out of range");
-    QByteArray data;
-    data.append(char(0x80 | channel));
-    data.append(char(key));
-    data.append(char(velocity));
-    add(track, tick, 1, std::move(data));
+    add(track, tick, 1, channelMessage(0x80, channel, {key, velocity}));
 }
 
 void MidiWriter::note(int track, std::int64_t tick, std::int64_t duration, int channel, int key, int velocity)
