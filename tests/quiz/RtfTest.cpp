@@ -39,6 +39,15 @@ TEST_P(RtfRoundTrip, LinesReadBackExactly)
     }
 }
 
+// A case's description as a test name: letters and digits, the rest '_'.
+const auto caseName = [](const auto& info) {
+    std::string name = info.param.what;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+};
+
 INSTANTIATE_TEST_SUITE_P(
     Lines, RtfRoundTrip,
     ::testing::Values(
@@ -62,13 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"digits and question marks after escapes",
                   {QStringLiteral("é1?2 Ω3? 😀9"), QStringLiteral("\\u945? literal")}},
         RoundTrip{"a lone surrogate", {QString(QChar(0xD83D)) + QStringLiteral("x")}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    caseName);
 
 TEST(RtfWriter, WritesACompleteDocumentInTheGivenFormat)
 {
@@ -174,13 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         Snippet{"text after the closing brace is ignored", "{\\rtf1 a\\par}garbage{\\par", {"a"}},
         Snippet{"empty document", "{\\rtf1}", {}},
         Snippet{"invalid hex escape reads on", "{\\rtf1 a\\'zz\\par}", {"azz"}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    caseName);
 
 TEST(RtfReader, ReadsWhatAWordProcessorWrote)
 {
@@ -222,13 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlainText{"UTF-16 with a byte order mark", QByteArray("\xFF\xFE" "a\0\n\0\xB1\x03", 8), {QStringLiteral("a"), QStringLiteral("α")}},
         PlainText{"RTF must start the file", " {\\rtf1 x}", {" {\\rtf1 x}"}},
         PlainText{"nothing", "", {}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    caseName);
 
 TEST(RtfReader, RefusesRtfThatEndsInsideTheDocument)
 {
