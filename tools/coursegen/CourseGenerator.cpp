@@ -68,6 +68,23 @@ int CourseGenerator::tempoFor(int fileNumber, int jitter)
     return std::clamp(base + jitter, 60, 100);
 }
 
+CellTable CourseGenerator::questionTable(int rows)
+{
+    CellTable table;
+    table.setColCount(kColumns);
+    table.setRowCount(rows);
+    return table;
+}
+
+void CourseGenerator::setQuestion(CellTable& table, int row, const QString& midiName,
+                                  const ChordGrammar::Progression& p, const QString& title)
+{
+    table.setCell(0, row, midiName);
+    for (int bar = 0; bar < ChordGrammar::kBars; ++bar)
+        table.setCell(bar + 1, row, QLatin1String(Harmony::symbol(p[size_t(bar)])));
+    table.setCell(kTitleColumn, row, title);
+}
+
 CourseGenerator::Summary CourseGenerator::writeQuestions(const QString& installFolder) const
 {
     const QString folder = QDir(installFolder).filePath(QStringLiteral("ChordQuests"));
@@ -98,17 +115,12 @@ CourseGenerator::Summary CourseGenerator::writeQuestions(const QString& installF
             CourseRandom fileRandom(seed_ + std::uint32_t(fileNumber) * 7919u);
             const int bpm = tempoFor(fileNumber, fileRandom.uniform(-4, 4));
 
-            CellTable table;
-            table.setColCount(kColumns);
-            table.setRowCount(int(questions.size()));
+            CellTable table = questionTable(int(questions.size()));
             for (size_t row = 0; row < questions.size(); ++row) {
                 const PlannedQuestion& q = questions[row];
                 const QString name = midiFileName(fileNumber, int(row) + 1);
                 const QString t = title(q.key, chordList);
-                table.setCell(0, int(row), name);
-                for (int bar = 0; bar < ChordGrammar::kBars; ++bar)
-                    table.setCell(bar + 1, int(row), QLatin1String(Harmony::symbol(q.progression[size_t(bar)])));
-                table.setCell(kTitleColumn, int(row), t);
+                setQuestion(table, int(row), name, q.progression, t);
 
                 const auto chords = voicer.voice(q.progression, q.key, fileRandom);
                 writeFile(QDir(folder).filePath(name), QuestionMidi::build(chords, q.key, bpm, t.toLatin1()));

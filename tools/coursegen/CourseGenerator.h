@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ChordGrammar.h"
 #include "Harmony.h"
 
 #include <QString>
 #include <cstdint>
+
+class CellTable;
 
 // Writes the course into an installation folder: ChordQuests/ with
 // Questions01.zav to Questions77.zav and the MIDI file of every question.
@@ -30,6 +33,13 @@ public:
     static QString midiFileName(int fileNumber, int question);
     // The tempo of a file: slower at the start of the course, faster later.
     static int tempoFor(int fileNumber, int jitter);
+
+    // A question table of `rows` rows and the ten columns of a question
+    // file; setQuestion fills one row: the MIDI file, the eight chords and
+    // the title.
+    static CellTable questionTable(int rows);
+    static void setQuestion(CellTable& table, int row, const QString& midiName, const ChordGrammar::Progression& p,
+                            const QString& title);
 
 private:
     std::uint32_t seed_;

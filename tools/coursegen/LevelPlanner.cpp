@@ -4,6 +4,8 @@
 #include "questions/LevelTable.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <map>
 #include <stdexcept>
 
@@ -118,22 +120,23 @@ std::vector<LevelPlanner::Progression> LevelPlanner::pickFile(std::span<const Pr
     return chosen;
 }
 
-std::vector<PlannedQuestion> LevelPlanner::assignKeys(const std::vector<Progression>& distinct)
+std::vector<PlannedQuestion> LevelPlanner::assignKeys(const std::vector<Progression>& distinct, int count,
+                                                     std::span<const ChordTables::Key> keys, CourseRandom& random)
 {
+    if (distinct.empty() || keys.empty())
+        throw std::invalid_argument("no progression or no key to assign");
     // A fresh order of the keys breaks ties, so files differ in which keys
     // come twice.
-    std::vector<int> rank(ChordTables::kKeys);
-    for (int k = 0; k < ChordTables::kKeys; ++k)
-        rank[size_t(k)] = k;
-    random_.shuffle(rank);
+    std::vector<ChordTables::Key> rank(keys.begin(), keys.end());
+    random.shuffle(rank);
 
     std::vector<int> uses(ChordTables::kKeys, 0);
     std::vector<PlannedQuestion> questions;
-    for (int q = 0; q < kQuestionsPerFile; ++q) {
+    for (int q = 0; q < count; ++q) {
         const Progression& p = distinct[size_t(q) % distinct.size()];
         int best = -1;
-        for (int r = 0; r < ChordTables::kKeys; ++r) {
-            const int k = rank[size_t(r)];
+        for (const ChordTables::Key key : rank) {
+            const int k = int(key);
             const bool taken = std::any_of(questions.begin(), questions.end(), [&](const PlannedQuestion& other) {
                 return other.progression == p && int(other.key) == k;
             });
@@ -141,11 +144,11 @@ std::vector<PlannedQuestion> LevelPlanner::assignKeys(const std::vector<Progress
                 best = k;
         }
         if (best < 0)
-            throw std::runtime_error("too few progressions for a file of twenty questions");
+            throw std::runtime_error("too few progressions for " + std::to_string(count) + " questions");
         ++uses[size_t(best)];
         questions.push_back({p, ChordTables::Key(best)});
     }
-    random_.shuffle(questions);
+    random.shuffle(questions);
     return questions;
 }
 
@@ -161,6 +164,9 @@ std::vector<std::vector<PlannedQuestion>> LevelPlanner::plan()
     const size_t n = ranked.size();
     const size_t files = size_t(files_);
     const size_t width = std::min(n, std::max(size_t(kQuestionsPerFile), (n + files - 1) / files));
+    std::array<ChordTables::Key, ChordTables::kKeys> allKeys{};
+    for (int k = 0; k < ChordTables::kKeys; ++k)
+        allKeys[size_t(k)] = ChordTables::Key(k);
     std::vector<std::vector<PlannedQuestion>> out;
     std::vector<int> totals;
     for (size_t f = 0; f < files; ++f) {
@@ -172,7 +178,7 @@ std::vector<std::vector<PlannedQuestion>> LevelPlanner::plan()
         for (int q = 0; q < kQuestionsPerFile; ++q)
             total += difficulty(distinct[size_t(q) % distinct.size()], newChords_);
         totals.push_back(total);
-        out.push_back(assignKeys(distinct));
+        out.push_back(assignKeys(distinct, kQuestionsPerFile, allKeys, random_));
     }
     for (size_t f = 1; f < totals.size(); ++f)
         if (totals[f] < totals[f - 1])

@@ -41,12 +41,18 @@ public:
     // with the new chords and the number of different chords.
     static int difficulty(const ChordGrammar::Progression& p, Harmony::ChordSet newChords);
 
+    // `count` questions over the different progressions in turn, each in
+    // the least used of `keys` that it has not had yet (ties broken by a
+    // shuffled order of the keys), then shuffled. Raises
+    // std::runtime_error when a progression would come twice in one key.
+    static std::vector<PlannedQuestion> assignKeys(const std::vector<ChordGrammar::Progression>& distinct, int count,
+                                                   std::span<const ChordTables::Key> keys, CourseRandom& random);
+
 private:
     using Progression = ChordGrammar::Progression;
 
     std::vector<Progression> pool(const std::vector<Progression>& all);
     std::vector<Progression> pickFile(std::span<const Progression> window, const std::vector<Progression>& pool);
-    std::vector<PlannedQuestion> assignKeys(const std::vector<Progression>& distinct);
 
     CourseRandom& random_;
     Harmony::ChordSet chords_;

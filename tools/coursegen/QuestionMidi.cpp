@@ -1,9 +1,7 @@
 #include "QuestionMidi.h"
 
-#include "playback/MidiWriter.h"
-
-QByteArray QuestionMidi::build(const std::vector<Voicing>& chords, ChordTables::Key key, int beatsPerMinute,
-                               const QByteArray& name)
+MidiWriter QuestionMidi::writer(const std::vector<Voicing>& chords, ChordTables::Key key, int beatsPerMinute,
+                                const QByteArray& name)
 {
     MidiWriter midi(kTicksPerQuarter);
     const int conductor = midi.addTrack();
@@ -33,5 +31,11 @@ QByteArray QuestionMidi::build(const std::vector<Voicing>& chords, ChordTables::
     }
     midi.endOfTrack(conductor, tick);
     midi.endOfTrack(piano, tick);
-    return midi.bytes();
+    return midi;
+}
+
+QByteArray QuestionMidi::build(const std::vector<Voicing>& chords, ChordTables::Key key, int beatsPerMinute,
+                               const QByteArray& name)
+{
+    return writer(chords, key, beatsPerMinute, name).bytes();
 }

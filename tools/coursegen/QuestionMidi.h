@@ -2,6 +2,8 @@
 
 #include "Voicer.h"
 
+#include "playback/MidiWriter.h"
+
 #include <QByteArray>
 
 // The MIDI file of one question: a conductor track (name, tempo, 4/4, the
@@ -16,6 +18,9 @@ inline constexpr int kVelocityBass = 80;
 inline constexpr int kVelocityInner = 74;
 inline constexpr int kVelocityTop = 84;
 
+MidiWriter writer(const std::vector<Voicing>& chords, ChordTables::Key key, int beatsPerMinute,
+                  const QByteArray& name);
+// The file's bytes.
 QByteArray build(const std::vector<Voicing>& chords, ChordTables::Key key, int beatsPerMinute,
                  const QByteArray& name);
 

@@ -1,0 +1,81 @@
+#include "ProgressionFile.h"
+
+#include "SetOptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void refuse(const QString& message) { throw std::invalid_argument(message.toStdString()); }
+
+// A word of the file as a message shows it: short, printable ASCII only.
+QString shown(const QString& word)
+{
+    QString out;
+    for (QChar c : word.left(20))
+        out += c.unicode() >= 0x20 && c.unicode() < 0x7F ? c : QLatin1Char('?');
+    return QLatin1Char('"') + out + (word.size() > 20 ? QStringLiteral("...\"") : QStringLiteral("\""));
+}
+
+}
+
+std::vector<ChordGrammar::Progression> ProgressionFile::parse(const QByteArray& text)
+{
+    if (text.size() > kMaxBytes)
+        refuse(QStringLiteral("the progression file is larger than %1 KiB").arg(kMaxBytes / 1024));
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\f\\v]+"));
+    std::vector<ChordGrammar::Progression> out;
+    const QList<QByteArray> lines = text.split('\n');
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString line = QString::fromUtf8(lines[n]).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const int lineNumber = int(n) + 1;
+        const QStringList words = line.split(blanks, Qt::SkipEmptyParts);
+        if (words.size() != ChordGrammar::kBars)
+            refuse(QStringLiteral("line %1 has %2 chord symbols; a progression has %3")
+                       .arg(lineNumber)
+                       .arg(words.size())
+                       .arg(ChordGrammar::kBars));
+        ChordGrammar::Progression p{};
+        for (int bar = 0; bar < ChordGrammar::kBars; ++bar) {
+            const auto chord = SetOptions::chordNamed(words[bar]);
+            if (!chord)
+                refuse(QStringLiteral("line %1: %2 is not a chord symbol (I, ii, iii, IV, V, vi, viio, i, iio, III, "
+                                      "iv, VI)")
+                           .arg(lineNumber)
+                           .arg(shown(words[bar])));
+            p[size_t(bar)] = *chord;
+        }
+        if (int(out.size()) == kMaxProgressions)
+            refuse(QStringLiteral("line %1: more than %2 progressions; the program asks at most %2 questions from one "
+                                  "file")
+                       .arg(lineNumber)
+                       .arg(kMaxProgressions));
+        out.push_back(p);
+    }
+    if (out.empty())
+        refuse(QStringLiteral("the progression file holds no progression"));
+    return out;
+}
+
+std::vector<ChordGrammar::Progression> ProgressionFile::read(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        refuse(QStringLiteral("the progression file %1 does not exist or is not a file").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        refuse(QStringLiteral("cannot read the progression file %1: %2").arg(path, file.errorString()));
+    // One byte more than allowed tells a file that is too large.
+    const QByteArray text = file.read(kMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        refuse(QStringLiteral("cannot read the progression file %1: %2").arg(path, file.errorString()));
+    try {
+        return parse(text);
+    } catch (const std::invalid_argument& e) {
+        refuse(QStringLiteral("%1: %2").arg(path, QString::fromStdString(e.what())));
+    }
+}

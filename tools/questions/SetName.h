@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The files of a teacher's question set NAME in a question folder:
+// NAME.zav and its MIDI files NAME_01.mid, NAME_02.mid, ... The set owns
+// exactly these names; a name that the course's own files could take
+// (Questions01, Q01, ...) is never a set's.
+namespace SetName {
+
+// The longest file name the folder may hold; a name must leave room for
+// its MIDI files' "_128.mid".
+inline constexpr int kFileNameLimit = 255;
+inline constexpr int kMaxLength = kFileNameLimit - 8;
+
+// Why the name cannot name a set, or an empty text when it can.
+QString problem(const QString& name);
+
+QString questionFile(const QString& name);
+QString midiFile(const QString& name, int question);  // question from 1
+// Is the file name one of the set's (its question file or a MIDI file)?
+bool owns(const QString& name, const QString& fileName);
+
+}

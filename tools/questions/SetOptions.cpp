@@ -1,0 +1,200 @@
+#include "SetOptions.h"
+
+#include "SetName.h"
+
+#include <QCommandLineParser>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void refuse(const QString& message) { throw std::invalid_argument(message.toStdString()); }
+
+QString allKeyNames()
+{
+    QStringList names;
+    for (int k = 0; k < ChordTables::kKeys; ++k)
+        names << QLatin1Char('"') + SetOptions::keyName(ChordTables::Key(k)) + QLatin1Char('"');
+    return names.join(QStringLiteral(", "));
+}
+
+QString allChordNames()
+{
+    QStringList names;
+    for (int c = 0; c < Harmony::kChords; ++c)
+        names << QLatin1String(Harmony::symbol(Harmony::Chord(c)));
+    return names.join(QStringLiteral(", "));
+}
+
+// Shown in a message: short, and only printable ASCII.
+QString quoted(const QString& text)
+{
+    QString out;
+    for (QChar c : text.left(40))
+        out += c.unicode() >= 0x20 && c.unicode() < 0x7F ? c : QLatin1Char('?');
+    return QLatin1Char('"') + out + (text.size() > 40 ? QStringLiteral("...\"") : QStringLiteral("\""));
+}
+
+int number(const QString& text, const char* what, int low, int high)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok || n < low || n > high)
+        refuse(QStringLiteral("%1 must be a whole number from %2 to %3, not %4").arg(QLatin1String(what)).arg(low).arg(high).arg(quoted(text)));
+    return n;
+}
+
+}
+
+QString SetOptions::keyName(ChordTables::Key key) { return ChordTables::titlePrefix(key).trimmed() + QStringLiteral(" Maj"); }
+
+std::optional<ChordTables::Key> SetOptions::keyNamed(const QString& text)
+{
+    QString t = text.simplified();
+    if (t.endsWith(QStringLiteral(" maj"), Qt::CaseInsensitive))
+        t.chop(4);
+    for (int k = 0; k < ChordTables::kKeys; ++k)
+        if (t.compare(ChordTables::titlePrefix(ChordTables::Key(k)).trimmed(), Qt::CaseInsensitive) == 0)
+            return ChordTables::Key(k);
+    return std::nullopt;
+}
+
+std::optional<Harmony::Chord> SetOptions::chordNamed(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(QChar(0x00B0), QLatin1Char('o'));
+    // Case matters: ii is a minor chord, II none of the table's.
+    for (int c = 0; c < Harmony::kChords; ++c)
+        if (t == QLatin1String(Harmony::symbol(Harmony::Chord(c))))
+            return Harmony::Chord(c);
+    return std::nullopt;
+}
+
+QString SetOptions::usage()
+{
+    return QStringLiteral(
+               "Usage:\n"
+               "  vorelle-questions --name NAME --key KEY --chords LIST --count N [--seed S] [--tempo LO-HI]\n"
+               "                    [--folder DIR] [--force]\n"
+               "  vorelle-questions --name NAME --key KEY --progressions FILE [--tempo LO-HI] [--folder DIR] [--force]\n"
+               "  vorelle-questions --help\n"
+               "\n"
+               "Writes a question set of your own for Vorelle: DIR/ChordQuests/NAME.zav and its MIDI files\n"
+               "NAME_01.mid, NAME_02.mid, ... The student opens it with File > Open.\n"
+               "\n"
+               "  --name NAME         letters, digits, \"-\" and \"_\"\n"
+               "  --key KEY           one of %1;\n"
+               "                      several, separated by commas, spread the questions over those keys\n"
+               "  --chords LIST       the chords to use, separated by commas, of %2;\n"
+               "                      progressions of eight bars start on I and end in a cadence to I\n"
+               "  --count N           how many questions, 1 to %3\n"
+               "  --seed S            a number that picks the progressions and voicings (0 to 4294967295);\n"
+               "                      the same seed writes the same set\n"
+               "  --progressions FILE your own progressions: one a line, eight chord symbols separated by blanks;\n"
+               "                      blank lines and lines starting with # are skipped\n"
+               "  --tempo LO-HI       beats a minute, each question's drawn from LO to HI (default %4-%5;\n"
+               "                      %6 to %7)\n"
+               "  --folder DIR        where Vorelle keeps your sets (default: the program's own folder)\n"
+               "  --force             replace a set of the same name\n")
+        .arg(allKeyNames(), allChordNames())
+        .arg(kMaxQuestions)
+        .arg(kDefaultTempoLow)
+        .arg(kDefaultTempoHigh)
+        .arg(kMinTempo)
+        .arg(kMaxTempo);
+}
+
+SetOptions SetOptions::parse(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
+    const QCommandLineOption name(QStringLiteral("name"), {}, QStringLiteral("NAME"));
+    const QCommandLineOption key(QStringLiteral("key"), {}, QStringLiteral("KEY"));
+    const QCommandLineOption chords(QStringLiteral("chords"), {}, QStringLiteral("LIST"));
+    const QCommandLineOption count(QStringLiteral("count"), {}, QStringLiteral("N"));
+    const QCommandLineOption seed(QStringLiteral("seed"), {}, QStringLiteral("S"));
+    const QCommandLineOption progressions(QStringLiteral("progressions"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption tempo(QStringLiteral("tempo"), {}, QStringLiteral("LO-HI"));
+    const QCommandLineOption folder(QStringLiteral("folder"), {}, QStringLiteral("DIR"));
+    const QCommandLineOption force(QStringLiteral("force"));
+    parser.addOptions({help, name, key, chords, count, seed, progressions, tempo, folder, force});
+
+    // The parser expects the program's name first.
+    if (!parser.parse(QStringList{QStringLiteral("vorelle-questions")} + arguments))
+        refuse(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        refuse(QStringLiteral("unexpected argument %1").arg(quoted(parser.positionalArguments().front())));
+    for (const QString& option : parser.optionNames())
+        if (parser.optionNames().count(option) > 1)
+            refuse(QStringLiteral("--%1 is given more than once").arg(option));
+
+    SetOptions o;
+    if (parser.isSet(help))
+        return o;
+
+    o.name = parser.value(name);
+    if (!parser.isSet(name))
+        refuse(QStringLiteral("the set needs a name (--name)"));
+    if (const QString p = SetName::problem(o.name); !p.isEmpty())
+        refuse(p);
+
+    if (!parser.isSet(key))
+        refuse(QStringLiteral("give the key with --key, one of %1").arg(allKeyNames()));
+    for (const QString& part : parser.value(key).split(QLatin1Char(','))) {
+        const auto k = keyNamed(part);
+        if (!k)
+            refuse(QStringLiteral("unknown key %1; the keys are %2").arg(quoted(part.trimmed()), allKeyNames()));
+        if (std::find(o.keys.begin(), o.keys.end(), *k) == o.keys.end())
+            o.keys.push_back(*k);
+    }
+
+    if (parser.isSet(chords) == parser.isSet(progressions))
+        refuse(QStringLiteral("give either --chords with --count, or --progressions"));
+    if (parser.isSet(chords)) {
+        o.source = Source::Chords;
+        for (const QString& part : parser.value(chords).split(QLatin1Char(','))) {
+            const auto c = chordNamed(part);
+            if (!c)
+                refuse(QStringLiteral("unknown chord symbol %1 in --chords; the symbols are %2")
+                           .arg(quoted(part.trimmed()), allChordNames()));
+            o.chords.insert(*c);
+        }
+        if (!parser.isSet(count))
+            refuse(QStringLiteral("give the number of questions with --count (1 to %1)").arg(kMaxQuestions));
+        o.count = number(parser.value(count), "--count", 1, kMaxQuestions);
+    } else {
+        o.source = Source::ProgressionFile;
+        o.progressionFile = parser.value(progressions);
+        if (o.progressionFile.isEmpty())
+            refuse(QStringLiteral("--progressions needs a file"));
+        if (parser.isSet(count))
+            refuse(QStringLiteral("--count goes with --chords; a progression file has a question a line"));
+    }
+
+    if (parser.isSet(seed)) {
+        bool ok = false;
+        const QString text = parser.value(seed).trimmed();
+        const qulonglong s = text.toULongLong(&ok);
+        if (!ok || s > 0xFFFFFFFFull || text.startsWith(QLatin1Char('+')))
+            refuse(QStringLiteral("--seed must be a whole number from 0 to 4294967295, not %1").arg(quoted(text)));
+        o.seed = std::uint32_t(s);
+    }
+
+    if (parser.isSet(tempo)) {
+        const QStringList range = parser.value(tempo).split(QLatin1Char('-'));
+        if (range.size() > 2)
+            refuse(QStringLiteral("--tempo must be LO-HI or one number, not %1").arg(quoted(parser.value(tempo))));
+        o.tempoLow = number(range.front(), "--tempo", kMinTempo, kMaxTempo);
+        o.tempoHigh = number(range.back(), "--tempo", kMinTempo, kMaxTempo);
+        if (o.tempoLow > o.tempoHigh)
+            refuse(QStringLiteral("--tempo %1: the slower tempo comes first").arg(quoted(parser.value(tempo))));
+    }
+
+    if (parser.isSet(folder)) {
+        o.folder = parser.value(folder);
+        if (o.folder.isEmpty())
+            refuse(QStringLiteral("--folder needs a folder"));
+    }
+    o.force = parser.isSet(force);
+    return o;
+}
