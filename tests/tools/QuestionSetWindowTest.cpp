@@ -8,6 +8,7 @@
 #include "playback/TMediaPlayer.h"
 #include "questions/GridFile.h"
 
+#include <QLineEdit>
 #include <QTextEdit>
 
 namespace {

@@ -110,7 +110,7 @@ struct BadInput {
     const char* what;
     QStringList args;                              // after --name Week3 --folder DIR
     const char* message;                           // in standard error
-    std::function<void(const TestFolder&)> setUp;  // files already there
+    std::function<void(const TestFolder&)> setUp = {};  // files already there
     QString name = QStringLiteral("Week3");
 };
 

@@ -64,9 +64,9 @@ TEST(SetPlanner, QuestionsFollowTheRulesUseEveryChordAndNeverRepeatInOneKey)
         for (const PlannedQuestion& q : qs) {
             const auto p = words(q.progression);
             const auto all = CourseRules::allProgressions(symbols(c.chords));
-            EXPECT_NE(std::find(all.begin(), all.end(), p), all.end()) << p.join(' ').toStdString();
+            EXPECT_NE(std::find(all.begin(), all.end(), p), all.end()) << QStringList(p.begin(), p.end()).join(' ').toStdString();
             EXPECT_NE(std::find(c.keys.begin(), c.keys.end(), q.key), c.keys.end());
-            EXPECT_TRUE(inKey.insert({p, int(q.key)}).second) << p.join(' ').toStdString() << " twice in one key";
+            EXPECT_TRUE(inKey.insert({p, int(q.key)}).second) << QStringList(p.begin(), p.end()).join(' ').toStdString() << " twice in one key";
             distinct.insert(p);
             ++perKey[size_t(q.key)];
             for (Chord ch : q.progression)

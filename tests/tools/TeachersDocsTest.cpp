@@ -68,9 +68,17 @@ TEST(TeachersDocs, TheReadmesExamplesRunAsWritten)
         // example replaced.
         const qsizetype shownAt = m.capturedEnd(0) + 1;
         QString shown = text.mid(shownAt, text.indexOf(QStringLiteral("```"), shownAt) - shownAt);
-        shown.replace(QStringLiteral("build/bin/Zav_Music"), dir.path());
+        static const QRegularExpression installFolder(QStringLiteral("\\S*build/bin/Zav_Music"));
+        shown.replace(installFolder, dir.path());
         shown.replace(QStringLiteral("week4-typo.txt"), dir.path(QStringLiteral("week4-typo.txt")));
-        EXPECT_EQ(r.exitCode == 0 ? r.out : r.err, shown) << m.captured(0).toStdString();
+        QString answer = r.exitCode == 0 ? r.out : r.err;
+        if (!args.contains(QStringLiteral("--seed"))) {
+            // A seed of its own choosing, different every run.
+            static const QRegularExpression seed(QStringLiteral("\\(seed [0-9]+\\)"));
+            shown.replace(seed, QStringLiteral("(seed)"));
+            answer.replace(seed, QStringLiteral("(seed)"));
+        }
+        EXPECT_EQ(answer.toStdString(), shown.toStdString()) << m.captured(0).toStdString();
         ++examples;
     }
     EXPECT_EQ(examples, 4);
@@ -87,8 +95,9 @@ TEST(TeachersDocs, TheHelpDocumentHasTheTeachersSection)
     for (const char* phrase :
          {"Question sets of your own (for teachers)", "Example 1: twenty questions from the chords of the week",
           "Example 2: the progressions of a lesson",
-          "vorelle-questions --name Week3 --key \"C Maj,G Maj\" --chords I,ii,IV,V,vi --count 20 --seed 3",
-          "vorelle-questions --name Week4 --key \"F Maj\" --progressions week4.txt --tempo 60-66", "--force"})
+          // Whole on the page, the long commands over two lines.
+          "vorelle-questions --name Week3 --key \"C Maj,G Maj\" \\ --chords I,ii,IV,V,vi --count 20 --seed 3",
+          "vorelle-questions --name Week4 --key \"F Maj\" \\ --progressions week4.txt --tempo 60-66", "--force"})
         EXPECT_TRUE(text.contains(QLatin1String(phrase))) << phrase;
 }
 
