@@ -278,10 +278,7 @@ TEST(CourseMidi, EveryQuestionIsAFourPartPianoSettingOfItsChordsInItsKey)
                     sounding.insert(k % 12);
                 // Exactly the chord: the root in the bass and doubled, the
                 // third doubled instead in a diminished chord.
-                const std::multiset<int> expected = CourseRules::isDiminished(function)
-                                                      ? std::multiset<int>{pcs[0], pcs[1], pcs[1], pcs[2]}
-                                                      : std::multiset<int>{pcs[0], pcs[0], pcs[1], pcs[2]};
-                EXPECT_EQ(sounding, expected) << atBar;
+                EXPECT_EQ(sounding, CourseRules::fourPartPitchClasses(function, q.key)) << atBar;
                 EXPECT_EQ(keys[0] % 12, pcs[0]) << atBar << ": root not in the bass";
                 EXPECT_GE(keys[0], 40) << atBar;
                 EXPECT_LE(keys[0], 62) << atBar;

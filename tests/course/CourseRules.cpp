@@ -170,6 +170,13 @@ bool isDiminished(const QString& function)
     return f && QLatin1String(f->quality) == QLatin1String("dim");
 }
 
+std::multiset<int> fourPartPitchClasses(const QString& function, ChordTables::Key key)
+{
+    const auto pcs = pitchClasses(function, key);
+    return isDiminished(function) ? std::multiset<int>{pcs[0], pcs[1], pcs[1], pcs[2]}
+                                  : std::multiset<int>{pcs[0], pcs[0], pcs[1], pcs[2]};
+}
+
 int keySignature(ChordTables::Key key)
 {
     using K = ChordTables::Key;

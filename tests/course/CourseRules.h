@@ -38,6 +38,9 @@ std::array<int, 3> pitchClassesOfSymbol(const QString& chordSymbol);
 // The same for a function symbol in a key, through the chord-symbol table.
 std::array<int, 3> pitchClasses(const QString& function, ChordTables::Key key);
 bool isDiminished(const QString& function);
+// The pitch classes of the chord set for four parts: the root doubled, the
+// third instead in a diminished chord.
+std::multiset<int> fourPartPitchClasses(const QString& function, ChordTables::Key key);
 
 // Sharps (positive) or flats (negative) of the major key's signature.
 int keySignature(ChordTables::Key key);

@@ -84,10 +84,7 @@ void expectEveryBarSoundsItsChord(const QString& folder, const std::vector<Quest
             std::multiset<int> sounding;
             for (int k : keys)
                 sounding.insert(k % 12);
-            const std::multiset<int> expected = CourseRules::isDiminished(function)
-                                                  ? std::multiset<int>{pcs[0], pcs[1], pcs[1], pcs[2]}
-                                                  : std::multiset<int>{pcs[0], pcs[0], pcs[1], pcs[2]};
-            EXPECT_EQ(sounding, expected) << at;
+            EXPECT_EQ(sounding, CourseRules::fourPartPitchClasses(function, *key)) << at;
             EXPECT_EQ(keys[0] % 12, pcs[0]) << at << ": root not in the bass";
         }
     }
