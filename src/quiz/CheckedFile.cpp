@@ -16,7 +16,6 @@
 
 namespace {
 
-using Step = CheckedFile::Step;
 using Fault = CheckedFile::Fault;
 
 // "." + name + "." + kRandomChars: a dot file, which file managers do not show

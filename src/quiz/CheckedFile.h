@@ -25,13 +25,13 @@ void replace(const QString& path, const QByteArray& bytes, Durability durability
 // be refused when the new file could not be created beside them.
 qsizetype temporaryNameOverhead();
 
-// The steps of one write, in the order they are taken; Mode only when a
-// target exists, Write once a call, Sync and SyncFolder only when synced.
-enum class Step { Create, Mode, Write, Sync, Close, Rename, SyncFolder };
-
-// Test seam: the step number `at` (counted from 1 over the writes that follow
-// injectFault, or only over the writes to `path` when that is given) fails
-// with `error`, is cut short (a write), or kills the process before it runs.
+// Test seam. The steps of one write, in order: create the new file, give it
+// the target's permissions (only when there is a target), one step for each
+// write() call, sync it, close it, rename it, sync the folder (the two syncs
+// only when Synced). Step number `at`, counted from 1 over the writes that
+// follow injectFault (only over the writes to `path`, as callers name it,
+// when one is given), fails with `error`, is cut short (a write), or kills
+// the process before it runs.
 struct Fault {
     enum class Action { Fail, CutShort, Kill };
     int at = 0;  // 0: no fault, the steps are only counted
