@@ -2,8 +2,6 @@
 
 #include "quiz/CheckedFile.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>

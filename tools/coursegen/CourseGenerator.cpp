@@ -10,7 +10,6 @@
 #include "quiz/CheckedFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
