@@ -1,7 +1,6 @@
 #include "playback/AudioBuffer.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "quiz/CheckedFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +69,5 @@ void AudioBuffer::writeWav(const QString& path) const
         p = put16(p, unsigned(std::lround(std::clamp(left[i], -1.0f, 1.0f) * 32767.0f)) & 0xFFFF);
         p = put16(p, unsigned(std::lround(std::clamp(right[i], -1.0f, 1.0f) * 32767.0f)) & 0xFFFF);
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.commit())
-        throw std::runtime_error(QStringLiteral("Cannot write \"%1\": %2").arg(path, f.errorString()).toStdString());
+    CheckedFile::replace(path, b);
 }

@@ -1,6 +1,7 @@
 #include "playback/MidiWriter.h"
 
-#include <QSaveFile>
+#include "quiz/CheckedFile.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
@@ -219,12 +220,4 @@ QByteArray MidiWriter::bytes() const
     return out;
 }
 
-void MidiWriter::save(const QString& path) const
-{
-    const QByteArray data = bytes();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString()).toStdString());
-    if (file.write(data) != data.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString()).toStdString());
-}
+void MidiWriter::save(const QString& path) const { CheckedFile::replace(path, bytes()); }

@@ -1,6 +1,7 @@
 #include "questions/GridFile.h"
 
 #include "questions/Cp1252.h"
+#include "quiz/CheckedFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -141,12 +142,4 @@ QByteArray GridFile::serialize(const CellTable& table)
     return out;
 }
 
-void GridFile::save(const QString& path, const CellTable& table)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw fileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
-    const QByteArray bytes = serialize(table);
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw fileError(QStringLiteral("Write error on \"%1\". %2").arg(path, file.errorString()));
-}
+void GridFile::save(const QString& path, const CellTable& table) { CheckedFile::replace(path, serialize(table)); }

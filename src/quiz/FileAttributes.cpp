@@ -1,11 +1,13 @@
 #include "quiz/FileAttributes.h"
 
+#include "quiz/CheckedFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -40,14 +42,17 @@ bool writeListing(const QString& listPath, const QList<QByteArray>& lines)
 {
     if (lines.isEmpty())
         return !QFile::exists(listPath) || QFile::remove(listPath);
-    QSaveFile file(listPath);
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + '\n';
+    // The listing names other students' files too: a failed write must leave
+    // it as it was, never shortened.
+    try {
+        CheckedFile::replace(listPath, bytes);
+    } catch (const std::runtime_error&) {
         return false;
-    for (const QByteArray& line : lines) {
-        file.write(line);
-        file.write("\n");
     }
-    return file.commit();
+    return true;
 }
 
 } // namespace

@@ -39,10 +39,11 @@ std::optional<QString> TfrmFilePlayer::askScoresFileName(const QString& prompt)
     const auto name = dialogs().input({QStringLiteral("Scores File Name"), prompt, state.ScoresFileName});
     if (!name)
         return std::nullopt;
-    // The name becomes part of a path: one that would leave the folder or
-    // name no file is refused before anything is read or written.
+    // The name becomes part of a path: one that would leave the folder, name
+    // no file or not fit the folder's file system is refused before anything
+    // is read or written.
     try {
-        ScoreFile::validateStudentName(*name);
+        ScoreFile::validateStudentName(*name, ScoreFile::longestStudentName(installFolder()));
     } catch (const std::runtime_error& refused) {
         dialogs().message({Dialogs::Kind::Warning, {}, QString::fromUtf8(refused.what()), Dialogs::Ok, std::nullopt});
         return std::nullopt;

@@ -1,13 +1,20 @@
 #include "quiz/ScoreFile.h"
 
+#include "quiz/CheckedFile.h"
 #include "quiz/FileAttributes.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
+#include <unistd.h>
 
-void ScoreFile::validateStudentName(const QString& name)
+namespace {
+constexpr qsizetype kExtension = 4;  // ".rtf"
+}
+
+void ScoreFile::validateStudentName(const QString& name, qsizetype longestName)
 {
     bool refused = name.isEmpty() || name == u"." || name == u"..";
     for (QChar ch : name)
@@ -15,11 +22,30 @@ void ScoreFile::validateStudentName(const QString& name)
     if (refused)
         throw std::runtime_error(
             "A scores file name cannot be empty, \".\" or \"..\", nor contain \"/\", \"\\\" or control characters.");
+    // Caught here rather than by the first write, or by the second, whose
+    // new file beside the first has the longer name.
+    const qsizetype bytes = QFile::encodeName(name).size();
+    if (bytes > longestName)
+        throw std::runtime_error(QStringLiteral("A scores file name can be at most %1 bytes long in this folder, "
+                                                "and this one has %2 (a letter beyond plain A to Z takes two to four).")
+                                     .arg(longestName)
+                                     .arg(bytes)
+                                     .toStdString());
+}
+
+qsizetype ScoreFile::longestStudentName(const QString& folder)
+{
+    // A folder that cannot be asked (not there yet) is taken to have the
+    // common limit; creating the file reports the rest.
+    long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    if (limit <= 0)
+        limit = NAME_MAX;
+    return std::max<qsizetype>(0, qsizetype(limit) - kExtension - CheckedFile::temporaryNameOverhead());
 }
 
 QString ScoreFile::pathFor(const QString& folder, const QString& studentName)
 {
-    validateStudentName(studentName);
+    validateStudentName(studentName, longestStudentName(folder));
     return QDir(folder).filePath(studentName + QStringLiteral(".rtf"));
 }
 
@@ -40,18 +66,11 @@ QByteArray ScoreFile::read(const QString& path)
 
 void ScoreFile::writeAtomically(const QString& path, const QByteArray& bytes)
 {
-    // QSaveFile refuses to replace a file without write permission.
+    // The new file takes the old one's permissions, so a read-only file is
+    // made writable first; the callers mark it read-only again.
     if (FileAttributes::isReadOnly(path))
         FileAttributes::setReadOnly(path, false);
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw std::runtime_error(QStringLiteral("Cannot create file \"%1\". %2")
-                                     .arg(QDir::toNativeSeparators(path), reason)
-                                     .toStdString());
-    }
+    CheckedFile::replace(path, bytes);
 }
 
 void ScoreFile::setAttributes(const QString& path, bool hidden, bool readOnly)

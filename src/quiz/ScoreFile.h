@@ -10,20 +10,25 @@ namespace ScoreFile {
 
 // Refuses (std::runtime_error with a message for the student) a name that
 // cannot be a file name of its own in the installation folder: empty, "."
-// or "..", or holding '/', '\' or a control character. Anything else is
-// used exactly as typed.
-void validateStudentName(const QString& name);
-// folder + "/" + name + ".rtf" for a valid name.
+// or "..", holding '/', '\' or a control character, or longer in UTF-8
+// than longestName bytes. Anything else is used exactly as typed.
+void validateStudentName(const QString& name, qsizetype longestName);
+// The most bytes a name may take in the folder: its file system's limit for
+// one file name, less ".rtf" and what the new file written beside the score
+// file adds to its name.
+qsizetype longestStudentName(const QString& folder);
+// folder + "/" + name + ".rtf" for a name valid in that folder.
 QString pathFor(const QString& folder, const QString& studentName);
 
 // The whole file; "Cannot open file ..." when it cannot be read. Reading
 // leaves the attributes as they are.
 QByteArray read(const QString& path);
 
-// Writes a new file beside the target and puts it in the target's place, so
-// a failure leaves the previous file whole; a read-only target is made
-// writable first. The hidden listing is by name and keeps naming the file.
-// "Cannot create file ..." with the reason when it fails.
+// Writes a new file beside the target and puts it in the target's place
+// (CheckedFile), so a failure or a crash leaves the previous file whole; a
+// read-only target is made writable first. The hidden listing is by name and
+// keeps naming the file. "Cannot create file ..." with the reason when it
+// fails.
 void writeAtomically(const QString& path, const QByteArray& bytes);
 
 // Sets both attributes, ignoring failures.

@@ -3,7 +3,9 @@
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
+#include "quiz/CheckedFile.h"
 #include "quiz/FileAttributes.h"
+#include "quiz/ScoreFile.h"
 #include "quiz/TScoreRecord.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
+#include <cerrno>
 
 namespace {
 
@@ -318,4 +321,70 @@ TEST_F(QuizTest, ReviewOrPrintOfAMissingFile)
     w.PrintScores1->trigger();
     EXPECT_EQ(dialogs.messageTexts(), (QStringList{"I cannot find that file.", "I cannot find that file."}));
     EXPECT_FALSE(QFile::exists(scoreFile("nobody")));
+}
+
+TEST_F(QuizTest, NamesTooLongForTheFolderAreRefusedAtThePrompt)
+{
+    writeFiles(8);
+    TfrmFilePlayer& w = start();
+    // 255 bytes, and 84 Chinese characters of three bytes each.
+    for (const QString& name : {QString(255, u'a'), QString(84, QChar(0x5F20))}) {
+        dialogs.clear();
+        dialogs.type(name).press(Dialogs::Ok);
+        w.PrepareQuiz->trigger();
+        ASSERT_EQ(dialogs.messageTexts().size(), 1) << name.size();
+        EXPECT_EQ(dialogs.lastMessage().kind, Dialogs::Kind::Warning);
+        EXPECT_TRUE(dialogs.lastMessage().text.contains("at most")) << dialogs.lastMessage().text.toStdString();
+        EXPECT_TRUE(w.isChecked(w.Off1));
+        EXPECT_EQ(w.state.ScoresFileName, "SCORES");
+    }
+    // The longest name taken: the quiz's record is written, and written
+    // again when the student reviews it.
+    const QString name = QString(ScoreFile::longestStudentName(folder()) - 2, u'a') + QChar(0xE9);
+    dialogs.clear();
+    prepare(name, "1", true);
+    play();
+    dialogs.press(Dialogs::Yes).closeModal();
+    check();
+    EXPECT_EQ(dialogs.messageTexts().last(), "END OF QUIZ. Do you wish to review score?");
+    EXPECT_EQ(fileLines(name).size(), 3);
+    EXPECT_TRUE(FileAttributes::isHidden(scoreFile(name)));
+}
+
+TEST_F(QuizTest, AScoreFileThatCannotBeWrittenShowsTheErrorAndStaysAsItWas)
+{
+    const struct Disarm {
+        ~Disarm() { CheckedFile::injectFault({}); }
+    } disarm;
+    writeFiles(8);
+    TfrmFilePlayer& w = start();
+    prepare("anna", "1", true);
+    play();
+    dialogs.press(Dialogs::No);
+    check();
+    const QString path = scoreFile("anna");
+    const QByteArray before = dir.read("anna.rtf");
+
+    // Closing the Scores window, failing at each step of the write up to
+    // the rename: creating, permissions, writing, syncing, closing, renaming.
+    for (int step = 1; step <= 6; ++step) {
+        dialogs.clear();
+        CheckedFile::injectFault(CheckedFile::Fault::failing(step, ENOSPC, path));
+        dialogs.type("anna").closeModal().press(Dialogs::Ok);
+        w.ViewScores->trigger();
+        EXPECT_EQ(dialogs.lastMessage().kind, Dialogs::Kind::Error) << step;
+        EXPECT_EQ(dialogs.lastMessage().text, "Cannot create file \"" + path + "\". No space left on device.") << step;
+        EXPECT_EQ(dir.read("anna.rtf"), before) << step;
+    }
+
+    // The end of a continued test: no "END OF QUIZ" for a result not stored.
+    dialogs.clear();
+    CheckedFile::injectFault(CheckedFile::Fault::failing(1, EIO, path));
+    prepare("anna", "1", false);
+    play();
+    dialogs.press(Dialogs::Ok);
+    check();
+    EXPECT_EQ(dialogs.lastMessage().text, "Cannot create file \"" + path + "\". Input/output error.");
+    EXPECT_FALSE(dialogs.messageTexts().contains("END OF QUIZ. Do you wish to review score?"));
+    EXPECT_EQ(dir.read("anna.rtf"), before);
 }

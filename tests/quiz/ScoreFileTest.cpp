@@ -1,5 +1,6 @@
 // Score files on disk: student names, attributes, atomic writes.
 
+#include "quiz/CheckedFile.h"
 #include "quiz/FileAttributes.h"
 #include "quiz/ScoreFile.h"
 #include "support/TestFiles.h"
@@ -13,6 +14,8 @@
 
 namespace {
 
+constexpr qsizetype kAnyLength = 1000;
+
 QByteArray listing(const TestFolder& folder) { return QFile::exists(folder.path(".hidden")) ? folder.read(".hidden") : QByteArray(); }
 
 TEST(StudentName, RefusesNamesThatAreNotAFileOfTheirOwn)
@@ -24,7 +27,7 @@ TEST(StudentName, RefusesNamesThatAreNotAFileOfTheirOwn)
     };
     for (const QString& name : refused) {
         try {
-            ScoreFile::validateStudentName(name);
+            ScoreFile::validateStudentName(name, kAnyLength);
             ADD_FAILURE() << "accepted [" << name.toStdString() << "]";
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(),
@@ -39,11 +42,59 @@ TEST(StudentName, UsesEveryOtherNameAsTyped)
     for (const QString& name : {QStringLiteral("Anna"), QStringLiteral(" Anna Müller "), QStringLiteral("..."),
                                 QStringLiteral(".Anna"), QStringLiteral("O'Brien; rm -rf"), QStringLiteral("日本 😀"),
                                 QStringLiteral("a:b*c?")}) {
-        EXPECT_NO_THROW(ScoreFile::validateStudentName(name)) << name.toStdString();
+        EXPECT_NO_THROW(ScoreFile::validateStudentName(name, kAnyLength)) << name.toStdString();
         EXPECT_EQ(ScoreFile::pathFor(QStringLiteral("/srv/Zav_Music"), name),
                   QStringLiteral("/srv/Zav_Music/") + name + QStringLiteral(".rtf"));
     }
     EXPECT_THROW(ScoreFile::pathFor(QStringLiteral("/srv/Zav_Music"), QStringLiteral("../x")), std::runtime_error);
+}
+
+TEST(StudentName, RefusesNamesLongerInUtf8ThanTheFolderTakes)
+{
+    const QString zhang(QChar(0x5F20));              // three bytes
+    const QString smile = QString::fromUtf8("😀");  // four bytes
+    const struct {
+        QString name;
+        qsizetype bytes;
+    } cases[] = {
+        {QString(243, u'a'), 243}, {QString(244, u'a'), 244},
+        {zhang.repeated(81), 243}, {zhang.repeated(82), 246},
+        {QString(121, QChar(0xE9)) + u'a', 243}, {QString(122, QChar(0xE9)), 244},
+        {smile.repeated(60), 240}, {smile.repeated(61), 244},
+    };
+    for (const auto& c : cases) {
+        if (c.bytes <= 243) {
+            EXPECT_NO_THROW(ScoreFile::validateStudentName(c.name, 243)) << c.bytes;
+            continue;
+        }
+        try {
+            ScoreFile::validateStudentName(c.name, 243);
+            ADD_FAILURE() << "accepted a name of " << c.bytes << " bytes";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), QStringLiteral("A scores file name can be at most 243 bytes long in this folder, and "
+                                               "this one has %1 (a letter beyond plain A to Z takes two to four).")
+                                    .arg(c.bytes)
+                                    .toStdString());
+        }
+    }
+}
+
+TEST(StudentName, TheLongestNameTheFolderTakesIsWrittenAgainAndAgain)
+{
+    TestFolder folder;
+    const qsizetype longest = ScoreFile::longestStudentName(folder.path());
+    const long limit = ::pathconf(QFile::encodeName(folder.path()).constData(), _PC_NAME_MAX);
+    EXPECT_EQ(longest, limit - qsizetype(4) - CheckedFile::temporaryNameOverhead());
+    const QString name = QString(longest - 2, u'a') + QChar(0xE9);
+    const QString path = ScoreFile::pathFor(folder.path(), name);
+    // The first write, the hidden listing, and the rewrites after it.
+    ScoreFile::writeAtomically(path, "first");
+    ScoreFile::setAttributes(path, true, true);
+    ScoreFile::writeAtomically(path, "second");
+    ScoreFile::writeAtomically(path, "third");
+    EXPECT_EQ(ScoreFile::read(path), QByteArray("third"));
+    EXPECT_TRUE(FileAttributes::isHidden(path));
+    EXPECT_THROW(ScoreFile::pathFor(folder.path(), name + u'a'), std::runtime_error);
 }
 
 TEST(FileAttributes, HiddenAndReadOnlyAreSetAndCleared)

@@ -7,9 +7,9 @@
 #include "questions/CellTable.h"
 #include "questions/GridFile.h"
 #include "questions/LevelTable.h"
+#include "quiz/CheckedFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -25,14 +25,10 @@ bool isMixed(const LevelEntry& level) { return level.parent && std::strcmp(level
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
-    // Plain writes: the build re-runs the generator after any failure (its
-    // stamp is touched only on success), and syncing each of the course's
-    // 1,600 files to disk would cost seconds.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString()).toStdString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw std::runtime_error(QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString()).toStdString());
+    // Unsynced: the build re-runs the generator after any failure (its stamp
+    // is touched only on success), and syncing each of the course's 1,600
+    // files to disk would cost seconds.
+    CheckedFile::replace(path, bytes, CheckedFile::Durability::Unsynced);
 }
 
 QString CourseGenerator::title(ChordTables::Key key, const QString& chordList)

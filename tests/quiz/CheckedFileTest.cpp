@@ -1,0 +1,164 @@
+// The checked writer: what a write leaves on disk when it succeeds and when
+// any of its steps fails.
+
+#include "quiz/CheckedFile.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Fault = CheckedFile::Fault;
+
+class CheckedFileTest : public ::testing::Test {
+protected:
+    void TearDown() override { CheckedFile::injectFault({}); }
+
+    QStringList entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    mode_t modeOf(const QString& name) const
+    {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(dir.path(name)).constData(), &st), 0);
+        return st.st_mode & 07777;
+    }
+    // The message of the error replace() raises, or "" when it succeeds.
+    static std::string errorOf(const QString& path, const QByteArray& bytes,
+                               CheckedFile::Durability durability = CheckedFile::Durability::Synced)
+    {
+        try {
+            CheckedFile::replace(path, bytes, durability);
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return {};
+    }
+
+    TestFolder dir;
+};
+
+TEST_F(CheckedFileTest, ReplacesKeepingThePermissionsAndLeavesNoOtherFile)
+{
+    const QString path = dir.write("Anna.rtf", "old contents");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    CheckedFile::injectFault({});
+    CheckedFile::replace(path, "new contents");
+    EXPECT_EQ(dir.read("Anna.rtf"), QByteArray("new contents"));
+    EXPECT_EQ(modeOf("Anna.rtf"), mode_t(0640));
+    EXPECT_EQ(entries(), QStringList{"Anna.rtf"});
+    // Create, Mode, Write, Sync, Close, Rename, SyncFolder.
+    EXPECT_EQ(CheckedFile::stepsTaken(), 7);
+
+    // A new file gets what any new file of the user gets.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    CheckedFile::replace(dir.path("New.rtf"), "");
+    EXPECT_EQ(dir.read("New.rtf"), QByteArray());
+    EXPECT_EQ(modeOf("New.rtf"), mode_t(0666 & ~mask));
+}
+
+TEST_F(CheckedFileTest, AFailureAtAnyStepBeforeTheRenameLeavesTheOldFile)
+{
+    const QString path = dir.write("Anna.rtf", "old contents");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    const std::string noSpace = "Cannot create file \"" + path.toStdString() + "\". No space left on device";
+    for (int step = 1; step <= 6; ++step) {
+        CheckedFile::injectFault(Fault::failing(step, ENOSPC));
+        EXPECT_EQ(errorOf(path, "new contents"), noSpace) << "step " << step;
+        EXPECT_EQ(dir.read("Anna.rtf"), QByteArray("old contents")) << "step " << step;
+        EXPECT_EQ(modeOf("Anna.rtf"), mode_t(0444)) << "step " << step;
+        EXPECT_EQ(entries(), QStringList{"Anna.rtf"}) << "step " << step;
+    }
+    // A folder that cannot be synced is reported too, with the new file in
+    // place: the rename is done, but may not last a power failure.
+    CheckedFile::injectFault(Fault::failing(7, EIO));
+    EXPECT_EQ(errorOf(path, "new contents"), "Cannot create file \"" + path.toStdString() + "\". Input/output error");
+    EXPECT_EQ(dir.read("Anna.rtf"), QByteArray("new contents"));
+}
+
+TEST_F(CheckedFileTest, AFailedNewFileLeavesNothingBehind)
+{
+    const QString path = dir.path("New.rtf");
+    // Create, Write, Sync, Close, Rename: no Mode step without a target.
+    for (int step = 1; step <= 5; ++step) {
+        CheckedFile::injectFault(Fault::failing(step, EIO));
+        EXPECT_NE(errorOf(path, "contents"), "") << "step " << step;
+        EXPECT_EQ(entries(), QStringList{}) << "step " << step;
+    }
+}
+
+TEST_F(CheckedFileTest, InterruptedAndShortWritesAreContinued)
+{
+    QByteArray bytes(100000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7);
+    const QString path = dir.write("Anna.rtf", "old");
+    const struct {
+        Fault fault;
+        int steps;  // an interrupted or short write takes one more call
+    } cases[] = {
+        {Fault::failing(3, EINTR), 8},
+        {Fault::cuttingShort(3), 8},
+        {Fault::failing(4, EINTR), 8},  // an interrupted sync is repeated
+    };
+    for (const auto& c : cases) {
+        CheckedFile::injectFault(c.fault);
+        EXPECT_EQ(errorOf(path, bytes), "") << c.fault.at;
+        EXPECT_EQ(dir.read("Anna.rtf"), bytes) << c.fault.at;
+        EXPECT_EQ(CheckedFile::stepsTaken(), c.steps) << c.fault.at;
+    }
+}
+
+TEST_F(CheckedFileTest, BuildOutputSkipsOnlyTheSyncs)
+{
+    const QString path = dir.write("Questions01.zav", "old");
+    CheckedFile::injectFault({});
+    CheckedFile::replace(path, "new", CheckedFile::Durability::Unsynced);
+    EXPECT_EQ(dir.read("Questions01.zav"), QByteArray("new"));
+    EXPECT_EQ(CheckedFile::stepsTaken(), 5);
+    CheckedFile::injectFault(Fault::failing(3, ENOSPC));
+    EXPECT_NE(errorOf(path, "newer", CheckedFile::Durability::Unsynced), "");
+    EXPECT_EQ(dir.read("Questions01.zav"), QByteArray("new"));
+}
+
+TEST_F(CheckedFileTest, FaultsCanBeAimedAtOneFile)
+{
+    const QString other = dir.write("Bob.rtf", "bob");
+    const QString path = dir.write("Anna.rtf", "anna");
+    CheckedFile::injectFault(Fault::failing(1, EIO, path));
+    EXPECT_EQ(errorOf(other, "bob 2"), "");
+    EXPECT_NE(errorOf(path, "anna 2"), "");
+    EXPECT_EQ(dir.read("Bob.rtf"), QByteArray("bob 2"));
+    EXPECT_EQ(dir.read("Anna.rtf"), QByteArray("anna"));
+}
+
+TEST_F(CheckedFileTest, ALinkIsWrittenThroughToItsFile)
+{
+    const QString file = dir.write("scores/Anna.rtf", "old");
+    ASSERT_TRUE(QFile::link(file, dir.path("Anna.rtf")));
+    CheckedFile::replace(dir.path("Anna.rtf"), "new");
+    EXPECT_TRUE(QFileInfo(dir.path("Anna.rtf")).isSymLink());
+    EXPECT_EQ(dir.read("scores/Anna.rtf"), QByteArray("new"));
+}
+
+TEST_F(CheckedFileTest, TheNewFilesNameAddsExactlyTheOverhead)
+{
+    const long limit = ::pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX);
+    ASSERT_GT(limit, CheckedFile::temporaryNameOverhead());
+    const qsizetype longest = qsizetype(limit) - CheckedFile::temporaryNameOverhead();
+    const QString fits = dir.write(QString(longest, u'a'), "old");
+    CheckedFile::replace(fits, "new");
+    EXPECT_EQ(dir.read(QString(longest, u'a')), QByteArray("new"));
+
+    const QString tooLong = dir.write(QString(longest + 1, u'b'), "old");
+    EXPECT_EQ(errorOf(tooLong, "new"), "Cannot create file \"" + tooLong.toStdString() + "\". File name too long");
+    EXPECT_EQ(dir.read(QString(longest + 1, u'b')), QByteArray("old"));
+}
+
+}
