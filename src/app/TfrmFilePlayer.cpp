@@ -82,6 +82,8 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
     buildMenus();
     wireEvents();
     setTabOrder();
+    nameControlsForScreenReaders();
+    wireAnswerKeys();
 
     // The window opens with its client area at the design size (the frame
     // around it is the window manager's), where the form scaling records
