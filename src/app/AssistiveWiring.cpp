@@ -4,7 +4,6 @@
 #include "app/TfrmFilePlayer.h"
 
 #include "app/AnswerKeyboard.h"
-#include "controls/AccessibleFactory.h"
 #include "controls/Gradbtn.h"
 #include "controls/TrackBarAccessible.h"
 #include "controls/impgrid.h"
@@ -16,8 +15,6 @@
 
 void TfrmFilePlayer::nameControlsForScreenReaders()
 {
-    AccessibleFactory::install();
-
     const std::pair<QWidget*, QLabel*> labelled[] = {
         {txtFilename, Label1}, {FileName, Label5}, {Items, Label4}, {AvRepeats, Hearings}, {quesRepeats, Label6},
     };

@@ -3,6 +3,7 @@
 #include "app/ElasticForm.h"
 #include "app/ErrorText.h"
 #include "app/QtDialogs.h"
+#include "controls/AccessibleFactory.h"
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
@@ -62,6 +63,9 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
       openDocument_(std::move(options.openDocument)),
       printer_(options.defaultPrinter ? ScorePrinter(options.defaultPrinter) : ScorePrinter())
 {
+    // Before any control exists: a screen reader may ask about a control
+    // as soon as it is made.
+    AccessibleFactory::install();
     if (options.dialogs) {
         dialogs_ = options.dialogs;
     } else {
