@@ -2,25 +2,21 @@
 
 #include "controls/Gradbtn.h"
 
-#include <QPointer>
-
 GradButtonAccessible::GradButtonAccessible(TGradButton* button)
-    : QAccessibleWidget(button, QAccessible::Button)
+    : PressableAccessible(button)
 {
 }
 
 TGradButton* GradButtonAccessible::button() const { return static_cast<TGradButton*>(widget()); }
 
-QString GradButtonAccessible::text(QAccessible::Text t) const
-{
-    if (t == QAccessible::Name && button()->accessibleName().isEmpty())
-        return button()->Caption().simplified();
-    return QAccessibleWidget::text(t);
-}
+// "Previous  Question" is read with one blank.
+QString GradButtonAccessible::caption() const { return button()->Caption().simplified(); }
+
+void GradButtonAccessible::press() { button()->Click(); }
 
 QAccessible::State GradButtonAccessible::state() const
 {
-    QAccessible::State s = QAccessibleWidget::state();
+    QAccessible::State s = PressableAccessible::state();
     if (button()->GroupIndex() != 0) {
         s.checkable = true;
         s.checked = button()->Down();
@@ -28,22 +24,3 @@ QAccessible::State GradButtonAccessible::state() const
     s.pressed = button()->isPressed();
     return s;
 }
-
-QStringList GradButtonAccessible::actionNames() const { return {pressAction()}; }
-
-void GradButtonAccessible::doAction(const QString& action)
-{
-    if (action != pressAction())
-        return;
-    // The click runs after the request has been answered: a handler may
-    // open a modal box, which must not hold the caller's request open.
-    QPointer<TGradButton> b = button();
-    QMetaObject::invokeMethod(
-        b, [b] {
-            if (b)
-                b->Click();
-        },
-        Qt::QueuedConnection);
-}
-
-QStringList GradButtonAccessible::keyBindingsForAction(const QString&) const { return {}; }

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "controls/PressableAccessible.h"
 
 class TGradButton;
 
-// A gradient button as a screen reader sees it: a push button named by its
-// caption whose Press action clicks it, as the mouse does.
-class GradButtonAccessible : public QAccessibleWidget {
+// A gradient button for a screen reader; a grouped one is also checkable,
+// checked while it stays down.
+class GradButtonAccessible : public PressableAccessible {
 public:
     explicit GradButtonAccessible(TGradButton* button);
 
-    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
-    QStringList actionNames() const override;
-    void doAction(const QString& action) override;
-    QStringList keyBindingsForAction(const QString& action) const override;
+
+protected:
+    QString caption() const override;
+    void press() override;
 
 private:
     TGradButton* button() const;

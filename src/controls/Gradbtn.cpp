@@ -239,13 +239,17 @@ void TGradButton::mouseReleaseEvent(QMouseEvent* e)
         repaint();
     }
     if (doClick)
-        Click();
+        emitClick();
 }
 
 void TGradButton::Click()
 {
-    if (!isEnabled() || !isVisibleTo(window()))
-        return;
+    if (isEnabled() && isVisibleTo(window()))
+        emitClick();
+}
+
+void TGradButton::emitClick()
+{
     if (groupIndex_ != 0)
         setDown(!down_);
     emit clicked();

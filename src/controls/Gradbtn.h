@@ -64,6 +64,7 @@ protected:
 private:
     QSize faceSize() const;
     void refill();
+    void emitClick();  // the click itself, wherever it came from
     void releaseGroup();
     // Left of the right edge, above or on the bottom edge (the base
     // button's own test, one row more generous at the bottom).

@@ -221,29 +221,24 @@ QString AtspiNode::text() const
     return s;
 }
 
-int AtspiNode::rows() const
+namespace {
+// One count of a table: its rows or its columns; -1 for no table.
+int tableCount(AtspiAccessible* a, gint (*count)(AtspiTable*, GError**))
 {
-    AtspiTable* t = a_ ? atspi_accessible_get_table_iface(a_) : nullptr;
+    AtspiTable* t = a ? atspi_accessible_get_table_iface(a) : nullptr;
     if (!t)
         return -1;
     GError* error = nullptr;
-    const int n = atspi_table_get_n_rows(t, &error);
+    const int n = count(t, &error);
     drop(error);
     g_object_unref(t);
     return n;
+}
 }
 
-int AtspiNode::columns() const
-{
-    AtspiTable* t = a_ ? atspi_accessible_get_table_iface(a_) : nullptr;
-    if (!t)
-        return -1;
-    GError* error = nullptr;
-    const int n = atspi_table_get_n_columns(t, &error);
-    drop(error);
-    g_object_unref(t);
-    return n;
-}
+int AtspiNode::rows() const { return tableCount(a_, &atspi_table_get_n_rows); }
+
+int AtspiNode::columns() const { return tableCount(a_, &atspi_table_get_n_columns); }
 
 AtspiNode AtspiNode::cell(int row, int column) const
 {
