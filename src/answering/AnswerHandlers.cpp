@@ -118,6 +118,15 @@ void TfrmFilePlayer::ClearAnswer()
     postKey(Qt::Key_Home);
 }
 
+void TfrmFilePlayer::EraseLastChord()
+{
+    if (state.AnswerCursor <= 0)
+        return;
+    --state.AnswerCursor;
+    ShowRes->setCells(state.AnswerCursor, 0, kBlankCell);
+    ShowRes->setCurrentCell(state.AnswerCursor, 0);
+}
+
 void TfrmFilePlayer::EraseAllChdsClick() { ClearAnswer(); }
 
 void TfrmFilePlayer::ShowResMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)

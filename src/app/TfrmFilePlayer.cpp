@@ -3,6 +3,7 @@
 #include "app/ElasticForm.h"
 #include "app/ErrorText.h"
 #include "app/QtDialogs.h"
+#include "controls/AccessibleFactory.h"
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
@@ -62,6 +63,9 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
       openDocument_(std::move(options.openDocument)),
       printer_(options.defaultPrinter ? ScorePrinter(options.defaultPrinter) : ScorePrinter())
 {
+    // Before any control exists: a screen reader may ask about a control
+    // as soon as it is made.
+    AccessibleFactory::install();
     if (options.dialogs) {
         dialogs_ = options.dialogs;
     } else {
@@ -82,6 +86,8 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
     buildMenus();
     wireEvents();
     setTabOrder();
+    nameControlsForScreenReaders();
+    wireAnswerKeys();
 
     // The window opens with its client area at the design size (the frame
     // around it is the window manager's), where the form scaling records

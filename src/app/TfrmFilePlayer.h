@@ -110,6 +110,8 @@ public:
     void ivminClick() { ChordButtonClick(10); }
     void VIMajClick() { ChordButtonClick(12); }
     void ClearAnswer();
+    // Blanks the chord before the answer cursor and moves the cursor back.
+    void EraseLastChord();
     void EraseAllChdsClick();
     void ShowResMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
 
@@ -221,6 +223,8 @@ private:
     void buildMenus();
     void wireEvents();
     void setTabOrder();
+    void nameControlsForScreenReaders();
+    void wireAnswerKeys();
     QAction* addRadio(QMenu* menu, QActionGroup* group, const QString& name, const QString& caption,
                       const std::function<void()>& handler);
     enum class Present { Whole, WithoutClearing, MediaFirst };

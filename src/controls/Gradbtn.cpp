@@ -1,5 +1,6 @@
 #include "controls/Gradbtn.h"
 
+#include "controls/AccessibleEvents.h"
 #include "controls/GradientFill.h"
 
 #include <QMouseEvent>
@@ -67,6 +68,7 @@ void TGradButton::setCaption(const QString& text)
         return;
     caption_ = text;
     update();
+    AccessibleEvents::nameChanged(this);
 }
 
 void TGradButton::setFontColor(const QColor& c)
@@ -237,10 +239,16 @@ void TGradButton::mouseReleaseEvent(QMouseEvent* e)
         repaint();
     }
     if (doClick)
-        click();
+        emitClick();
 }
 
-void TGradButton::click()
+void TGradButton::Click()
+{
+    if (isEnabled() && isVisibleTo(window()))
+        emitClick();
+}
+
+void TGradButton::emitClick()
 {
     if (groupIndex_ != 0)
         setDown(!down_);

@@ -44,6 +44,10 @@ public:
     // The left button is held down over the button.
     bool isPressed() const { return pressed_; }
 
+    // What a mouse click on the button does; nothing while it is disabled
+    // or hidden, where no mouse can reach it.
+    void Click();
+
     int paintCount() const { return paintCount_; }
     int gradientFillCount() const { return fillCount_; }
     const QImage& gradientPicture() const { return picture_; }
@@ -60,7 +64,7 @@ protected:
 private:
     QSize faceSize() const;
     void refill();
-    void click();
+    void emitClick();  // the click itself, wherever it came from
     void releaseGroup();
     // Left of the right edge, above or on the bottom edge (the base
     // button's own test, one row more generous at the bottom).

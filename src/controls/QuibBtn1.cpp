@@ -1,5 +1,6 @@
 #include "controls/QuibBtn1.h"
 
+#include "controls/AccessibleEvents.h"
 #include "controls/QuibFaces.h"
 
 #include <QDialog>
@@ -73,6 +74,7 @@ void TQuibButton1::setCaption(const QString& text)
     caption_ = text;
     grabAccessShortcut();
     update();
+    AccessibleEvents::nameChanged(this);
 }
 
 // Alt with the access character reaches the button through the window's

@@ -1,5 +1,7 @@
 #include "controls/StringGrid.h"
 
+#include "controls/AccessibleEvents.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -176,6 +178,7 @@ void StringGrid::setCells(int col, int row, const QString& text)
         return;
     cells_.setCell(col, row, text);
     updateCell(col, row);
+    AccessibleEvents::cellTextChanged(this, col, row);
     emit cellsChanged();
 }
 
@@ -587,6 +590,7 @@ void StringGrid::frameCell(int col, int row, const QColor& colour)
 {
     frames_[{col, row}] = colour;
     updateCell(col, row);
+    AccessibleEvents::cellMarkChanged(this, col, row);
 }
 
 bool StringGrid::hasFrame(int col, int row) const
@@ -596,8 +600,10 @@ bool StringGrid::hasFrame(int col, int row) const
 
 void StringGrid::dropFrame(int col, int row)
 {
-    if (frames_.remove({col, row}))
+    if (frames_.remove({col, row})) {
         updateCell(col, row);
+        AccessibleEvents::cellMarkChanged(this, col, row);
+    }
 }
 
 void StringGrid::updateCell(int col, int row)

@@ -108,6 +108,8 @@ public:
     // onto or off it.
     void frameCell(int col, int row, const QColor& colour);
     bool hasFrame(int col, int row) const;
+    // The frame's colour; invalid where the cell has none.
+    QColor frameColour(int col, int row) const { return frames_.value({col, row}); }
 
     int paintCount() const { return paintCount_; }
 

@@ -63,6 +63,18 @@ TEST(HelpDocument, NamesTheProgramsOwnMenusAndControls)
         EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
 }
 
+TEST(HelpDocument, ExplainsKeyboardEntryAndScreenReaders)
+{
+    const QString text = pdfText().simplified();
+    const char* const phrases[] = {
+        "Keyboard and screen readers", "Backspace takes the last chord back", "Shift with 1 to 7",
+        "P plays the question",        "Orca",                                "described as wrong",
+        "table named Answer",          "named Progress",
+    };
+    for (const char* phrase : phrases)
+        EXPECT_TRUE(text.contains(QLatin1String(phrase))) << phrase;
+}
+
 TEST(HelpDocument, ListsTheChordSymbolsOfEveryKeyAsTheButtonsShowThem)
 {
     const QStringList lines = pdfText().split(QLatin1Char('\n'));

@@ -1,0 +1,50 @@
+// The main window's wiring for screen readers and keyboard users: names for
+// the boxes from the labels beside them, the program's own controls made
+// readable, and chords entered from the keyboard in the answer row.
+#include "app/TfrmFilePlayer.h"
+
+#include "app/AnswerKeyboard.h"
+#include "controls/Gradbtn.h"
+#include "controls/TrackBarAccessible.h"
+#include "controls/impgrid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTextEdit>
+
+void TfrmFilePlayer::nameControlsForScreenReaders()
+{
+    const std::pair<QWidget*, QLabel*> labelled[] = {
+        {txtFilename, Label1}, {FileName, Label5}, {Items, Label4}, {AvRepeats, Hearings}, {quesRepeats, Label6},
+    };
+    for (const auto& [box, label] : labelled) {
+        box->setAccessibleName(label->text());
+        label->setBuddy(box);
+    }
+    Score->setAccessibleName(QStringLiteral("Score"));
+    ShowRes->setAccessibleName(QStringLiteral("Answer"));
+    DisplayAns->setAccessibleName(QStringLiteral("Solution"));
+    trkProgress->setAccessibleName(QStringLiteral("Progress"));
+    trkProgress->setProperty(TrackBarAccessible::kMillisecondsProperty, true);
+
+    // Each chord button tells the key that enters it from the answer row.
+    for (int i = 0; i < ChordTables::kButtons; ++i) {
+        const int digit = i % 7 + 1;
+        chordButtons[size_t(i)]->setAccessibleDescription(i < 7 ? QStringLiteral("key %1").arg(digit)
+                                                                : QStringLiteral("Shift+%1").arg(digit));
+    }
+}
+
+void TfrmFilePlayer::wireAnswerKeys()
+{
+    auto* keys = new AnswerKeyboard(ShowRes);
+    // A key is the button's own click: hidden and disabled buttons do nothing.
+    connect(keys, &AnswerKeyboard::chordKey, this, [this](int button) { chordButtons[size_t(button)]->Click(); });
+    connect(keys, &AnswerKeyboard::eraseKey, this, [this] { runCommand([this] { EraseLastChord(); }); });
+    // Play as the player's own button plays, which a disabled player refuses.
+    connect(keys, &AnswerKeyboard::playKey, this, [this] {
+        if (mmPlayer->isEnabled())
+            mmPlayer->click(TMediaPlayer::btPlay);
+    });
+}

@@ -1,0 +1,34 @@
+#include "controls/AccessibleFactory.h"
+
+#include "controls/GradButtonAccessible.h"
+#include "controls/Gradbtn.h"
+#include "controls/GridAccessible.h"
+#include "controls/QuibBtn1.h"
+#include "controls/QuibButtonAccessible.h"
+#include "controls/StringGrid.h"
+#include "controls/TrackBarAccessible.h"
+
+#include <QSlider>
+
+namespace AccessibleFactory {
+
+QAccessibleInterface* create(const QString&, QObject* object)
+{
+    if (auto* b = qobject_cast<TGradButton*>(object))
+        return new GradButtonAccessible(b);
+    if (auto* b = qobject_cast<TQuibButton1*>(object))
+        return new QuibButtonAccessible(b);
+    if (auto* g = qobject_cast<StringGrid*>(object))
+        return new GridAccessible(g);
+    if (auto* s = qobject_cast<QSlider*>(object); s && s->property(TrackBarAccessible::kMillisecondsProperty).toBool())
+        return new TrackBarAccessible(s);
+    return nullptr;
+}
+
+void install()
+{
+    static const bool installed = (QAccessible::installFactory(&create), true);
+    (void)installed;
+}
+
+}

@@ -1,0 +1,81 @@
+#include "controls/GridCellAccessible.h"
+
+#include "controls/StringGrid.h"
+
+#include <QAccessible>
+
+GridCellAccessible::GridCellAccessible(StringGrid* grid, int row, int col)
+    : grid_(grid), row_(row), col_(col)
+{
+}
+
+void* GridCellAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TableCellInterface)
+        return static_cast<QAccessibleTableCellInterface*>(this);
+    return nullptr;
+}
+
+bool GridCellAccessible::isValid() const
+{
+    return grid_ && row_ < grid_->RowCount() && col_ < grid_->ColCount();
+}
+
+QWindow* GridCellAccessible::window() const
+{
+    if (!grid_)
+        return nullptr;
+    QWidget* top = grid_->window();
+    return top ? top->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* GridCellAccessible::parent() const
+{
+    return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
+}
+
+QString GridCellAccessible::text(QAccessible::Text t) const
+{
+    if (!isValid())
+        return {};
+    switch (t) {
+    case QAccessible::Name:
+    case QAccessible::Value:
+        // A cell of blanks is an empty cell.
+        return grid_->Cells(col_, row_).trimmed();
+    case QAccessible::Description:
+        return grid_->frameColour(col_, row_) == QColor(Qt::red) ? wrongDescription() : QString();
+    default:
+        return {};
+    }
+}
+
+QRect GridCellAccessible::rect() const
+{
+    if (!isValid())
+        return {};
+    const QRect r = grid_->CellRect(col_, row_);
+    if (r.isEmpty())
+        return {};
+    return QRect(grid_->mapToGlobal(r.topLeft()), r.size());
+}
+
+QAccessible::State GridCellAccessible::state() const
+{
+    QAccessible::State s;
+    if (!isValid()) {
+        s.invalid = true;
+        return s;
+    }
+    s.readOnly = true;
+    s.selectable = true;
+    s.selected = isSelected();
+    s.focused = s.selected && grid_->hasFocus();
+    s.invisible = !grid_->isVisible() || grid_->CellRect(col_, row_).isEmpty();
+    return s;
+}
+
+bool GridCellAccessible::isSelected() const
+{
+    return grid_ && grid_->Col() == col_ && grid_->Row() == row_;
+}

@@ -1,0 +1,42 @@
+#include "controls/PressableAccessible.h"
+
+#include <QPointer>
+#include <QWidget>
+
+PressableAccessible::PressableAccessible(QWidget* button)
+    : QAccessibleWidget(button, QAccessible::Button)
+{
+}
+
+QString PressableAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return caption();
+    return QAccessibleWidget::text(t);
+}
+
+QStringList PressableAccessible::actionNames() const
+{
+    QStringList names{pressAction()};
+    names += QAccessibleWidget::actionNames();
+    return names;
+}
+
+void PressableAccessible::doAction(const QString& action)
+{
+    if (action != pressAction()) {
+        QAccessibleWidget::doAction(action);
+        return;
+    }
+    // The click runs after the request has been answered: a handler may
+    // open a modal box, which must not hold the caller's request open.
+    QPointer<QWidget> button = widget();
+    QMetaObject::invokeMethod(
+        button, [button] {
+            if (!button || !button->isEnabled() || !button->isVisibleTo(button->window()))
+                return;
+            if (auto* self = dynamic_cast<PressableAccessible*>(QAccessible::queryAccessibleInterface(button)))
+                self->press();
+        },
+        Qt::QueuedConnection);
+}

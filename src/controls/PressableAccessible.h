@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+// A button of the program's own as a screen reader sees it: a push button
+// named by its caption whose Press action clicks it, as the mouse does, and
+// only where the mouse could (the button enabled and shown).
+class PressableAccessible : public QAccessibleWidget {
+public:
+    explicit PressableAccessible(QWidget* button);
+
+    QString text(QAccessible::Text t) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& action) override;
+
+protected:
+    // The caption as it is read out.
+    virtual QString caption() const = 0;
+    // The button's click.
+    virtual void press() = 0;
+};

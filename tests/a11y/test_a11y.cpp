@@ -1,0 +1,267 @@
+// The real program read and driven over the desktop's accessibility bus
+// (AT-SPI) alone, as a blind student with a screen reader works it: the
+// title is read, the question played, eight chords pressed by their
+// buttons' actions, the answer row read back and checked, the score read
+// and the wrong chords found by their description. Run by CTest under
+// xvfb-run and scripts/start-atspi.sh; see CMakeLists.txt beside this file.
+
+#include "AtspiEvents.h"
+#include "AtspiNode.h"
+#include "ChildProcess.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+const QString kTitle = QStringLiteral("Zav Chord Function & Names Identification");
+
+QString outputFile(const QString& name) { return QStringLiteral(VORELLE_A11Y_OUT "/") + name; }
+
+// The program on the bus, with the notices it sends.
+class ReadProgram {
+public:
+    explicit ReadProgram(ChildProcess& proc, AtspiEvents& events)
+        : proc_(proc), events_(events)
+    {
+    }
+
+    std::string report()
+    {
+        proc_.running();
+        return ("program " + proc_.describeEnd() + "; its output ends:\n" + proc_.logTail()).toStdString();
+    }
+
+    // Waits, answering any box that comes up, until the test is satisfied.
+    bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s)
+    {
+        const auto deadline = Clock::now() + limit;
+        while (Clock::now() < deadline && proc_.running()) {
+            events_.pump();
+            if (app_.isNull())
+                app_ = AtspiNode::application(proc_.pid());
+            if (!app_.isNull()) {
+                answerBoxes();
+                if (done())
+                    return true;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    AtspiNode& app() { return app_; }
+
+    AtspiNode mainWindow() const
+    {
+        for (const AtspiNode& w : app_.children())
+            if (w.isWindow() && w.name().startsWith(kTitle))
+                return w;
+        return {};
+    }
+
+    // The program's message boxes (e.g. that no sound device could be
+    // opened) are answered with their OK, read aloud first.
+    void answerBoxes()
+    {
+        for (const AtspiNode& w : app_.children()) {
+            if (!w.isWindow() || w.name().startsWith(kTitle) || !w.showing())
+                continue;
+            const AtspiNode ok = w.find([](const AtspiNode& n) { return n.isPushButton() && n.name() == "OK"; });
+            if (ok.isNull())
+                continue;
+            QStringList said;
+            w.walk([&](const AtspiNode& n) {
+                if (!n.name().isEmpty())
+                    said << n.name();
+            });
+            boxes_ << said.join(QStringLiteral(" / "));
+            std::cout << "note: answered a box: " << boxes_.last().toStdString() << "\n";
+            ok.doAction(QStringLiteral("Press"));
+            // The box goes once its press has run.
+            const auto deadline = Clock::now() + 5s;
+            while (Clock::now() < deadline && w.showing())
+                std::this_thread::sleep_for(20ms);
+        }
+    }
+
+    const QStringList& boxes() const { return boxes_; }
+
+private:
+    ChildProcess& proc_;
+    AtspiEvents& events_;
+    AtspiNode app_;
+    QStringList boxes_;
+};
+
+AtspiNode byName(const AtspiNode& root, const QString& name, bool (AtspiNode::*kind)() const)
+{
+    return root.find([&](const AtspiNode& n) { return (n.*kind)() && n.name() == name; });
+}
+
+QStringList rowNames(const AtspiNode& table)
+{
+    QStringList names;
+    for (int c = 0; c < table.columns(); ++c)
+        names << table.cell(0, c).name();
+    return names;
+}
+
+}  // namespace
+
+TEST(ScreenReader, AnswersAQuestionOverTheAccessibilityBusAlone)
+{
+    QString reason = qEnvironmentVariable("VORELLE_ATSPI_UNAVAILABLE");
+    if (reason.isEmpty() && qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        reason = QStringLiteral("no session bus: run this test under scripts/start-atspi.sh");
+    if (reason.isEmpty())
+        AtspiNode::connect(&reason);
+    if (!reason.isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL() << "the accessibility bus must run in CI: " << reason.toStdString();
+        GTEST_SKIP() << reason.toStdString();
+    }
+
+    // VORELLE_A11Y_PROGRAM measures another build of the program the same way.
+    const QString program = qEnvironmentVariableIsEmpty("VORELLE_A11Y_PROGRAM")
+                                ? QStringLiteral(VORELLE_BIN_DIR "/vorelle")
+                                : qEnvironmentVariable("VORELLE_A11Y_PROGRAM");
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << "build the program first: " << program.toStdString();
+
+    AtspiEvents events({QStringLiteral("object:property-change:accessible-name"),
+                        QStringLiteral("object:text-changed")});
+    ChildProcess proc(program, {}, outputFile(QStringLiteral("vorelle-a11y.log")),
+                      {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                       {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1")}});
+    ReadProgram run(proc, events);
+
+    // The window and the first question's title.
+    AtspiNode window;
+    ASSERT_TRUE(run.waitFor([&] { return !(window = run.mainWindow()).isNull(); }, 60s))
+        << "the window never showed up on the accessibility bus\n" << run.report();
+    // The first question stands once a box shows its title.
+    ASSERT_TRUE(run.waitFor([&] {
+        return !window.find([](const AtspiNode& n) { return n.isText() && !n.text().isEmpty(); }).isNull();
+    })) << "no question came up\n" << run.report();
+
+    // What a screen reader finds at start: every push button named and
+    // pressable, every text box named.
+    int buttons = 0, namedPressable = 0, texts = 0, namedTexts = 0, fillers = 0;
+    window.walk([&](const AtspiNode& n) {
+        // A control the bridge knows nothing of shows as an empty filler.
+        if (n.roleName() == QLatin1String("filler") && n.name().isEmpty() && n.children().empty())
+            ++fillers;
+        if (n.isPushButton() && n.showing()) {
+            ++buttons;
+            if (!n.name().trimmed().isEmpty() && n.actions().contains(QStringLiteral("Press")))
+                ++namedPressable;
+        } else if (n.isText() && n.showing()) {
+            ++texts;
+            if (!n.name().trimmed().isEmpty())
+                ++namedTexts;
+        }
+    });
+    std::cout << "push buttons named with a Press action: " << namedPressable << " of " << buttons
+              << "; text boxes named: " << namedTexts << " of " << texts << "; empty fillers: " << fillers << "\n";
+    EXPECT_EQ(buttons, 23);
+    EXPECT_EQ(namedPressable, 23);
+    EXPECT_EQ(texts, 6);
+    EXPECT_EQ(namedTexts, 6);
+
+    AtspiNode titleBox;
+    ASSERT_TRUE(run.waitFor([&] {
+        titleBox = byName(window, QStringLiteral("Functions:"), &AtspiNode::isText);
+        return !titleBox.isNull() && !titleBox.text().isEmpty();
+    })) << "no title box named \"Functions:\" with a title\n" << run.report();
+    const QString title = titleBox.text();
+    std::cout << "title: " << title.toStdString() << "\n";
+
+    const AtspiNode answer = byName(window, QStringLiteral("Answer"), &AtspiNode::isTable);
+    ASSERT_FALSE(answer.isNull()) << "no table named Answer";
+    EXPECT_EQ(answer.rows(), 1);
+    ASSERT_EQ(answer.columns(), 8);
+    const AtspiNode checkAnswer = byName(window, QStringLiteral("Check Answer"), &AtspiNode::isPushButton);
+    ASSERT_FALSE(checkAnswer.isNull());
+    EXPECT_TRUE(checkAnswer.isDefault()) << "Check Answer is the default button";
+
+    // Play, once the player is ready; the hearing is counted.
+    const AtspiNode play = byName(window, QStringLiteral("Play"), &AtspiNode::isPushButton);
+    ASSERT_FALSE(play.isNull());
+    ASSERT_TRUE(run.waitFor([&] { return play.enabled(); }, 60s)) << "Play never became pressable\n" << run.report();
+    ASSERT_TRUE(play.doAction(QStringLiteral("Press")));
+    const AtspiNode hearings = byName(window, QStringLiteral("Ques. Hearings"), &AtspiNode::isText);
+    ASSERT_FALSE(hearings.isNull());
+    EXPECT_TRUE(run.waitFor([&] { return hearings.text().trimmed() == "1"; }))
+        << "the hearing was not counted: \"" << hearings.text().toStdString() << "\"";
+
+    // Eight chords by their buttons: I and V in turn.
+    const AtspiNode chordI = byName(window, QStringLiteral("I"), &AtspiNode::isPushButton);
+    const AtspiNode chordV = byName(window, QStringLiteral("V"), &AtspiNode::isPushButton);
+    ASSERT_FALSE(chordI.isNull());
+    ASSERT_FALSE(chordV.isNull());
+    QStringList entered;
+    for (int c = 0; c < 8; ++c) {
+        const AtspiNode& b = c % 2 == 0 ? chordI : chordV;
+        ASSERT_TRUE(b.doAction(QStringLiteral("Press"))) << "chord " << c;
+        entered << b.name();
+        ASSERT_TRUE(run.waitFor([&] { return answer.cell(0, c).name() == entered.last(); }))
+            << "chord " << c << " never reached the answer row: " << rowNames(answer).join(',').toStdString();
+    }
+    EXPECT_EQ(rowNames(answer), entered);
+
+    // Check Answer: its caption turns to Hide Answer and the score comes.
+    events.clear();
+    ASSERT_TRUE(checkAnswer.doAction(QStringLiteral("Press")));
+    ASSERT_TRUE(run.waitFor([&] { return checkAnswer.name() == "Hide Answer"; })) << run.report();
+    const AtspiNode score = byName(window, QStringLiteral("Score"), &AtspiNode::isText);
+    ASSERT_FALSE(score.isNull());
+    QString scoreText;
+    ASSERT_TRUE(run.waitFor([&] { return !(scoreText = score.text().trimmed()).isEmpty(); }));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)\\.(\\d\\d)%$")).match(scoreText);
+    ASSERT_TRUE(m.hasMatch()) << scoreText.toStdString();
+    const double percent = m.captured(1).toInt() + m.captured(2).toInt() / 100.0;
+    const int correct = int(std::lround(percent * 7 / 100));
+    std::cout << "score: " << scoreText.toStdString() << " (" << correct << " of 7)\n";
+
+    // The solution row, and the wrong chords by their description.
+    const AtspiNode solution = byName(window, QStringLiteral("Solution"), &AtspiNode::isTable);
+    ASSERT_FALSE(solution.isNull());
+    ASSERT_TRUE(run.waitFor([&] { return solution.showing(); }));
+    const QStringList solved = rowNames(solution);
+    ASSERT_EQ(solved.size(), 8);
+    std::cout << "solution: " << solved.join(' ').toStdString() << "\n";
+    QList<int> wrongBySolution, wrongByDescription;
+    for (int c = 1; c < 8; ++c) {
+        if (solved[c] != entered[c])
+            wrongBySolution << c;
+        if (answer.cell(0, c).description() == QLatin1String("wrong"))
+            wrongByDescription << c;
+    }
+    EXPECT_EQ(wrongByDescription, wrongBySolution);
+    EXPECT_EQ(7 - int(wrongByDescription.size()), correct) << "the score and the marks disagree";
+    EXPECT_EQ(answer.cell(0, 0).description(), QString()) << "the first chord is never marked";
+
+    // What was announced on the way: the button's new caption and the
+    // new score.
+    run.waitFor([&] { return false; }, 1s);
+    bool captionSaid = false, scoreSaid = false;
+    for (const AtspiEvents::Event& e : events.events()) {
+        if (e.pid != proc.pid())
+            continue;
+        captionSaid |= e.type.startsWith("object:property-change:accessible-name") && e.sourceName == "Hide Answer";
+        scoreSaid |= e.type.startsWith("object:text-changed") && e.sourceName == "Score";
+    }
+    EXPECT_TRUE(captionSaid) << "the new caption of Check Answer was not announced";
+    EXPECT_TRUE(scoreSaid) << "the new score was not announced";
+
+    proc.kill();
+}

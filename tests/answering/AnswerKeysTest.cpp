@@ -1,0 +1,65 @@
+#include "answering/AnswerKeys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = AnswerKeys::Action;
+using Command = AnswerKeys::Command;
+
+struct KeyCase {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    quint32 scanCode;
+    Command expected;
+};
+
+class AnswerKeysTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(AnswerKeysTest, Maps)
+{
+    const KeyCase& c = GetParam();
+    const Command got = AnswerKeys::map(c.key, c.modifiers, c.scanCode);
+    EXPECT_EQ(int(got.action), int(c.expected.action));
+    EXPECT_EQ(got.button, c.expected.button);
+}
+
+const Qt::KeyboardModifiers kNone = Qt::NoModifier;
+const Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AnswerKeysTest,
+    ::testing::Values(
+        // Without a scan code the characters decide.
+        KeyCase{"Digit1", Qt::Key_1, kNone, 0, {Action::Chord, 0}},
+        KeyCase{"Digit7", Qt::Key_7, kNone, 0, {Action::Chord, 6}},
+        KeyCase{"ShiftDigit1", Qt::Key_1, kShift, 0, {Action::Chord, 7}},
+        KeyCase{"ShiftDigit7", Qt::Key_7, kShift, 0, {Action::Chord, 13}},
+        KeyCase{"Digit8", Qt::Key_8, kNone, 0, {}},
+        KeyCase{"Digit0", Qt::Key_0, kNone, 0, {}},
+        // The key's place on the keyboard wins over its character: Shift+1
+        // types "!" on a US keyboard, the 1 key types "&" on a French one.
+        KeyCase{"UsShift1", Qt::Key_Exclam, kShift, 10, {Action::Chord, 7}},
+        KeyCase{"UsShift7", Qt::Key_Ampersand, kShift, 16, {Action::Chord, 13}},
+        KeyCase{"Azerty1", Qt::Key_Ampersand, kNone, 10, {Action::Chord, 0}},
+        KeyCase{"Azerty7", Qt::Key_Egrave, kNone, 16, {Action::Chord, 6}},
+        KeyCase{"AzertyShift2", Qt::Key_2, kShift, 11, {Action::Chord, 8}},
+        KeyCase{"DigitRow8", Qt::Key_8, kNone, 17, {}},
+        KeyCase{"KeyQBesideTheRow", Qt::Key_Q, kNone, 24, {}},
+        // The number pad's digits (their own scan codes) count by character.
+        KeyCase{"Keypad3", Qt::Key_3, Qt::KeypadModifier, 89, {Action::Chord, 2}},
+        // Other modifiers leave the key alone.
+        KeyCase{"Control1", Qt::Key_1, Qt::ControlModifier, 10, {}},
+        KeyCase{"Alt1", Qt::Key_1, Qt::AltModifier, 10, {}},
+        KeyCase{"ShiftAlt1", Qt::Key_1, Qt::ShiftModifier | Qt::AltModifier, 10, {}},
+        KeyCase{"Backspace", Qt::Key_Backspace, kNone, 22, {Action::EraseLast, -1}},
+        KeyCase{"ShiftBackspace", Qt::Key_Backspace, kShift, 22, {}},
+        KeyCase{"P", Qt::Key_P, kNone, 33, {Action::Play, -1}},
+        KeyCase{"ShiftP", Qt::Key_P, kShift, 33, {}},
+        KeyCase{"ControlP", Qt::Key_P, Qt::ControlModifier, 33, {}},
+        KeyCase{"Enter", Qt::Key_Return, kNone, 36, {}},
+        KeyCase{"Right", Qt::Key_Right, kNone, 114, {}}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+}
