@@ -292,6 +292,8 @@ void TfrmFilePlayer::buildControls(std::shared_ptr<PlaybackEngine> engine)
         e->setFont(font);
         e->setAcceptRichText(false);
         e->setReadOnly(readOnly);
+        if (readOnly)  // a caret shows where the focus is, as in an editable box
+            e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setTabChangesFocus(true);

@@ -160,3 +160,21 @@ TEST_F(WindowTest, AFileWithoutTempoOrMeterStepsByTwoSeconds)
     EXPECT_EQ(w.trkProgress->pageStep(), 2000);
     EXPECT_EQ(w.trkProgress->singleStep(), 500);
 }
+
+TEST_F(WindowTest, EnterOnThePlayerOrAReadOnlyBoxPressesCheckAnswer)
+{
+    writeFiles();
+    TfrmFilePlayer& w = start();
+    QWidget* const stops[] = {w.mmPlayer, w.FileName, w.Items, w.AvRepeats, w.quesRepeats};
+    QString caption = w.ShowAns->Caption();
+    for (QWidget* stop : stops) {
+        stop->setFocus();
+        processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), stop);
+        QTest::keyClick(stop, Qt::Key_Return);
+        processEvents();
+        EXPECT_NE(w.ShowAns->Caption(), caption) << stop->objectName().toStdString();
+        caption = w.ShowAns->Caption();
+    }
+    EXPECT_EQ(box(w.Items), "1");  // read-only still
+}
