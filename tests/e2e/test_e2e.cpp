@@ -375,6 +375,12 @@ TEST(EndToEnd, MissingCourseDataIsReportedOnceThenTheWindowComesUpEmpty)
     ASSERT_TRUE(first) << "no window came up\n" << run.report();
     EXPECT_FALSE(isMainTitle(first->title)) << "the window came up before the error was shown";
 
+    // One box at a time: while the error box waits for the student, the
+    // program looks for its sound device, and a note on a missing one waits
+    // for the window.
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(run.openBoxes().size(), 1u) << "another box came up on top of the error box";
+
     // Close boxes until the window stands.
     std::optional<XSession::WindowId> main;
     const auto deadline = Clock::now() + 60s;
