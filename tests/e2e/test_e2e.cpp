@@ -186,6 +186,20 @@ public:
         return n;
     }
 
+    // Closes boxes until the main window stands; nothing when it does not
+    // come by the deadline.
+    std::optional<XSession::WindowId> mainWindowPastBoxes(Clock::time_point deadline)
+    {
+        while (Clock::now() < deadline && proc_.running()) {
+            dismissBoxes(deadline);
+            for (const XSession::TopLevel& t : x_.topLevels())
+                if (t.viewable && isMainTitle(t.title))
+                    return t.id;
+            std::this_thread::sleep_for(20ms);
+        }
+        return std::nullopt;
+    }
+
     // Resizes the main window and returns its picture once the program has
     // painted it at that size, with no box in front of it.
     QImage pictureAt(XSession::WindowId w, QSize size, Clock::time_point deadline)
@@ -381,16 +395,7 @@ TEST(EndToEnd, MissingCourseDataIsReportedOnceThenTheWindowComesUpEmpty)
     std::this_thread::sleep_for(2s);
     EXPECT_EQ(run.openBoxes().size(), 1u) << "another box came up on top of the error box";
 
-    // Close boxes until the window stands.
-    std::optional<XSession::WindowId> main;
-    const auto deadline = Clock::now() + 60s;
-    while (!main && Clock::now() < deadline && run.process().running()) {
-        run.dismissBoxes(deadline);
-        for (const XSession::TopLevel& t : x.topLevels())
-            if (t.viewable && isMainTitle(t.title))
-                main = t.id;
-        std::this_thread::sleep_for(20ms);
-    }
+    const std::optional<XSession::WindowId> main = run.mainWindowPastBoxes(Clock::now() + 60s);
     ASSERT_TRUE(main) << "the main window did not come up after the error\n" << run.report();
     const QImage shown = run.pictureAt(*main, x.geometry(*main).size(), Clock::now() + 20s);
     ASSERT_FALSE(shown.isNull());
@@ -479,15 +484,7 @@ TEST(EndToEnd, TabAndShiftTabWalkTheFocusSequenceWithThePlayerAsOneStop)
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << "build the program first: " << program.toStdString();
     XSession x;
     RunningProgram run(x, program, QStringLiteral("vorelle-focus"));
-    std::optional<XSession::WindowId> main;
-    const auto deadline = Clock::now() + 60s;
-    while (!main && Clock::now() < deadline && run.process().running()) {
-        run.dismissBoxes(deadline);
-        for (const XSession::TopLevel& t : x.topLevels())
-            if (t.viewable && isMainTitle(t.title))
-                main = t.id;
-        std::this_thread::sleep_for(20ms);
-    }
+    const std::optional<XSession::WindowId> main = run.mainWindowPastBoxes(Clock::now() + 60s);
     ASSERT_TRUE(main) << "the main window did not come up\n" << run.report();
     const XSession::WindowId w = *main;
 
