@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QToolButton>
 
+#include <atomic>
+
 namespace {
 
 const char* const NoDevice = "No MCI device open";
@@ -118,11 +120,9 @@ TMediaPlayer::~TMediaPlayer()
 
 void TMediaPlayer::reportAudioUnavailable(const QString& message)
 {
-    // Both the engine's signal and the report of an earlier one may come.
-    if (toldAudioUnavailable_)
-        return;
-    toldAudioUnavailable_ = true;
-    emit audioUnavailable(message);
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true))
+        emit audioUnavailable(message);
 }
 
 void TMediaPlayer::select(Button b)

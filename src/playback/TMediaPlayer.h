@@ -85,7 +85,6 @@ private:
     QString fileName_ = QStringLiteral("*.mid");
     bool open_ = false;
     bool millisecondFormat_ = false;
-    bool toldAudioUnavailable_ = false;
     qint64 barMs_ = 2000;
     Button selected_ = btPlay;
     QToolButton* buttons_[3] = {};
