@@ -265,8 +265,10 @@ std::int64_t MidiFile::tickToUs(std::int64_t tick) const
                                         [](std::int64_t t, const TempoChange& c) { return t < c.tick; });
     if (after != tempoMap_.begin())
         from = *std::prev(after);
-    const __int128 us = __int128(from.timeUs) + __int128(tick - from.tick) * from.usPerQuarter / division_;
-    return us > MaxLengthUs ? MaxLengthUs : std::int64_t(us);
+    std::int64_t num = 0;
+    if (__builtin_mul_overflow(tick - from.tick, std::int64_t(from.usPerQuarter), &num))
+        return MaxLengthUs;
+    return std::min(MaxLengthUs, from.timeUs + std::min(MaxLengthUs, num / division_));
 }
 
 std::int64_t MidiFile::firstBarUs() const

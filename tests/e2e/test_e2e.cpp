@@ -494,7 +494,7 @@ TEST(EndToEnd, TabAndShiftTabWalkTheFocusSequenceWithThePlayerAsOneStop)
     ASSERT_FALSE(shown.isNull()) << run.report();
     const int menuBar = menuBarHeight(shown);
     const ClientMap m{menuBar, kDesignClient};
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(2s);
     run.dismissBoxes(Clock::now() + 10s);
     x.focus(w);
     const QImage reference = run.pictureAt(w, QSize(kDesignClient.width(), kDesignClient.height() + menuBar),
