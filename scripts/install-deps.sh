@@ -9,7 +9,7 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm fluidsynth
   fonts-liberation2
   libgtest-dev
-  xvfb xauth x11-utils libxcb1-dev
+  xvfb xauth x11-utils libxcb1-dev libxcb-xtest0-dev
   libreoffice-writer-nogui
   cups printer-driver-cups-pdf poppler-utils
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber

@@ -134,9 +134,10 @@ void TfrmFilePlayer::ShowResMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QP
     int col = -1;
     int row = -1;
     ShowRes->MouseToCell(pos.x(), pos.y(), col, row);
-    // A press beside the eight cells keeps the cursor where it was, so no
-    // chord can ever be written outside the row.
-    if (col >= 0 && col < kAnswerCells)
+    // A press beside the eight cells, or on the border above or below them,
+    // keeps the cursor where it was: the grid's current cell does not move
+    // then either, and the next chord must go where the student sees it.
+    if (col >= 0 && col < kAnswerCells && row == 0)
         state.AnswerCursor = std::int8_t(col);
 }
 

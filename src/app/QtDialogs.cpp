@@ -1,15 +1,47 @@
 #include "app/QtDialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 
+namespace {
+
+// A message box that can always be closed, by its close button or Escape,
+// also when none of its buttons is one that closing stands for (Yes and
+// Retry, say): it then ends with no button pressed.
+class ClosableMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        QMessageBox::closeEvent(e);
+        if (!e->isAccepted() && !clickedButton()) {
+            QDialog::closeEvent(e);  // rejects the box
+            if (!isVisible())
+                e->accept();
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        QMessageBox::keyPressEvent(e);
+        if (e->matches(QKeySequence::Cancel) && isVisible() && !clickedButton())
+            reject();
+    }
+};
+
+}
+
 int QtDialogs::message(const Message& m)
 {
-    QMessageBox box(owner_);
+    ClosableMessageBox box(owner_);
     switch (m.kind) {
     case Kind::Plain: box.setIcon(QMessageBox::NoIcon); break;
     case Kind::Information: box.setIcon(QMessageBox::Information); break;

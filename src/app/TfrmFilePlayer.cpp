@@ -3,6 +3,7 @@
 #include "app/ElasticForm.h"
 #include "app/ErrorText.h"
 #include "app/QtDialogs.h"
+#include "app/WindowNotices.h"
 #include "controls/AccessibleFactory.h"
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
@@ -297,6 +298,8 @@ void TfrmFilePlayer::buildControls(std::shared_ptr<PlaybackEngine> engine)
         e->setFont(font);
         e->setAcceptRichText(false);
         e->setReadOnly(readOnly);
+        if (readOnly)  // a caret shows where the focus is, as in an editable box
+            e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setTabChangesFocus(true);
@@ -500,23 +503,22 @@ void TfrmFilePlayer::wireEvents()
                 mmPlayer->performAction(button);
         });
     });
-    connect(mmPlayer, &TMediaPlayer::audioUnavailable, this, [this](const QString& message) {
+    // The sound device is looked for while start-up runs; its note waits
+    // for the window, never standing on top of a start-up error box.
+    auto* notices = new WindowNotices(this, [this](const QString& message) {
         runCommand([this, message] {
             dialogs_->message({Dialogs::Kind::Warning, QApplication::applicationDisplayName(), message,
                                Dialogs::Ok, std::nullopt});
         });
     });
+    connect(mmPlayer, &TMediaPlayer::audioUnavailable, notices, &WindowNotices::post);
 }
 
 void TfrmFilePlayer::setTabOrder()
 {
-    // The player takes the focus on its buttons, which follow the answer
-    // grid in the order they stand.
-    QList<QWidget*> order{ShowRes};
-    for (QWidget* child : mmPlayer->findChildren<QWidget*>())
-        if (child->focusPolicy() & Qt::TabFocus)
-            order << child;
-    order << Score << FileName << Button1 << Items << ShowAns << AvRepeats << quesRepeats;
+    // The player is one stop; its arrow keys choose among its buttons.
+    const QList<QWidget*> order{ShowRes, mmPlayer, Score,  FileName,   Button1,
+                                Items,   ShowAns,  AvRepeats, quesRepeats};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -1,15 +1,17 @@
 #include "app/TfrmFilePlayer.h"
+#include "app/ToolkitStart.h"
 #include "app/VorelleStyle.h"
 
 #include <QApplication>
 #include <QDir>
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
-    // The window scales itself with its size; the toolkit's own scaling for
-    // the screen's pixel density stays off.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    QApplication app(argc, argv);
+    // The toolkit sees neither the command line nor scaling settings: the
+    // window scales itself with its size.
+    ToolkitStart::neutraliseScaling();
+    ToolkitStart toolkit(argv[0]);
+    QApplication app(toolkit.argc(), toolkit.argv());
     QApplication::setStyle(new VorelleStyle);
     QApplication::setApplicationName(QStringLiteral("Vorelle"));
     QApplication::setApplicationVersion(QStringLiteral(VORELLE_VERSION));

@@ -10,7 +10,7 @@ namespace {
 
 // What the track parser collects before the tracks are merged.
 struct RawEvent {
-    enum Kind : std::uint8_t { Channel, Tempo, EndOfTrack };
+    enum Kind : std::uint8_t { Channel, Tempo, Meter, EndOfTrack };
     std::int64_t tick = 0;
     Kind kind = Channel;
     std::uint8_t status = 0;
@@ -68,6 +68,10 @@ public:
                     const std::uint32_t t = (std::uint32_t(b_[pos_]) << 16)
                         | (std::uint32_t(b_[pos_ + 1]) << 8) | b_[pos_ + 2];
                     out.push_back({tick, RawEvent::Tempo, 0, 0, 0, t});
+                } else if (type == 0x58 && len >= 2) {
+                    // Numerator and the denominator's power of two; the
+                    // clock and 32nd-note bytes do not matter here.
+                    out.push_back({tick, RawEvent::Meter, 0, b_[pos_], b_[pos_ + 1], 0});
                 } else if (type == 0x2F) {
                     out.push_back({tick, RawEvent::EndOfTrack, 0, 0, 0, 0});
                     return;  // anything after the end of the track is ignored
@@ -241,12 +245,45 @@ MidiFile MidiFile::parse(std::span<const std::uint8_t> b, const QString& name)
             else
                 f.tempoMap_.push_back({tick, us, tempo});
             break;
+        case RawEvent::Meter:
+            f.timeSignatures_.push_back({tick, e.data1, e.data2});
+            break;
         case RawEvent::EndOfTrack:
             break;
         }
     }
     f.lengthUs_ = us;
     return f;
+}
+
+std::int64_t MidiFile::tickToUs(std::int64_t tick) const
+{
+    if (tick <= 0)
+        return 0;
+    TempoChange from;  // 120 bpm from the start where the map is empty
+    const auto after = std::upper_bound(tempoMap_.begin(), tempoMap_.end(), tick,
+                                        [](std::int64_t t, const TempoChange& c) { return t < c.tick; });
+    if (after != tempoMap_.begin())
+        from = *std::prev(after);
+    std::int64_t num = 0;
+    if (__builtin_mul_overflow(tick - from.tick, std::int64_t(from.usPerQuarter), &num))
+        return MaxLengthUs;
+    return std::min(MaxLengthUs, from.timeUs + std::min(MaxLengthUs, num / division_));
+}
+
+std::int64_t MidiFile::firstBarUs() const
+{
+    TimeSignature meter;
+    if (!timeSignatures_.empty() && timeSignatures_.front().tick == 0)
+        meter = timeSignatures_.front();
+    // A bar is numerator beats of a 2^-power whole note; a quarter is
+    // `division` ticks. A meter that makes no sense counts as 4/4.
+    std::int64_t ticks = 0;
+    if (meter.numerator > 0 && meter.denominatorPower <= 16)
+        ticks = (std::int64_t(meter.numerator) * division_ * 4) >> meter.denominatorPower;
+    if (ticks <= 0)
+        ticks = std::int64_t(division_) * 4;
+    return tickToUs(ticks);
 }
 
 MidiFile MidiFile::load(const QString& path)

@@ -21,6 +21,14 @@ struct MidiEvent {
     bool operator==(const MidiEvent&) const = default;
 };
 
+// A time signature meta event: numerator over 2^denominatorPower.
+struct TimeSignature {
+    std::int64_t tick = 0;
+    int numerator = 4;
+    int denominatorPower = 2;
+    bool operator==(const TimeSignature&) const = default;
+};
+
 struct TempoChange {
     std::int64_t tick = 0;
     std::int64_t timeUs = 0;
@@ -57,8 +65,15 @@ public:
     std::int64_t lengthUs() const { return lengthUs_; }
     std::int64_t lengthMs() const { return lengthUs_ / 1000; }
 
-    // Microseconds of a tick through this file's tempo map (exact, floored).
+    // In file order; empty when the file gives none (4/4 then holds).
+    const std::vector<TimeSignature>& timeSignatures() const { return timeSignatures_; }
+
+    // Microseconds of a tick through this file's tempo map (floored).
     std::int64_t tickToUs(std::int64_t tick) const;
+    // The length of the first bar through the tempo map and the time
+    // signature in force at the start (4/4 without one): two seconds for a
+    // file that sets neither.
+    std::int64_t firstBarUs() const;
 
 private:
     int format_ = 0;
@@ -66,5 +81,6 @@ private:
     int division_ = 96;
     std::vector<MidiEvent> events_;
     std::vector<TempoChange> tempoMap_;
+    std::vector<TimeSignature> timeSignatures_;
     std::int64_t lengthUs_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "playback/TMediaPlayer.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
@@ -47,6 +48,28 @@ QIcon glyph(TMediaPlayer::Button b)
     return QIcon(pm);
 }
 
+// A button of the player. It never takes the focus itself; while the
+// player has it, the selected button shows the focus rectangle.
+class PlayerButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    bool marked = false;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QToolButton::paintEvent(e);
+        if (!marked)
+            return;
+        // A dotted rectangle inside the bevel, drawn whatever the style
+        // (some draw focus marks only after a key has moved the focus).
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+};
+
 } // namespace
 
 TMediaPlayer::TMediaPlayer(QWidget* parent, std::shared_ptr<PlaybackEngine> engine)
@@ -57,19 +80,27 @@ TMediaPlayer::TMediaPlayer(QWidget* parent, std::shared_ptr<PlaybackEngine> engi
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
     const char* tips[] = {"Play", "Stop", "Prev"};
+    setFocusPolicy(Qt::StrongFocus);
     for (Button b : {btPlay, btStop, btPrev}) {
-        auto* button = new QToolButton(this);
+        auto* button = new PlayerButton(this);
         button->setIcon(glyph(b));
         button->setToolTip(QString::fromLatin1(tips[b]));
         button->setAccessibleName(QString::fromLatin1(tips[b]));
         button->setAutoRaise(false);
-        button->setFocusPolicy(Qt::StrongFocus);
+        button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setMinimumSize(8, 8);
         button->setIconSize(QSize(20, 20));
         row->addWidget(button);
         buttons_[b] = button;
-        connect(button, &QToolButton::clicked, this, [this, b] { emit buttonPressed(b); });
+        connect(button, &QToolButton::clicked, this, [this, b] {
+            // A click focuses the player on the clicked button, as the
+            // keyboard would have.
+            select(b);
+            if (focusPolicy() & Qt::ClickFocus)
+                setFocus(Qt::MouseFocusReason);
+            emit buttonPressed(b);
+        });
     }
     resize(DesignWidth, DesignHeight);
 
@@ -94,6 +125,54 @@ void TMediaPlayer::reportAudioUnavailable(const QString& message)
         emit audioUnavailable(message);
 }
 
+void TMediaPlayer::select(Button b)
+{
+    selected_ = b;
+    for (Button each : {btPlay, btStop, btPrev}) {
+        auto* button = static_cast<PlayerButton*>(buttons_[each]);
+        const bool marked = hasFocus() && each == selected_;
+        if (button->marked != marked) {
+            button->marked = marked;
+            button->update();
+        }
+    }
+}
+
+void TMediaPlayer::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Left:
+        if (selected_ != btPlay)
+            select(Button(selected_ - 1));
+        return;
+    case Qt::Key_Right:
+        if (selected_ != btPrev)
+            select(Button(selected_ + 1));
+        return;
+    case Qt::Key_Space:
+        if (!e->isAutoRepeat() && e->modifiers() == Qt::NoModifier) {
+            buttons_[selected_]->click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(e);  // Enter and the rest go on to the window
+}
+
+void TMediaPlayer::focusInEvent(QFocusEvent* e)
+{
+    select(selected_);
+    QWidget::focusInEvent(e);
+}
+
+void TMediaPlayer::focusOutEvent(QFocusEvent* e)
+{
+    select(selected_);
+    QWidget::focusOutEvent(e);
+}
+
 void TMediaPlayer::requireOpen() const
 {
     if (!open_)
@@ -103,13 +182,17 @@ void TMediaPlayer::requireOpen() const
 void TMediaPlayer::Open()
 {
     Close();
+    qint64 barMs = 0;
     try {
-        engine_->open(MidiFile::load(fileName_));
+        const MidiFile file = MidiFile::load(fileName_);
+        barMs = file.firstBarUs() / 1000;
+        engine_->open(file);
     } catch (const std::exception& e) {
         const std::string why = e.what();
         throw EMCIDeviceError(why.empty() ? std::string("Unknown error code") : why);
     }
     open_ = true;
+    barMs_ = barMs > 0 ? barMs : 2000;
 }
 
 qint64 TMediaPlayer::Length() const
@@ -140,6 +223,7 @@ void TMediaPlayer::Close()
     if (!open_)
         return;
     open_ = false;
+    barMs_ = 2000;
     engine_->close();
 }
 

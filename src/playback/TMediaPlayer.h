@@ -16,6 +16,10 @@ class QToolButton;
 //
 // A press of a button only emits buttonPressed(); the window handles the
 // event and then calls performAction(), so the event always comes first.
+//
+// The player is one stop of the window's focus sequence: while it has the
+// focus, Left and Right select one of its buttons (marked with a focus
+// rectangle) and Space presses the selected one.
 class TMediaPlayer : public QWidget {
     Q_OBJECT
 
@@ -38,6 +42,9 @@ public:
     // Positions and lengths are always milliseconds here; recorded only.
     void setTimeFormatMilliseconds() { millisecondFormat_ = true; }
     qint64 Length() const;
+    // One bar of the open file in milliseconds, from its tempo map and
+    // time signature; 2000 (4/4 at 120 bpm) when nothing is open.
+    qint64 barLengthMs() const { return barMs_; }
     // 0 when nothing is open; never throws.
     qint64 Position() const;
     // A seek: playing or stopped stays as it was.
@@ -53,6 +60,9 @@ public:
     // What a user's press does: the event, no action.
     void click(Button b);
 
+    // The button that Space presses while the player has the focus.
+    Button selectedButton() const { return selected_; }
+
     PlaybackEngine& engine() const { return *engine_; }
     QSize sizeHint() const override { return {DesignWidth, DesignHeight}; }
 
@@ -61,7 +71,13 @@ signals:
     // Once per run, when no sound device could be opened.
     void audioUnavailable(const QString& message);
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
 private:
+    void select(Button b);
     void requireOpen() const;
     void reportAudioUnavailable(const QString& message);
 
@@ -69,5 +85,7 @@ private:
     QString fileName_ = QStringLiteral("*.mid");
     bool open_ = false;
     bool millisecondFormat_ = false;
+    qint64 barMs_ = 2000;
+    Button selected_ = btPlay;
     QToolButton* buttons_[3] = {};
 };

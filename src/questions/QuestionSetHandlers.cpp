@@ -71,6 +71,10 @@ void TfrmFilePlayer::LoadQuestionMedia()
     trkProgress->setMinimum(0);
     trkProgress->setMaximum(int(mmPlayer->Length()));
     trkProgress->setTickInterval(1000);  // a tick a second; one a millisecond would be a solid bar
+    // A click in the channel or a page key moves one bar, an arrow key a
+    // quarter of one.
+    trkProgress->setPageStep(int(mmPlayer->barLengthMs()));
+    trkProgress->setSingleStep(int(std::max<qint64>(1, mmPlayer->barLengthMs() / 4)));
     trkProgress->setValue(0);
     timProgress->start();
 }

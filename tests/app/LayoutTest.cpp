@@ -133,13 +133,6 @@ TEST_F(WindowTest, TabVisitsTheControlsInTheDesignOrder)
     };
     for (QWidget* want : expected) {
         current = nextStop(current);
-        // The player's buttons each take the focus; they stand together.
-        if (want == w.mmPlayer) {
-            EXPECT_TRUE(w.mmPlayer->isAncestorOf(current)) << current->objectName().toStdString();
-            while (w.mmPlayer->isAncestorOf(nextStop(current)))
-                current = nextStop(current);
-            continue;
-        }
         EXPECT_EQ(current, want) << current->objectName().toStdString() << " instead of "
                                  << want->objectName().toStdString();
     }

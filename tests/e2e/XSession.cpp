@@ -1,6 +1,7 @@
 #include "XSession.h"
 
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -236,4 +237,60 @@ void XSession::requestClose(WindowId w)
     xcb_send_event(c_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
     xcb_flush(c_);
     check("asking a window to close");
+}
+
+void XSession::focus(WindowId w)
+{
+    xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, w, XCB_CURRENT_TIME);
+    xcb_flush(c_);
+    check("giving a window the focus");
+}
+
+std::uint8_t XSession::keycode(std::uint32_t keysym)
+{
+    const xcb_setup_t* setup = xcb_get_setup(c_);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    Reply<xcb_get_keyboard_mapping_reply_t> map(xcb_get_keyboard_mapping_reply(
+        c_, xcb_get_keyboard_mapping(c_, setup->min_keycode, uint8_t(count)), nullptr));
+    check("reading the keyboard map");
+    if (!map)
+        throw std::runtime_error("cannot read the keyboard map");
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map.get());
+    const int perCode = map->keysyms_per_keycode;
+    for (int k = 0; k < count; ++k)
+        for (int i = 0; i < perCode; ++i)
+            if (syms[k * perCode + i] == keysym)
+                return uint8_t(setup->min_keycode + k);
+    throw std::runtime_error("no key gives keysym " + std::to_string(keysym));
+}
+
+void XSession::fake(std::uint8_t type, std::uint8_t detail, WindowId root, QPoint at)
+{
+    xcb_void_cookie_t ck = xcb_test_fake_input_checked(c_, type, detail, XCB_CURRENT_TIME, root, int16_t(at.x()),
+                                                       int16_t(at.y()), 0);
+    Reply<xcb_generic_error_t> err(xcb_request_check(c_, ck));
+    if (err)
+        throw std::runtime_error("the X server refused a synthesized input event (XTEST)");
+}
+
+void XSession::typeKey(std::uint32_t keysym, bool shift)
+{
+    const std::uint8_t key = keycode(keysym);
+    const std::uint8_t shiftKey = shift ? keycode(0xffe1) : 0;  // Shift_L
+    if (shift)
+        fake(XCB_KEY_PRESS, shiftKey);
+    fake(XCB_KEY_PRESS, key);
+    fake(XCB_KEY_RELEASE, key);
+    if (shift)
+        fake(XCB_KEY_RELEASE, shiftKey);
+    xcb_flush(c_);
+}
+
+void XSession::click(WindowId w, QPoint at)
+{
+    const QPoint onScreen = geometry(w).topLeft() + at;  // top-level windows are children of the root
+    fake(XCB_MOTION_NOTIFY, 0, screen_->root, onScreen);
+    fake(XCB_BUTTON_PRESS, 1);
+    fake(XCB_BUTTON_RELEASE, 1);
+    xcb_flush(c_);
 }

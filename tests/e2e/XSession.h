@@ -62,11 +62,23 @@ public:
     void resize(WindowId w, QSize size);
     // The window's picture as it stands on the screen.
     QImage grab(WindowId w);
+    // Gives the window the keyboard focus, as a window manager does when the
+    // user picks it.
+    void focus(WindowId w);
+    // Presses and releases a key through the XTEST extension, as from the
+    // keyboard: it goes to the window that has the focus. `keysym` is an X
+    // keysym (0xff09 Tab); with shift, Shift is held around it.
+    void typeKey(std::uint32_t keysym, bool shift = false);
+    // Moves the pointer to a point of the window and clicks the left button.
+    void click(WindowId w, QPoint at);
+
     // WM_DELETE_WINDOW, what a window manager sends when the user closes it.
     void requestClose(WindowId w);
 
 private:
     std::uint32_t atom(const char* name);
+    std::uint8_t keycode(std::uint32_t keysym);
+    void fake(std::uint8_t type, std::uint8_t detail, WindowId root = 0, QPoint at = {});
     void check(const char* what);
 
     xcb_connection_t* c_ = nullptr;

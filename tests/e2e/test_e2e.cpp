@@ -15,6 +15,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
 #include <thread>
 
 namespace {
@@ -111,10 +112,10 @@ struct Box {
 // The program as the student starts it, on this test's display.
 class RunningProgram {
 public:
-    RunningProgram(XSession& x, const QString& executable, const QString& name)
+    RunningProgram(XSession& x, const QString& executable, const QString& name, const QStringList& args = {},
+                   std::vector<std::pair<QString, QString>> env = {})
         : x_(x), name_(name), watching_((x.watchMaps(), true)),
-          proc_(executable, {}, outputFile(name + QStringLiteral(".log")),
-                {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}})
+          proc_(executable, args, outputFile(name + QStringLiteral(".log")), withXcb(std::move(env)))
     {
     }
 
@@ -185,6 +186,20 @@ public:
         return n;
     }
 
+    // Closes boxes until the main window stands; nothing when it does not
+    // come by the deadline.
+    std::optional<XSession::WindowId> mainWindowPastBoxes(Clock::time_point deadline)
+    {
+        while (Clock::now() < deadline && proc_.running()) {
+            dismissBoxes(deadline);
+            for (const XSession::TopLevel& t : x_.topLevels())
+                if (t.viewable && isMainTitle(t.title))
+                    return t.id;
+            std::this_thread::sleep_for(20ms);
+        }
+        return std::nullopt;
+    }
+
     // Resizes the main window and returns its picture once the program has
     // painted it at that size, with no box in front of it.
     QImage pictureAt(XSession::WindowId w, QSize size, Clock::time_point deadline)
@@ -228,6 +243,12 @@ public:
     }
 
 private:
+    static std::vector<std::pair<QString, QString>> withXcb(std::vector<std::pair<QString, QString>> env)
+    {
+        env.emplace_back(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return env;
+    }
+
     bool isViewable(XSession::WindowId w)
     {
         for (const XSession::TopLevel& t : x_.topLevels())
@@ -283,7 +304,11 @@ TEST(EndToEnd, StartsWithTheFirstQuestionScalesAndClosesCleanly)
     ASSERT_GE(x.screenRect().width(), 1280);
     ASSERT_GE(x.screenRect().height(), 1024);
 
-    RunningProgram run(x, program, QStringLiteral("vorelle"));
+    // Toolkit options and scaling settings, which the program must not take
+    // up: the window is neither mirrored nor enlarged.
+    RunningProgram run(x, program, QStringLiteral("vorelle"), {QStringLiteral("-reverse")},
+                       {{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5")},
+                        {QStringLiteral("QT_FONT_DPI"), QStringLiteral("144")}});
     const auto first = run.nextWindow(Clock::now() + 60s);
     ASSERT_TRUE(first) << "no window came up\n" << run.report();
     if (!isMainTitle(first->title)) {
@@ -294,6 +319,7 @@ TEST(EndToEnd, StartsWithTheFirstQuestionScalesAndClosesCleanly)
                << ")\n" << run.report();
     }
     const XSession::WindowId w = first->id;
+    EXPECT_EQ(first->geometry.width(), kDesignClient.width()) << "the window opened scaled";
 
     // Without a window manager nobody maximizes the window, but it must
     // have asked for it.
@@ -363,16 +389,13 @@ TEST(EndToEnd, MissingCourseDataIsReportedOnceThenTheWindowComesUpEmpty)
     ASSERT_TRUE(first) << "no window came up\n" << run.report();
     EXPECT_FALSE(isMainTitle(first->title)) << "the window came up before the error was shown";
 
-    // Close boxes until the window stands.
-    std::optional<XSession::WindowId> main;
-    const auto deadline = Clock::now() + 60s;
-    while (!main && Clock::now() < deadline && run.process().running()) {
-        run.dismissBoxes(deadline);
-        for (const XSession::TopLevel& t : x.topLevels())
-            if (t.viewable && isMainTitle(t.title))
-                main = t.id;
-        std::this_thread::sleep_for(20ms);
-    }
+    // One box at a time: while the error box waits for the student, the
+    // program looks for its sound device, and a note on a missing one waits
+    // for the window.
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(run.openBoxes().size(), 1u) << "another box came up on top of the error box";
+
+    const std::optional<XSession::WindowId> main = run.mainWindowPastBoxes(Clock::now() + 60s);
     ASSERT_TRUE(main) << "the main window did not come up after the error\n" << run.report();
     const QImage shown = run.pictureAt(*main, x.geometry(*main).size(), Clock::now() + 20s);
     ASSERT_FALSE(shown.isNull());
@@ -392,6 +415,133 @@ TEST(EndToEnd, MissingCourseDataIsReportedOnceThenTheWindowComesUpEmpty)
     EXPECT_EQ(share(shown, m.rect(68, 12, 428, 18), dark), 0.0) << "a title is shown without course data";
 
     EXPECT_TRUE(run.closeAndWait(*main, Clock::now() + 20s));
+    run.process().kill();
+    EXPECT_TRUE(run.process().exitedNormallyWithZero()) << run.report();
+}
+
+namespace {
+
+// The controls that can hold the focus, at their places in the design layout.
+struct FocusStop {
+    const char* name;
+    QRect design;
+};
+const FocusStop kFocusStops[] = {
+    {"ShowRes", {64, 168, 441, 30}},  {"mmPlayer", {136, 120, 85, 30}}, {"Score", {528, 168, 100, 30}},
+    {"FileName", {528, 232, 100, 30}}, {"Button1", {528, 48, 100, 30}},  {"Items", {528, 280, 100, 30}},
+    {"ShowAns", {528, 128, 100, 41}},  {"AvRepeats", {528, 328, 100, 30}}, {"quesRepeats", {528, 376, 100, 30}},
+};
+
+constexpr std::uint32_t kTabKeysym = 0xff09;
+
+int changedPixels(const QImage& a, const QImage& b, const QRect& r)
+{
+    const QRect in = r.intersected(a.rect()).intersected(b.rect());
+    int n = 0;
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return n;
+}
+
+// Which control shows the focus, told from the window's picture as a person
+// sees it: against a picture taken while the answer grid had the focus, the
+// focused control is the one whose look changed most (a focus frame, a
+// caret). The pictures span more than a caret's blink. The grid, whose
+// current cell moves with its own Tab keys, is told by no other control
+// having changed.
+QString focusedControl(XSession& x, XSession::WindowId w, const QImage& reference, const ClientMap& m,
+                       std::string* detail)
+{
+    std::map<QString, int> changed;
+    for (int i = 0; i < 12; ++i) {
+        std::this_thread::sleep_for(100ms);
+        const QImage now = x.grab(w);
+        for (const FocusStop& stop : kFocusStops) {
+            const QRect r = m.rect(stop.design.x(), stop.design.y(), stop.design.width(), stop.design.height());
+            int& most = changed[QLatin1String(stop.name)];
+            most = std::max(most, changedPixels(reference, now, r));
+        }
+    }
+    QString best = QStringLiteral("ShowRes");
+    int bestCount = 0;
+    detail->clear();
+    for (const auto& [name, count] : changed) {
+        *detail += name.toStdString() + " " + std::to_string(count) + "; ";
+        if (name != QLatin1String("ShowRes") && count > bestCount) {
+            best = name;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+TEST(EndToEnd, TabAndShiftTabWalkTheFocusSequenceWithThePlayerAsOneStop)
+{
+    const QString program = QStringLiteral(VORELLE_BIN_DIR "/vorelle");
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << "build the program first: " << program.toStdString();
+    XSession x;
+    RunningProgram run(x, program, QStringLiteral("vorelle-focus"));
+    const std::optional<XSession::WindowId> main = run.mainWindowPastBoxes(Clock::now() + 60s);
+    ASSERT_TRUE(main) << "the main window did not come up\n" << run.report();
+    const XSession::WindowId w = *main;
+
+    // At the design size, with the keyboard's focus; a note on a missing
+    // sound device comes soon after the window and is closed first.
+    const QImage shown = run.pictureAt(w, x.geometry(w).size(), Clock::now() + 20s);
+    ASSERT_FALSE(shown.isNull()) << run.report();
+    const int menuBar = menuBarHeight(shown);
+    const ClientMap m{menuBar, kDesignClient};
+    std::this_thread::sleep_for(2s);
+    run.dismissBoxes(Clock::now() + 10s);
+    x.focus(w);
+    const QImage reference = run.pictureAt(w, QSize(kDesignClient.width(), kDesignClient.height() + menuBar),
+                                           Clock::now() + 20s);
+    ASSERT_FALSE(reference.isNull()) << run.report();
+    keepScreenshot(reference, QStringLiteral("focus-reference.png"));
+
+    std::vector<std::string> details;
+    auto step = [&](bool shift) {
+        x.typeKey(kTabKeysym, shift);
+        std::string detail;
+        const QString name = focusedControl(x, w, reference, m, &detail);
+        details.push_back((shift ? "Shift+Tab -> " : "Tab -> ") + name.toStdString() + " (" + detail + ")");
+        return name;
+    };
+    auto clickScore = [&] {
+        x.click(w, m.at(600, 183));
+        std::this_thread::sleep_for(300ms);
+        x.focus(w);
+    };
+    auto trail = [&] {
+        std::string all;
+        for (const std::string& d : details)
+            all += d + "\n";
+        return all;
+    };
+
+    // Backwards from the score box: the player once, then the answer grid,
+    // which keeps Shift+Tab for its cells.
+    clickScore();
+    QStringList backwards;
+    for (int i = 0; i < 3; ++i)
+        backwards << step(true);
+    EXPECT_EQ(backwards, (QStringList{"mmPlayer", "ShowRes", "ShowRes"})) << trail();
+
+    // Forwards from the player through the right-hand column, round to the grid.
+    clickScore();
+    ASSERT_EQ(step(true), QStringLiteral("mmPlayer")) << trail();
+    QStringList forwards;
+    for (int i = 0; i < 8; ++i)
+        forwards << step(false);
+    EXPECT_EQ(forwards, (QStringList{"Score", "FileName", "Button1", "Items", "ShowAns", "AvRepeats", "quesRepeats",
+                                     "ShowRes"}))
+        << trail();
+
+    EXPECT_TRUE(run.openBoxes().empty()) << "a box came up during the walk";
+    EXPECT_TRUE(run.closeAndWait(w, Clock::now() + 20s));
     run.process().kill();
     EXPECT_TRUE(run.process().exitedNormallyWithZero()) << run.report();
 }

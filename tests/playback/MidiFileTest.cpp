@@ -75,6 +75,59 @@ TEST(MidiFile, LengthForSeveralTempoMaps)
     }
 }
 
+TEST(MidiFile, FirstBarFromTheMeterAndTheTempoMap)
+{
+    struct Meter {
+        std::uint32_t delta;
+        std::uint8_t numerator, power;
+    };
+    struct Case {
+        const char* what;
+        int division;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> tempos;  // (delta, us per quarter)
+        std::vector<Meter> meters;
+        std::int64_t barUs;
+    };
+    const Case cases[] = {
+        {"neither tempo nor meter: 4/4 at 120 bpm", 480, {}, {}, 2000000},
+        {"4/4 at 90 bpm", 480, {{0, 666666}}, {}, 2666664},
+        {"3/4 at 100 bpm", 96, {{0, 600000}}, {{0, 3, 2}}, 1800000},
+        {"6/8 at 120 bpm", 480, {}, {{0, 6, 3}}, 1500000},
+        {"2/2 at 60 bpm", 480, {{0, 1000000}}, {{0, 2, 1}}, 4000000},
+        // Two quarters at 0.5 s, then two at 1 s.
+        {"tempo change inside the first bar", 480, {{0, 500000}, {960, 1000000}}, {}, 3000000},
+        {"a meter set after the start does not count", 480, {}, {{1920, 3, 2}}, 2000000},
+        {"a zero numerator counts as 4/4", 480, {}, {{0, 0, 2}}, 2000000},
+        {"an absurd denominator counts as 4/4", 480, {}, {{0, 4, 200}}, 2000000},
+    };
+    for (const Case& c : cases) {
+        SmfTrack t;
+        for (const Meter& m : c.meters) {
+            QByteArray data;
+            data.append(char(m.numerator)).append(char(m.power)).append(char(24)).append(char(8));
+            t.meta(m.delta, 0x58, data);
+        }
+        for (auto [delta, tempo] : c.tempos)
+            t.tempo(delta, tempo);
+        t.end(8 * 1920);
+        const MidiFile f = MidiFile::parse(smfFile(0, c.division, {t}), Name);
+        EXPECT_EQ(f.firstBarUs(), c.barUs) << c.what;
+    }
+    EXPECT_EQ(MidiFile().firstBarUs(), 2000000) << "nothing read";
+}
+
+TEST(MidiFile, TicksToTimeThroughTheTempoMap)
+{
+    SmfTrack t;
+    t.tempo(0, 500000).tempo(960, 250000).tempo(480, 1000000).end(480);
+    const MidiFile f = MidiFile::parse(smfFile(0, 480, {t}), Name);
+    const std::pair<std::int64_t, std::int64_t> cases[] = {
+        {0, 0}, {480, 500000}, {960, 1000000}, {1200, 1125000}, {1440, 1250000}, {1920, 2250000}, {-5, 0},
+    };
+    for (auto [tick, us] : cases)
+        EXPECT_EQ(f.tickToUs(tick), us) << tick;
+}
+
 TEST(MidiFile, ManySmallStepsDoNotDrift)
 {
     // A third of a second per tick: rounding each event would lose 100 us
