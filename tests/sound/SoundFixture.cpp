@@ -1,0 +1,50 @@
+#include "SoundFixture.h"
+
+#include "SmfBuilder.h"
+
+namespace SoundFixture {
+
+namespace {
+
+constexpr int Chords[4][4] = {{48, 64, 67, 72}, {53, 65, 69, 72}, {55, 62, 67, 71}, {45, 64, 69, 72}};
+
+QByteArray build(const int (&third)[4], int delayTicks)
+{
+    SmfTrack t;
+    t.tempo(0, 500000).program(0, 0, 0);
+    for (int bar = 0; bar < 4; ++bar) {
+        const int* c = bar == 2 ? third : Chords[bar];
+        const int delay = bar == 2 ? delayTicks : 0;
+        for (int v = 0; v < 4; ++v)
+            t.noteOn(v == 0 ? std::uint32_t(delay) : 0, 0, c[v], 80);
+        t.noteOff(std::uint32_t(960 - delay), 0, c[0]);
+        for (int v = 1; v < 4; ++v)
+            t.noteOff(0, 0, c[v]);
+    }
+    t.end(0);
+    return smfFile(0, 480, {t});
+}
+
+} // namespace
+
+QByteArray progression()
+{
+    return build(Chords[2], 0);
+}
+
+QByteArray progressionWithThirdChord(const int (&keys)[4], int delayTicks)
+{
+    return build(keys, delayTicks);
+}
+
+QString serverFolder(const QString& name)
+{
+    return QStringLiteral(VORELLE_SOUND_OUT "/") + name;
+}
+
+bool inCi()
+{
+    return qEnvironmentVariable("CI") == QLatin1String("true");
+}
+
+} // namespace SoundFixture
