@@ -20,7 +20,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QMap>
 #include <QTextStream>
 
@@ -31,7 +30,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <thread>
 #include <vector>
 
@@ -40,20 +38,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr float kAudible = 0.003f;  // -50 dBFS
-const QString kStream = QStringLiteral("Progressions");
-const QString kTitle = QStringLiteral("Zav Chord Function & Names Identification");
-
-bool waitFor(const std::function<bool()>& done, Clock::duration within)
-{
-    const auto deadline = Clock::now() + within;
-    while (!done()) {
-        if (Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
-}
+using SoundFixture::Audible;
+using SoundFixture::StreamName;
+using SoundFixture::waitFor;
 
 double ms(Clock::duration d)
 {
@@ -81,7 +68,7 @@ struct FirstBlock {
         if (!f->armed.load(std::memory_order_acquire))
             return;
         for (int i = 0; i < frames; ++i) {
-            if (std::fabs(left[i]) > kAudible || std::fabs(right[i]) > kAudible) {
+            if (std::fabs(left[i]) > Audible || std::fabs(right[i]) > Audible) {
                 f->at.store(Clock::now().time_since_epoch().count(), std::memory_order_release);
                 f->armed.store(false, std::memory_order_release);
                 return;
@@ -125,7 +112,7 @@ void heardLatency(const SoundServer& server, int presses)
         engine->play();
         const std::int64_t from = recorder.framesBy(pressed);
         std::optional<Clock::time_point> at;
-        waitFor([&] { return (at = recorder.soundAt(from, kAudible)).has_value(); }, 3s);
+        waitFor([&] { return (at = recorder.soundAt(from, Audible)).has_value(); }, 3s);
         if (!at) {
             ++missed;
             continue;
@@ -204,26 +191,21 @@ void programAtRest(const SoundServer& server, int restSeconds)
     ChildProcess proc(program, {}, QStringLiteral(VORELLE_SOUND_OUT "/bench_sound-program.log"),
                       {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
                        {QStringLiteral("PULSE_SERVER"), server.address()}});
-    const auto w = x.waitForMap([](const QString& t) { return t.startsWith(kTitle); }, Clock::now() + 60s);
+    const auto w = x.waitForMap(SoundFixture::isMainWindowTitle, Clock::now() + 60s);
     if (!w) {
         std::printf("  the window did not come up: %s\n", qPrintable(proc.logTail()));
         return;
     }
-    if (!waitFor([&] { auto s = server.stream(kStream); return s && s->corked; }, 30s)) {
+    if (!waitFor([&] { auto s = server.stream(StreamName); return s && s->corked; }, 30s)) {
         std::printf("  no resting stream on the server\n");
         return;
     }
-    // The Play button: design point (150, 135) below the menu bar.
-    const QImage picture = x.grab(*w);
-    int menuBar = picture.height();
-    while (menuBar > 0 && picture.pixel(2, menuBar - 1) == 0xffc0c0c0)
-        --menuBar;
     MonitorRecorder recorder(server.address());
     const auto pressed = Clock::now();
-    pointer.click(x.geometry(*w).topLeft() + QPoint(150, menuBar + 135));
+    pointer.click(SoundFixture::playButton(x, *w));
     const std::int64_t from = recorder.framesBy(pressed);
     std::optional<Clock::time_point> at;
-    if (!waitFor([&] { return (at = recorder.soundAt(from, kAudible)).has_value(); }, 10s)) {
+    if (!waitFor([&] { return (at = recorder.soundAt(from, Audible)).has_value(); }, 10s)) {
         std::printf("  nothing was heard after the click\n");
         return;
     }
@@ -231,7 +213,7 @@ void programAtRest(const SoundServer& server, int restSeconds)
                 ms(*at - pressed));
     const double playing0 = cpuSeconds(proc.pid());
     const auto t0 = Clock::now();
-    if (!waitFor([&] { auto s = server.stream(kStream); return s && s->corked; }, 60s)) {
+    if (!waitFor([&] { auto s = server.stream(StreamName); return s && s->corked; }, 60s)) {
         std::printf("  the stream did not come to rest after the question\n");
         return;
     }

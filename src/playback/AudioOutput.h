@@ -22,4 +22,6 @@ public:
     // True once the sound server has gone away; the output renders nothing
     // from then on and should be replaced.
     virtual bool isLost() const { return false; }
+    // Times the device ran out of sound because rendering fell behind.
+    virtual int underflows() const { return 0; }
 };

@@ -248,6 +248,12 @@ bool PlaybackEngine::isOutputResting() const
     return output_ && output_->isResting();
 }
 
+int PlaybackEngine::outputUnderflows() const
+{
+    std::lock_guard lock(mutex_);
+    return output_ ? output_->underflows() : 0;
+}
+
 void PlaybackEngine::selectPrograms(std::int64_t frame)
 {
     if (synthReady() && sequencer_.song())

@@ -91,6 +91,8 @@ public:
     // True while the output renders nothing because nothing sounds (the
     // sound server's stream paused); outputs that never rest say false.
     bool isOutputResting() const;
+    // Times the output ran out of sound because rendering fell behind.
+    int outputUnderflows() const;
     double soundFontLoadMs() const { return loadMs_.load(); }
 
     // Manual output only (std::logic_error otherwise): moves the clock on,

@@ -84,13 +84,15 @@ bool PulseOutput::connect(int timeoutMs, QString* why)
     if (ok) {
         pa_->pa_stream_set_state_callback(stream_, &PulseOutput::streamChanged, this);
         pa_->pa_stream_set_write_callback(stream_, &PulseOutput::writable, this);
-        // Two periods in the server's buffer, asked for a period at a time.
-        // The first sound after a rest does not wait behind them: wake()
-        // flushes the buffer.
+        pa_->pa_stream_set_underflow_callback(stream_, &PulseOutput::underflowed, this);
+        // Four periods in the server's buffer (23 ms at 256 frames), asked
+        // for a period at a time: enough to ride out a busy moment of the
+        // machine. The first sound after a rest does not wait behind them:
+        // wake() flushes the buffer.
         const auto period = std::uint32_t(std::size_t(period_) * FrameBytes);
         pa_buffer_attr attr;
         attr.maxlength = std::uint32_t(-1);
-        attr.tlength = 2 * period;
+        attr.tlength = 4 * period;
         attr.prebuf = period;
         attr.minreq = period;
         attr.fragsize = std::uint32_t(-1);
@@ -118,6 +120,7 @@ PulseOutput::~PulseOutput()
         pa_->pa_threaded_mainloop_lock(loop_);
         if (stream_) {
             pa_->pa_stream_set_write_callback(stream_, nullptr, nullptr);
+            pa_->pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
             pa_->pa_stream_set_state_callback(stream_, nullptr, nullptr);
             pa_->pa_stream_disconnect(stream_);
             pa_->pa_stream_unref(stream_);
@@ -172,6 +175,11 @@ void PulseOutput::timedOut(pa_mainloop_api*, pa_time_event*, const struct timeva
     auto* out = static_cast<PulseOutput*>(self);
     out->timedOut_ = true;
     out->pa_->pa_threaded_mainloop_signal(out->loop_, 0);
+}
+
+void PulseOutput::underflowed(pa_stream*, void* self)
+{
+    static_cast<PulseOutput*>(self)->underflows_.fetch_add(1, std::memory_order_relaxed);
 }
 
 void PulseOutput::writable(pa_stream* s, size_t bytes, void* self)

@@ -39,6 +39,7 @@ public:
     void wake() override;
     bool isResting() const override { return resting_.load(std::memory_order_acquire); }
     bool isLost() const override { return lost_.load(std::memory_order_acquire); }
+    int underflows() const override { return underflows_.load(std::memory_order_relaxed); }
 
 private:
     PulseOutput(Sequencer& sequencer, int sampleRate, int periodFrames);
@@ -47,6 +48,7 @@ private:
     static void contextChanged(pa_context* c, void* self);
     static void streamChanged(pa_stream* s, void* self);
     static void writable(pa_stream* s, size_t bytes, void* self);
+    static void underflowed(pa_stream* s, void* self);
     static void resumed(pa_mainloop_api* api, void* self);
     static void timedOut(pa_mainloop_api* api, pa_time_event* e, const struct timeval* tv, void* self);
     void fill(pa_stream* s, size_t bytes) noexcept;
@@ -70,4 +72,5 @@ private:
     std::vector<float> right_;
     std::atomic<bool> resting_{true};
     std::atomic<bool> lost_{false};
+    std::atomic<int> underflows_{0};
 };

@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <chrono>
-#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -22,22 +21,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-const QString kStream = QStringLiteral("Progressions");
-constexpr float kAudible = 0.003f;  // -50 dBFS
-
-// Polls the condition, letting queued calls run, until it holds or the
-// deadline passes.
-bool waitFor(const std::function<bool()>& done, Clock::duration within)
-{
-    const auto deadline = Clock::now() + within;
-    while (!done()) {
-        if (Clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
+using SoundFixture::Audible;
+using SoundFixture::StreamName;
+using SoundFixture::waitFor;
 
 class EngineSound : public ::testing::Test {
 protected:
@@ -60,7 +46,7 @@ protected:
 
     bool resting(PlaybackEngine& engine)
     {
-        const auto s = server_.stream(kStream);
+        const auto s = server_.stream(StreamName);
         return engine.isOutputResting() && s && s->corked;
     }
 
@@ -83,16 +69,17 @@ TEST_F(EngineSound, PlaysTheFileAndRestsOnceTheSoundHasDiedAway)
     ASSERT_TRUE(waitFor([&] { return !engine->isPlaying(); }, 20s)) << "the song did not end";
     EXPECT_TRUE(waitFor([&] { return resting(*engine); }, 10s)) << "the stream still runs after the song ended";
     const QStringList problems = SoundCheck::compare(recorder.recording(), file_, from);
-    EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("; ")).toStdString() << " ("
+                                    << engine->outputUnderflows() << " underflows)";
 
     // Play again: the same stream resumes (no new one) and sounds.
-    const auto before = server_.stream(kStream);
+    const auto before = server_.stream(StreamName);
     ASSERT_TRUE(before);
     const std::int64_t again = recorder.frames();
     engine->seekMs(0);
     engine->play();
-    EXPECT_TRUE(waitFor([&] { return recorder.soundAt(again, kAudible).has_value(); }, 5s)) << "no sound after Play";
-    const auto during = server_.stream(kStream);
+    EXPECT_TRUE(waitFor([&] { return recorder.soundAt(again, Audible).has_value(); }, 5s)) << "no sound after Play";
+    const auto during = server_.stream(StreamName);
     ASSERT_TRUE(during);
     EXPECT_EQ(during->index, before->index) << "the stream was opened anew";
     EXPECT_FALSE(during->corked);
@@ -115,7 +102,7 @@ TEST_F(EngineSound, PlayReachesTheServerAgainAfterItRestarted)
     const std::int64_t from = recorder.frames();
     engine->play();
     EXPECT_EQ(engine->outputName(), QStringLiteral("pulseaudio"));
-    EXPECT_TRUE(waitFor([&] { return recorder.soundAt(from, kAudible).has_value(); }, 5s)) << "no sound after Play";
+    EXPECT_TRUE(waitFor([&] { return recorder.soundAt(from, Audible).has_value(); }, 5s)) << "no sound after Play";
     QCoreApplication::processEvents();
     EXPECT_EQ(warned.count(), 0);
 }

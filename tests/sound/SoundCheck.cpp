@@ -108,17 +108,14 @@ std::vector<std::int64_t> onsets(const AudioBuffer& audio, const std::vector<Cho
     const std::int64_t first = audio.firstFrameAbove(float(std::pow(10.0, -50.0 / 20)), from);
     if (first < 0)
         return found;
-    found.push_back(first);
-    for (std::size_t k = 1; k < chords.size(); ++k) {
-        // Expected from the previous onset found, so that one late block
-        // does not shift every later search.
-        const std::int64_t gap = chords[k].frame - chords[k - 1].frame;
-        const std::int64_t expected = found.back() + gap;
-        const std::int64_t reach = std::max<std::int64_t>(gap / 8, audio.sampleRate / 20);
-        std::int64_t best = -1;
+    // Every onset is placed the same way, at the sharpest rise of the
+    // spectrum near where it is expected, so that bar lengths compare like
+    // with like; the first is expected where the sound starts.
+    const auto sharpestRise = [&audio](std::int64_t expected, std::int64_t reach) {
+        std::int64_t best = expected;
         double bestFlux = -1;
-        for (std::int64_t at = expected - reach; at <= expected + reach; at += FluxHop) {
-            // The hop whose window ends at `at` against the one that ends a hop later.
+        for (std::int64_t at = expected - reach; at <= expected + reach; at += FluxHop / 4) {
+            // The window that ends at `at` against the one that ends a hop later.
             const double f = flux(power(audio, at - FluxWindow, FluxWindow),
                                   power(audio, at - FluxWindow + FluxHop, FluxWindow));
             if (f > bestFlux) {
@@ -126,7 +123,14 @@ std::vector<std::int64_t> onsets(const AudioBuffer& audio, const std::vector<Cho
                 best = at;
             }
         }
-        found.push_back(best);
+        return best;
+    };
+    found.push_back(sharpestRise(first, FluxHop));
+    for (std::size_t k = 1; k < chords.size(); ++k) {
+        // Expected from the previous onset found, so that one late block
+        // does not shift every later search.
+        const std::int64_t gap = chords[k].frame - chords[k - 1].frame;
+        found.push_back(sharpestRise(found.back() + gap, std::max<std::int64_t>(gap / 8, audio.sampleRate / 20)));
     }
     return found;
 }
@@ -134,18 +138,18 @@ std::vector<std::int64_t> onsets(const AudioBuffer& audio, const std::vector<Cho
 std::vector<int> strongestPitchClasses(const AudioBuffer& audio, std::int64_t begin, std::int64_t end, int count)
 {
     constexpr std::size_t N = 16384;  // 2.7 Hz apart at 44.1 kHz: semitones apart from about 50 Hz
+    // Each note's strongest bin, so that the many noise bins of a semitone
+    // high up do not add up to a note; notes from C2 to C7.
     double energy[12] = {};
     for (std::int64_t at = begin; at + std::int64_t(N) / 2 <= end || at == begin; at += std::int64_t(N) / 2) {
         const std::vector<double> p = power(audio, at, N);
-        for (std::size_t i = 1; i < p.size(); ++i) {
-            const double hz = double(i) * audio.sampleRate / double(N);
-            if (hz < 50 || hz > 2500)
-                continue;
-            const double midi = 69 + 12 * std::log2(hz / 440);
-            const double off = midi - std::round(midi);
-            if (std::fabs(off) > 0.3)
-                continue;  // between two semitones
-            energy[((long(std::lround(midi)) % 12) + 12) % 12] += p[i];
+        for (int note = 36; note <= 96; ++note) {
+            double strongest = 0;
+            const double lo = 440 * std::pow(2.0, (note - 69 - 0.3) / 12) * double(N) / audio.sampleRate;
+            const double hi = 440 * std::pow(2.0, (note - 69 + 0.3) / 12) * double(N) / audio.sampleRate;
+            for (auto i = std::size_t(std::ceil(lo)); i <= std::size_t(hi) && i < p.size(); ++i)
+                strongest = std::max(strongest, std::sqrt(p[i]));
+            energy[note % 12] += strongest;
         }
     }
     std::vector<int> pcs(12);
@@ -174,9 +178,11 @@ QStringList compare(const AudioBuffer& recording, const MidiFile& file, std::int
                             .arg(k + 1).arg(got * ms, 0, 'f', 1).arg(k).arg(want * ms, 0, 'f', 1);
     }
     for (std::size_t k = 0; k < at.size(); ++k) {
-        // The chord's own sound: from just after its attack to the next chord.
-        const std::int64_t begin = at[k] + recording.sampleRate / 20;
-        const std::int64_t end = k + 1 < at.size() ? at[k + 1] : std::min(recording.frames(), at[k] + recording.sampleRate);
+        // The chord's own sound: its second third, when the notes of the
+        // chord before have died away and its own still sound.
+        const std::int64_t next = k + 1 < at.size() ? at[k + 1] : std::min(recording.frames(), at[k] + recording.sampleRate);
+        const std::int64_t begin = at[k] + (next - at[k]) / 3;
+        const std::int64_t end = at[k] + 2 * (next - at[k]) / 3;
         const auto& want = chords[k].pitchClasses;
         const std::vector<int> top = strongestPitchClasses(recording, begin, end, int(want.size()));
         const QSet<int> got(top.begin(), top.end());

@@ -40,8 +40,8 @@ TEST(SoundCheck, LeadingSilenceIsSkipped)
     render.right.insert(render.right.begin(), pad, 0.0f);
     const auto at = SoundCheck::onsets(render, SoundCheck::chordsOf(file, render.sampleRate));
     ASSERT_EQ(at.size(), 4u);
-    EXPECT_NEAR(double(at[0]), double(pad), 64);
-    EXPECT_NEAR(double(at[3] - at[0]), 3 * 44100.0, 44100 * 0.005);
+    EXPECT_NEAR(double(at[0]), double(pad), 512);
+    EXPECT_NEAR(double(at[3] - at[0]), 3 * 44100.0, 44100 * 0.003);
     EXPECT_TRUE(SoundCheck::compare(render, file).isEmpty());
 }
 

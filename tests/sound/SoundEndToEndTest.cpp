@@ -17,10 +17,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <chrono>
-#include <cmath>
-#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <thread>
@@ -29,44 +26,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-const QString kTitle = QStringLiteral("Zav Chord Function & Names Identification");
-const QString kStream = QStringLiteral("Progressions");
-constexpr QSize kDesignClient{643, 419};
-constexpr QPoint kDesignPlay{150, 135};  // the middle of the player's Play button
-constexpr QRgb kSilver = 0xffc0c0c0;
-constexpr float kAudible = 0.003f;       // -50 dBFS
-
-bool isMainTitle(const QString& t)
-{
-    return t == kTitle || t.startsWith(kTitle + QStringLiteral(" \u2014 "));
-}
-
-bool waitFor(const std::function<bool()>& done, Clock::duration within)
-{
-    const auto deadline = Clock::now() + within;
-    while (!done()) {
-        if (Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
-
-// Where the Play button stands on the screen: the window's client area
-// starts below the menu bar (the band above the silver form) and is laid
-// out at the design size, scaled with the window.
-QPoint playButton(XSession& x, XSession::WindowId w)
-{
-    const QImage picture = x.grab(w);
-    int menuBar = picture.height();
-    while (menuBar > 0 && picture.pixel(2, menuBar - 1) == kSilver)
-        --menuBar;
-    const QSize client(picture.width(), picture.height() - menuBar);
-    const QPoint inWindow(int(std::lround(double(kDesignPlay.x()) * client.width() / kDesignClient.width())),
-                          menuBar + int(std::lround(double(kDesignPlay.y()) * client.height() / kDesignClient.height())));
-    return x.geometry(w).topLeft() + inWindow;
-}
+using SoundFixture::Audible;
+using SoundFixture::StreamName;
+using SoundFixture::waitFor;
 
 class SoundEndToEnd : public ::testing::TestWithParam<SoundServer::Kind> {};
 
@@ -100,24 +62,24 @@ TEST_P(SoundEndToEnd, PlayIsHeardAsTheFileAndSurvivesAServerRestart)
                       {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
                        {QStringLiteral("PULSE_SERVER"), server.address()}});
     const auto report = [&] { return (proc.describeEnd() + QStringLiteral("; its output ends:\n") + proc.logTail()).toStdString(); };
-    const auto w = x.waitForMap(isMainTitle, Clock::now() + 60s);
+    const auto w = x.waitForMap(SoundFixture::isMainWindowTitle, Clock::now() + 60s);
     ASSERT_TRUE(w) << "the window did not come up; program " << report();
     // The stream opens, paused, once the sound is loaded.
-    EXPECT_TRUE(waitFor([&] { return server.stream(kStream).has_value(); }, 30s)) << "no stream on the server";
-    EXPECT_TRUE(waitFor([&] { auto s = server.stream(kStream); return s && s->corked; }, 10s))
+    EXPECT_TRUE(waitFor([&] { return server.stream(StreamName).has_value(); }, 30s)) << "no stream on the server";
+    EXPECT_TRUE(waitFor([&] { auto s = server.stream(StreamName); return s && s->corked; }, 10s))
         << "the stream does not rest before Play";
 
     // Play, heard at the monitor.
     {
         MonitorRecorder recorder(server.address());
-        const QPoint play = playButton(x, *w);
+        const QPoint play = SoundFixture::playButton(x, *w);
         const auto pressed = Clock::now();
         pointer.click(play);
         const std::int64_t from = recorder.framesBy(pressed);
-        ASSERT_TRUE(waitFor([&] { return recorder.soundAt(from, kAudible).has_value(); }, 10s))
+        ASSERT_TRUE(waitFor([&] { return recorder.soundAt(from, Audible).has_value(); }, 10s))
             << "nothing was heard after clicking Play at " << play.x() << "," << play.y() << "; program " << report();
         // The song (4 s) ends and the sound dies away; then the stream rests.
-        EXPECT_TRUE(waitFor([&] { auto s = server.stream(kStream); return s && s->corked; }, 30s))
+        EXPECT_TRUE(waitFor([&] { auto s = server.stream(StreamName); return s && s->corked; }, 30s))
             << "the stream still runs after the song ended";
         const AudioBuffer heard = recorder.recording();
         heard.writeWav(QStringLiteral(VORELLE_SOUND_OUT "/e2e-%1.wav").arg(SoundServer::name(kind)));
@@ -133,14 +95,14 @@ TEST_P(SoundEndToEnd, PlayIsHeardAsTheFileAndSurvivesAServerRestart)
     {
         MonitorRecorder recorder(server.address());
         const auto pressed = Clock::now();
-        pointer.click(playButton(x, *w));
+        pointer.click(SoundFixture::playButton(x, *w));
         const std::int64_t from = recorder.framesBy(pressed);
         bool boxShown = false;
         const bool heard = waitFor(
             [&] {
                 for (const XSession::TopLevel& t : x.topLevels())
-                    boxShown = boxShown || (t.viewable && !isMainTitle(t.title));
-                return boxShown || recorder.soundAt(from, kAudible).has_value();
+                    boxShown = boxShown || (t.viewable && !SoundFixture::isMainWindowTitle(t.title));
+                return boxShown || recorder.soundAt(from, Audible).has_value();
             },
             15s);
         EXPECT_TRUE(heard) << "after the restart Play neither sounded nor warned; program " << report();
@@ -153,7 +115,7 @@ TEST_P(SoundEndToEnd, PlayIsHeardAsTheFileAndSurvivesAServerRestart)
     if (!ended) {
         // A box left in front keeps the window: close it and ask again.
         for (const XSession::TopLevel& t : x.topLevels())
-            if (t.viewable && !isMainTitle(t.title))
+            if (t.viewable && !SoundFixture::isMainWindowTitle(t.title))
                 x.requestClose(t.id);
         x.requestClose(*w);
     }

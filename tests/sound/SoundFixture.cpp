@@ -2,6 +2,11 @@
 
 #include "SmfBuilder.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <cmath>
+#include <thread>
+
 namespace SoundFixture {
 
 namespace {
@@ -45,6 +50,39 @@ QString serverFolder(const QString& name)
 bool inCi()
 {
     return qEnvironmentVariable("CI") == QLatin1String("true");
+}
+
+bool waitFor(const std::function<bool()>& done, std::chrono::steady_clock::duration within)
+{
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+bool isMainWindowTitle(const QString& t)
+{
+    const QString title = QStringLiteral("Zav Chord Function & Names Identification");
+    return t == title || t.startsWith(title + QStringLiteral(" \u2014 "));
+}
+
+QPoint playButton(XSession& x, XSession::WindowId w)
+{
+    constexpr QSize designClient{643, 419};
+    constexpr QPoint designPlay{150, 135};
+    constexpr QRgb silver = 0xffc0c0c0;
+    const QImage picture = x.grab(w);
+    int menuBar = picture.height();
+    while (menuBar > 0 && picture.pixel(2, menuBar - 1) == silver)
+        --menuBar;
+    const QSize client(picture.width(), picture.height() - menuBar);
+    const QPoint inWindow(int(std::lround(double(designPlay.x()) * client.width() / designClient.width())),
+                          menuBar + int(std::lround(double(designPlay.y()) * client.height() / designClient.height())));
+    return x.geometry(w).topLeft() + inWindow;
 }
 
 } // namespace SoundFixture

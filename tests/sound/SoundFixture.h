@@ -2,8 +2,13 @@
 
 #include "SoundServer.h"
 
+#include "XSession.h"
+
 #include <QByteArray>
+#include <QPoint>
 #include <QString>
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace SoundFixture {
@@ -19,6 +24,23 @@ QString serverFolder(const QString& name);
 
 // True under CI, where the test's server must start.
 bool inCi();
+
+// Polls the condition, letting queued calls run, until it holds (true) or
+// the time is up (false).
+bool waitFor(const std::function<bool()>& done, std::chrono::steady_clock::duration within);
+
+// The program's main window, by its title (Qt on X may add the
+// application's name after a dash).
+bool isMainWindowTitle(const QString& title);
+// The middle of the Play button of the main window on the screen: the
+// client area starts below the menu bar (the band above the silver form)
+// and is laid out at the design size, scaled with the window.
+QPoint playButton(XSession& x, XSession::WindowId window);
+
+// The name of the program's stream on the sound server.
+inline const QString StreamName = QStringLiteral("Progressions");
+// -50 dBFS: anything louder at the monitor is the program's sound.
+constexpr float Audible = 0.003f;
 
 } // namespace SoundFixture
 
