@@ -152,6 +152,7 @@ void memory(pid_t pid)
         return;
     }
     QMap<QString, long> byName;
+    std::vector<long> anonymous;  // each anonymous mapping's resident kB
     QString current;
     long total = 0;
     QTextStream in(&f);
@@ -164,6 +165,8 @@ void memory(pid_t pid)
         } else if (parts.size() >= 2 && parts[0] == QLatin1String("Rss:")) {
             byName[current] += parts[1].toLong();
             total += parts[1].toLong();
+            if (current == QLatin1String("[anonymous]"))
+                anonymous.push_back(parts[1].toLong());
         }
     }
     std::printf("  resident memory after Play: %.1f MB (goal at most 64 MB)\n", total / 1024.0);
@@ -179,6 +182,13 @@ void memory(pid_t pid)
     }
     std::printf("    %7.1f MB  everything else (%zu more)\n", (total - shown) / 1024.0,
                 sorted.size() > 14 ? sorted.size() - 14 : std::size_t(0));
+    // Large single blocks are the synthesizer's (samples, voices, effects);
+    // many small ones are the heap arenas and stacks of threads.
+    std::sort(anonymous.rbegin(), anonymous.rend());
+    std::printf("  largest anonymous mappings:");
+    for (std::size_t i = 0; i < anonymous.size() && i < 8; ++i)
+        std::printf(" %.1f", anonymous[i] / 1024.0);
+    std::printf(" MB (%zu in all)\n", anonymous.size());
 }
 
 void programAtRest(const SoundServer& server, int restSeconds)
@@ -201,16 +211,29 @@ void programAtRest(const SoundServer& server, int restSeconds)
         return;
     }
     MonitorRecorder recorder(server.address());
-    const auto pressed = Clock::now();
-    pointer.click(SoundFixture::playButton(x, *w));
-    const std::int64_t from = recorder.framesBy(pressed);
-    std::optional<Clock::time_point> at;
-    if (!waitFor([&] { return (at = recorder.soundAt(from, Audible)).has_value(); }, 10s)) {
+    // The first Play waits for the SoundFont if it is still loading; the
+    // second, from rest, is the one a student meets question after question.
+    const auto clickAndHear = [&]() -> std::optional<double> {
+        const auto pressed = Clock::now();
+        pointer.click(SoundFixture::playButton(x, *w));
+        const std::int64_t from = recorder.framesBy(pressed);
+        std::optional<Clock::time_point> at;
+        if (!waitFor([&] { return (at = recorder.soundAt(from, Audible)).has_value(); }, 10s))
+            return std::nullopt;
+        return ms(*at - pressed);
+    };
+    const auto first = clickAndHear();
+    if (!first) {
         std::printf("  nothing was heard after the click\n");
         return;
     }
-    std::printf("  click -> first sound at the monitor (first Play, includes the click's way through X and Qt): %.1f ms\n",
-                ms(*at - pressed));
+    std::printf("  click -> first sound at the monitor, first Play: %.1f ms\n", *first);
+    if (!waitFor([&] { auto s = server.stream(StreamName); return s && s->corked; }, 60s)) {
+        std::printf("  the stream did not come to rest after the question\n");
+        return;
+    }
+    if (const auto again = clickAndHear())
+        std::printf("  click -> first sound at the monitor, next Play from rest (through X and Qt): %.1f ms\n", *again);
     const double playing0 = cpuSeconds(proc.pid());
     const auto t0 = Clock::now();
     if (!waitFor([&] { auto s = server.stream(StreamName); return s && s->corked; }, 60s)) {
