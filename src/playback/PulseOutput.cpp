@@ -85,14 +85,14 @@ bool PulseOutput::connect(int timeoutMs, QString* why)
         pa_->pa_stream_set_state_callback(stream_, &PulseOutput::streamChanged, this);
         pa_->pa_stream_set_write_callback(stream_, &PulseOutput::writable, this);
         pa_->pa_stream_set_underflow_callback(stream_, &PulseOutput::underflowed, this);
-        // Four periods in the server's buffer (23 ms at 256 frames), asked
+        // Eight periods in the server's buffer (46 ms at 256 frames), asked
         // for a period at a time: enough to ride out a busy moment of the
         // machine. The first sound after a rest does not wait behind them:
         // wake() flushes the buffer.
         const auto period = std::uint32_t(std::size_t(period_) * FrameBytes);
         pa_buffer_attr attr;
         attr.maxlength = std::uint32_t(-1);
-        attr.tlength = 4 * period;
+        attr.tlength = 8 * period;
         attr.prebuf = period;
         attr.minreq = period;
         attr.fragsize = std::uint32_t(-1);

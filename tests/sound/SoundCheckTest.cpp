@@ -53,6 +53,11 @@ struct Faulty {
     const char* complaint;
 };
 
+void PrintTo(const Faulty& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
 class SoundCheckFaults : public ::testing::TestWithParam<Faulty> {};
 
 TEST_P(SoundCheckFaults, AreNamed)

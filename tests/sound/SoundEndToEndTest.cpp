@@ -40,7 +40,8 @@ TEST_P(SoundEndToEnd, PlayIsHeardAsTheFileAndSurvivesAServerRestart)
     SoundServer server(kind, SoundFixture::serverFolder(QString::fromLatin1(SoundServer::name(kind)).toLower()));
     VORELLE_START_SOUND_SERVER(server);
 
-    // The program over a course whose first question plays our progression.
+    // The program over a course whose questions all play our progression
+    // (the program may begin with any of them).
     TestFolder folder;
     const QString program = folder.path(QStringLiteral("vorelle"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VORELLE_BIN_DIR "/vorelle"), program)) << "build the program first";
@@ -48,8 +49,8 @@ TEST_P(SoundEndToEnd, PlayIsHeardAsTheFileAndSurvivesAServerRestart)
     const auto questions = FixtureCourse::simpleQuestions(QStringLiteral("Questions01"), 2);
     FixtureCourse::writeQuestionFile(install, QStringLiteral("Questions01"), questions);
     const QByteArray midi = SoundFixture::progression();
-    {
-        QFile f(install + QStringLiteral("/ChordQuests/") + questions.front().midi);
+    for (const auto& q : questions) {
+        QFile f(install + QStringLiteral("/ChordQuests/") + q.midi);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(midi) == midi.size());
     }
     const MidiFile file = MidiFile::parse(midi, questions.front().midi);
