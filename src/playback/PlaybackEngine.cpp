@@ -257,7 +257,7 @@ int PlaybackEngine::outputUnderflows() const
 void PlaybackEngine::selectPrograms(std::int64_t frame)
 {
     if (synthReady() && sequencer_.song())
-        synth_->selectPrograms(sequencer_.song()->programsAt(frame));
+        synth_->selectPrograms(sequencer_.song()->programsAt(frame), sequencer_.song()->channelsWithNotes());
 }
 
 void PlaybackEngine::open(const MidiFile& file)

@@ -87,13 +87,15 @@ bool PulseOutput::connect(int timeoutMs, QString* why)
         pa_->pa_stream_set_underflow_callback(stream_, &PulseOutput::underflowed, this);
         // Eight periods in the server's buffer (46 ms at 256 frames), asked
         // for a period at a time: enough to ride out a busy moment of the
-        // machine. The first sound after a rest does not wait behind them:
-        // wake() flushes the buffer.
+        // machine. Playing starts once the buffer is full, which the first
+        // fill after a rest does at once (wake() flushes what was left, so
+        // the first sound does not wait behind old silence); a server that
+        // takes large quanta (PipeWire) then does not run dry at the start.
         const auto period = std::uint32_t(std::size_t(period_) * FrameBytes);
         pa_buffer_attr attr;
         attr.maxlength = std::uint32_t(-1);
         attr.tlength = 8 * period;
-        attr.prebuf = period;
+        attr.prebuf = attr.tlength;
         attr.minreq = period;
         attr.fragsize = std::uint32_t(-1);
         const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY
