@@ -12,7 +12,7 @@ packages=(
   xvfb xauth x11-utils libxcb1-dev libxcb-xtest0-dev
   libreoffice-writer-nogui
   cups printer-driver-cups-pdf poppler-utils
-  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
+  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber libpulse-dev
   dbus dbus-x11 at-spi2-core libatspi2.0-dev
   desktop-file-utils appstream lintian dpkg-dev file
   util-linux mount

@@ -5,5 +5,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 [ -x scripts/start-cups.sh ] && scripts/start-cups.sh || true
 scripts/build.sh
-cd build
-ctest --output-on-failure -j "$(nproc)"
+# A sound server with a null sink: tried here so that a machine where it
+# cannot start says why before the tests run (the sound tests start their
+# own through the same script, and skip or, under CI, fail without it).
+scripts/start-pulse.sh >/dev/null || true
+trap 'scripts/start-pulse.sh --stop >/dev/null 2>&1 || true' EXIT
+(cd build && ctest --output-on-failure -j "$(nproc)")

@@ -20,6 +20,7 @@
     X(fluid_synth_get_cc)              \
     X(fluid_synth_cc)                  \
     X(fluid_synth_program_change)      \
+    X(fluid_synth_unset_program)       \
     X(fluid_synth_noteon)              \
     X(fluid_synth_noteoff)             \
     X(fluid_synth_key_pressure)        \

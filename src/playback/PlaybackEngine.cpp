@@ -2,11 +2,32 @@
 
 #include "playback/FluidAudioOutput.h"
 #include "playback/ManualOutput.h"
+#include "playback/PulseOutput.h"
 #include "playback/SilentOutput.h"
 #include "playback/Synthesizer.h"
 
+#include <QLoggingCategory>
+
 #include <chrono>
 #include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcSound, "vorelle.playback.sound", QtWarningMsg)
+
+namespace {
+
+// How long a sound server may take to accept the program: at start-up, on
+// the loading thread, and when Play calls it back after it went away.
+constexpr int ConnectMs = 3000;
+constexpr int ReconnectMs = 1000;
+
+const QString NoDeviceMessage = QStringLiteral(
+    "No sound device could be opened, so the progressions will play silently. Check that the computer's "
+    "sound is working and restart the program to hear them.");
+const QString DeviceLostMessage = QStringLiteral(
+    "The sound device stopped working, so the progressions will play silently. Check that the "
+    "computer's sound is working; the program tries it again each time Play is pressed.");
+
+} // namespace
 
 std::shared_ptr<PlaybackEngine> PlaybackEngine::createDefault()
 {
@@ -73,20 +94,13 @@ void PlaybackEngine::prepare()
 {
     if (options_.output != Output::Manual) {
         std::unique_ptr<AudioOutput> out;
-        if (options_.output == Output::Device) {
-            for (const QString& driver : options_.drivers) {
-                out = FluidAudioOutput::open(driver, sequencer_, options_.sampleRate, options_.periodFrames);
-                if (out)
-                    break;
-            }
-        }
+        if (options_.output == Output::Device)
+            out = openDevice(options_.drivers, ConnectMs);
         QString unavailable;
         if (!out) {
             out = std::make_unique<SilentOutput>(sequencer_, options_.sampleRate, options_.periodFrames);
             if (options_.output == Output::Device)
-                unavailable = QStringLiteral("No sound device could be opened, so the progressions will play "
-                                             "silently. Check that the computer's sound is working and "
-                                             "restart the program to hear them.");
+                unavailable = NoDeviceMessage;
         }
         {
             std::lock_guard lock(mutex_);
@@ -118,6 +132,89 @@ void PlaybackEngine::prepare()
     readyChanged_.notify_all();
 }
 
+std::unique_ptr<AudioOutput> PlaybackEngine::openDevice(const QStringList& drivers, int timeoutMs)
+{
+    for (const QString& driver : drivers) {
+        std::unique_ptr<AudioOutput> out;
+        if (driver == QLatin1String("pulseaudio")) {
+            // Our own stream rather than FluidSynth's driver: it can be
+            // paused while nothing sounds. Called back on libpulse's thread.
+            QString why;
+            out = PulseOutput::open(
+                sequencer_, options_.sampleRate, options_.periodFrames, timeoutMs,
+                [this] { QMetaObject::invokeMethod(this, &PlaybackEngine::replaceLostOutput, Qt::QueuedConnection); },
+                &why);
+            if (!out)
+                qCInfo(lcSound, "No PulseAudio server: %s", qUtf8Printable(why));
+        } else {
+            out = FluidAudioOutput::open(driver, sequencer_, options_.sampleRate, options_.periodFrames);
+        }
+        if (out)
+            return out;
+    }
+    return nullptr;
+}
+
+void PlaybackEngine::wakeOutput()
+{
+    std::lock_guard lock(mutex_);
+    if (output_)
+        output_->wake();
+}
+
+void PlaybackEngine::replaceLostOutput()
+{
+    std::unique_ptr<AudioOutput> lost;
+    {
+        std::lock_guard lock(mutex_);
+        if (!output_ || !output_->isLost())
+            return;
+        lost = std::move(output_);
+    }
+    qCWarning(lcSound, "The sound server went away; playing silently until Play reaches it again");
+    // The lost output's thread ends before another output renders the sequencer.
+    lost.reset();
+    auto silent = std::make_unique<SilentOutput>(sequencer_, options_.sampleRate, options_.periodFrames);
+    std::lock_guard lock(mutex_);
+    output_ = std::move(silent);
+    deviceLost_ = true;
+}
+
+void PlaybackEngine::reconnectIfLost()
+{
+    // The lost output's own report may still be queued.
+    replaceLostOutput();
+    {
+        std::lock_guard lock(mutex_);
+        if (!deviceLost_)
+            return;
+    }
+    // Bounded: a server that is down refuses at once, one that hangs is
+    // given ReconnectMs. Only the server is called again (only it is ever
+    // lost), not the other drivers.
+    std::unique_ptr<AudioOutput> out = openDevice({QStringLiteral("pulseaudio")}, ReconnectMs);
+    if (!out) {
+        {
+            std::lock_guard lock(mutex_);
+            unavailable_ = DeviceLostMessage;
+        }
+        // After the press has been handled, not inside it.
+        QMetaObject::invokeMethod(
+            this, [this] { emit audioUnavailable(DeviceLostMessage); }, Qt::QueuedConnection);
+        return;
+    }
+    std::unique_ptr<AudioOutput> silent;
+    {
+        std::lock_guard lock(mutex_);
+        silent = std::move(output_);
+    }
+    silent.reset();  // its thread ends before the new output renders
+    std::lock_guard lock(mutex_);
+    output_ = std::move(out);
+    unavailable_.clear();
+    deviceLost_ = false;
+}
+
 void PlaybackEngine::waitUntilReady()
 {
     startLoading();
@@ -145,10 +242,22 @@ QString PlaybackEngine::audioUnavailableMessage() const
     return unavailable_;
 }
 
+bool PlaybackEngine::isOutputResting() const
+{
+    std::lock_guard lock(mutex_);
+    return output_ && output_->isResting();
+}
+
+int PlaybackEngine::outputUnderflows() const
+{
+    std::lock_guard lock(mutex_);
+    return output_ ? output_->underflows() : 0;
+}
+
 void PlaybackEngine::selectPrograms(std::int64_t frame)
 {
     if (synthReady() && sequencer_.song())
-        synth_->selectPrograms(sequencer_.song()->programsAt(frame));
+        synth_->selectPrograms(sequencer_.song()->programsAt(frame), sequencer_.song()->channelsWithNotes());
 }
 
 void PlaybackEngine::open(const MidiFile& file)
@@ -158,11 +267,13 @@ void PlaybackEngine::open(const MidiFile& file)
     // sample loading a program change reads samples from disk. Before the
     // SoundFont is in, play() does it.
     selectPrograms(0);
+    wakeOutput();
 }
 
 void PlaybackEngine::close()
 {
     sequencer_.setSong(nullptr);
+    wakeOutput();
 }
 
 void PlaybackEngine::play()
@@ -170,13 +281,16 @@ void PlaybackEngine::play()
     if (!isOpen())
         return;
     waitUntilReady();
+    reconnectIfLost();
     selectPrograms(sequencer_.positionFrames());
     sequencer_.play();
+    wakeOutput();
 }
 
 void PlaybackEngine::stop()
 {
     sequencer_.stop();
+    wakeOutput();
 }
 
 void PlaybackEngine::seekMs(std::int64_t ms)
@@ -186,6 +300,7 @@ void PlaybackEngine::seekMs(std::int64_t ms)
     const std::int64_t frame = sequencer_.song()->msToFrame(ms);
     selectPrograms(frame);
     sequencer_.seek(frame);
+    wakeOutput();
 }
 
 std::int64_t PlaybackEngine::positionMs() const

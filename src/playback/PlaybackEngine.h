@@ -88,6 +88,11 @@ public:
     QString outputName() const;
     // Empty while a sound device plays; the student's warning otherwise.
     QString audioUnavailableMessage() const;
+    // True while the output renders nothing because nothing sounds (the
+    // sound server's stream paused); outputs that never rest say false.
+    bool isOutputResting() const;
+    // Times the output ran out of sound because rendering fell behind.
+    int outputUnderflows() const;
     double soundFontLoadMs() const { return loadMs_.load(); }
 
     // Manual output only (std::logic_error otherwise): moves the clock on,
@@ -105,7 +110,8 @@ public:
 
 signals:
     // From the loading thread when no sound device could be opened and the
-    // silent output took over.
+    // silent output took over; from play() when the sound server went away
+    // and could not be reached again.
     void audioUnavailable(const QString& message);
 
 private:
@@ -113,6 +119,11 @@ private:
     void startLoading();          // once; on the calling (user-interface) thread
     void prepare();               // the loading thread's work
     void selectPrograms(std::int64_t frame);
+    // The first of the drivers that opens; null if none does.
+    std::unique_ptr<AudioOutput> openDevice(const QStringList& drivers, int timeoutMs);
+    void wakeOutput();
+    void replaceLostOutput();     // user-interface thread, queued by the output
+    void reconnectIfLost();
     bool synthReady() const { return synthReady_.load(std::memory_order_acquire); }
 
     Options options_;
@@ -126,6 +137,7 @@ private:
     bool ready_ = false;
     QString loadError_;
     QString unavailable_;
+    bool deviceLost_ = false;     // the sound server went away; play() calls it again
     std::atomic<bool> synthReady_{false};
     std::atomic<double> loadMs_{0};
     std::thread loader_;

@@ -46,6 +46,8 @@ public:
 
     // ---- audio side
     void render(float* left, float* right, int frames) noexcept;
+    // Whether the song was playing at the end of the last render().
+    bool rendersSong() const noexcept { return playing_; }
 
 private:
     struct Request {

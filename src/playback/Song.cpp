@@ -20,6 +20,10 @@ Song::Song(const MidiFile& file, int sampleRate)
         events_.push_back({usToFrame(e.timeUs, rate_), e.status, e.data1, e.data2});
     lengthFrames_ = usToFrame(file.lengthUs(), rate_);
     lengthMs_ = file.lengthMs();
+    for (const Event& e : events_) {
+        if ((e.status & 0xF0) == 0x90 && e.data2 > 0)
+            channelsWithNotes_[e.status & 0x0F] = true;
+    }
 }
 
 std::int64_t Song::msToFrame(std::int64_t ms) const

@@ -44,10 +44,13 @@ public:
     // For each channel, the program its first note at or after the frame
     // sounds with (the last state of the song for a channel with no such note).
     ChannelPrograms programsAt(std::int64_t frame) const;
+    // The channels on which the song plays at least one note.
+    const std::array<bool, 16>& channelsWithNotes() const { return channelsWithNotes_; }
 
 private:
     int rate_;
     std::vector<Event> events_;
     std::int64_t lengthFrames_ = 0;
     std::int64_t lengthMs_ = 0;
+    std::array<bool, 16> channelsWithNotes_{};
 };

@@ -55,9 +55,15 @@ Synthesizer::Synthesizer(int sampleRate, const QString& soundFont, double gain, 
         fl_->fluid_synth_get_cc(synth_, 0, KeptControllers[i], &value);
         keptDefaults_[i] = value;
     }
-    // Loading selected the default program on every channel.
-    for (ChannelProgram& p : selected_)
-        p = {0, 0, 0};
+    // Loading selected the default program on every channel, and with it
+    // loaded the samples of the piano and of the drum kit (channel 10).
+    // Only the first channel keeps its piano until a song asks for more: the
+    // drum kit alone holds some ten megabytes.
+    selected_[0] = {0, 0, 0};
+    for (int ch = 1; ch < 16; ++ch) {
+        fl_->fluid_synth_unset_program(synth_, ch);
+        selected_[std::size_t(ch)] = NoProgram;
+    }
 }
 
 Synthesizer::~Synthesizer()
@@ -66,9 +72,15 @@ Synthesizer::~Synthesizer()
     fl_->delete_fluid_settings(settings_);
 }
 
-void Synthesizer::selectPrograms(const ChannelPrograms& programs)
+void Synthesizer::selectPrograms(const ChannelPrograms& programs, const std::array<bool, 16>& sounding)
 {
     for (int ch = 0; ch < 16; ++ch) {
+        if (!sounding[std::size_t(ch)]) {
+            if (selected_[std::size_t(ch)] != NoProgram)
+                fl_->fluid_synth_unset_program(synth_, ch);
+            selected_[std::size_t(ch)] = NoProgram;
+            continue;
+        }
         ChannelProgram want = programs[ch];
         // Unset values are the power-on defaults.
         if (want.bankMsb < 0) want.bankMsb = 0;

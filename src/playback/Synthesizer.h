@@ -31,8 +31,10 @@ public:
     Synthesizer& operator=(const Synthesizer&) = delete;
 
     // Not on the audio thread: with dynamic sample loading a program change
-    // may read samples from disk. Channels already on their program are left.
-    void selectPrograms(const ChannelPrograms& programs);
+    // may read samples from disk. Channels already on their program are left;
+    // channels without notes (`sounding` false) get no program, so that the
+    // samples only they held are let go.
+    void selectPrograms(const ChannelPrograms& programs, const std::array<bool, 16>& sounding);
 
     // Audio thread. Program changes are ignored here (see selectPrograms).
     void send(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) noexcept
@@ -72,6 +74,7 @@ private:
     fluid_synth_t* synth_ = nullptr;
     QString soundFont_;
     ChannelPrograms selected_;
+    static constexpr ChannelProgram NoProgram{-2, -2, -2};
     // Controllers that "reset all controllers" leaves alone, with the values
     // a fresh synthesizer gives them.
     static constexpr int KeptControllers[] = {7, 10, 91, 92, 93, 94, 95};

@@ -1,0 +1,305 @@
+// Sound-server figures, through a PulseAudio daemon of our own with a null
+// sink (scripts/start-pulse.sh), measured at the sink's monitor:
+//  - heard latency: Play to the first sound at the monitor, over 20 presses
+//    from rest (the stream paused), beside the time the first audible block
+//    was rendered;
+//  - the real program at rest after a Play: CPU over 20 s and its resident
+//    memory, with the mappings that hold most of it.
+// Runs itself under xvfb-run (and a session bus), as bench_startup does.
+//   build/bin/bench_sound [presses] [rest seconds]
+
+#include "ChildProcess.h"
+#include "MonitorRecorder.h"
+#include "SoundFixture.h"
+#include "SoundServer.h"
+#include "XPointer.h"
+#include "XSession.h"
+
+#include "playback/PlaybackEngine.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTextStream>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+using SoundFixture::Audible;
+using SoundFixture::StreamName;
+using SoundFixture::waitFor;
+
+double ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+void printStats(const char* what, std::vector<double> v)
+{
+    if (v.empty()) {
+        std::printf("  %-38s no samples\n", what);
+        return;
+    }
+    std::sort(v.begin(), v.end());
+    std::printf("  %-38s median %6.2f ms   max %6.2f ms   min %6.2f ms   (%zu presses)\n", what, v[v.size() / 2],
+                v.back(), v.front(), v.size());
+}
+
+// The first audible block rendered after the press, noted on the audio thread.
+struct FirstBlock {
+    std::atomic<bool> armed{false};
+    std::atomic<Clock::rep> at{0};
+    static void tap(void* self, const float* left, const float* right, int frames)
+    {
+        auto* f = static_cast<FirstBlock*>(self);
+        if (!f->armed.load(std::memory_order_acquire))
+            return;
+        for (int i = 0; i < frames; ++i) {
+            if (std::fabs(left[i]) > Audible || std::fabs(right[i]) > Audible) {
+                f->at.store(Clock::now().time_since_epoch().count(), std::memory_order_release);
+                f->armed.store(false, std::memory_order_release);
+                return;
+            }
+        }
+    }
+};
+
+void heardLatency(const SoundServer& server, int presses)
+{
+    MonitorRecorder recorder(server.address());
+    PlaybackEngine::Options o;
+    o.drivers = {QStringLiteral("pulseaudio")};
+    auto engine = PlaybackEngine::create(o);
+    engine->waitUntilReady();
+    if (engine->outputName() != QLatin1String("pulseaudio")) {
+        std::printf("heard latency: the engine did not reach the server (output %s)\n", qPrintable(engine->outputName()));
+        return;
+    }
+    const int period = engine->periodFrames();
+    std::printf("heard latency (engine in process, period %d frames = %.2f ms at %d Hz; goal: heard <= 10 ms,\n"
+                "  rendered <= one period + 1 ms = %.2f ms)\n",
+                period, 1000.0 * period / engine->sampleRate(), engine->sampleRate(),
+                1000.0 * period / engine->sampleRate() + 1);
+    engine->open(MidiFile::parse(SoundFixture::progression(), QStringLiteral("progression.mid")));
+    FirstBlock first;
+    engine->setRenderTap(&FirstBlock::tap, &first);
+    std::vector<double> heard, rendered;
+    int missed = 0;
+    for (int i = 0; i < presses; ++i) {
+        engine->stop();
+        engine->seekMs(0);
+        if (!waitFor([&] { return engine->isOutputResting(); }, 10s)) {
+            std::printf("  the stream did not come to rest\n");
+            return;
+        }
+        std::this_thread::sleep_for(150ms);
+        first.at.store(0);
+        first.armed.store(true);
+        const auto pressed = Clock::now();
+        engine->play();
+        const std::int64_t from = recorder.framesBy(pressed);
+        std::optional<Clock::time_point> at;
+        waitFor([&] { return (at = recorder.soundAt(from, Audible)).has_value(); }, 3s);
+        if (!at) {
+            ++missed;
+            continue;
+        }
+        heard.push_back(ms(*at - pressed));
+        if (const auto r = first.at.load())
+            rendered.push_back(ms(Clock::time_point(Clock::duration(r)) - pressed));
+    }
+    engine->stop();
+    engine->setRenderTap(nullptr, nullptr);
+    printStats("Play -> first audible block rendered", rendered);
+    printStats("Play -> first sound at the monitor", heard);
+    if (missed)
+        std::printf("  %d presses were not heard within 3 s\n", missed);
+}
+
+double cpuSeconds(pid_t pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = f.readAll();
+    // Fields after the command name, which is in parentheses and may hold spaces.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 15)
+        return -1;
+    const double ticks = double(::sysconf(_SC_CLK_TCK));
+    return (fields[11].toDouble() + fields[12].toDouble()) / ticks;  // utime, stime
+}
+
+// Resident kB of the process and its largest holders, by mapping name.
+void memory(pid_t pid)
+{
+    QFile f(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::printf("  cannot read /proc/%d/smaps\n", int(pid));
+        return;
+    }
+    QMap<QString, long> byName;
+    std::vector<long> anonymous;  // each anonymous mapping's resident kB
+    QString current;
+    long total = 0;
+    QTextStream in(&f);
+    for (QString line = in.readLine(); !line.isNull(); line = in.readLine()) {
+        const QStringList parts = line.simplified().split(u' ');
+        if (parts.size() >= 5 && parts[0].contains(u'-') && !parts[0].endsWith(u':')) {
+            current = parts.size() >= 6 ? parts.mid(5).join(u' ') : QStringLiteral("[anonymous]");
+            // Libraries by their base name; the same file's mappings together.
+            current = QFileInfo(current).fileName().isEmpty() ? current : QFileInfo(current).fileName();
+        } else if (parts.size() >= 2 && parts[0] == QLatin1String("Rss:")) {
+            byName[current] += parts[1].toLong();
+            total += parts[1].toLong();
+            if (current == QLatin1String("[anonymous]"))
+                anonymous.push_back(parts[1].toLong());
+        }
+    }
+    std::printf("  resident memory after Play: %.1f MB (goal at most 64 MB)\n", total / 1024.0);
+    std::vector<std::pair<long, QString>> sorted;
+    for (auto it = byName.begin(); it != byName.end(); ++it)
+        sorted.emplace_back(it.value(), it.key());
+    std::sort(sorted.rbegin(), sorted.rend());
+    std::printf("  held by (largest first):\n");
+    long shown = 0;
+    for (std::size_t i = 0; i < sorted.size() && i < 14; ++i) {
+        std::printf("    %7.1f MB  %s\n", sorted[i].first / 1024.0, qPrintable(sorted[i].second));
+        shown += sorted[i].first;
+    }
+    std::printf("    %7.1f MB  everything else (%zu more)\n", (total - shown) / 1024.0,
+                sorted.size() > 14 ? sorted.size() - 14 : std::size_t(0));
+    // Large single blocks are the synthesizer's (samples, voices, effects);
+    // many small ones are the heap arenas and stacks of threads.
+    std::sort(anonymous.rbegin(), anonymous.rend());
+    std::printf("  largest anonymous mappings:");
+    for (std::size_t i = 0; i < anonymous.size() && i < 8; ++i)
+        std::printf(" %.1f", anonymous[i] / 1024.0);
+    std::printf(" MB (%zu in all)\n", anonymous.size());
+}
+
+void programAtRest(const SoundServer& server, int restSeconds)
+{
+    const QString program = QStringLiteral(VORELLE_BIN_DIR "/vorelle");
+    std::printf("the program (%s) on Xvfb, first question, Play clicked:\n", qPrintable(program));
+    XSession x;
+    XPointer pointer;
+    x.watchMaps();
+    ChildProcess proc(program, {}, QStringLiteral(VORELLE_SOUND_OUT "/bench_sound-program.log"),
+                      {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                       {QStringLiteral("PULSE_SERVER"), server.address()}});
+    const auto w = x.waitForMap(SoundFixture::isMainWindowTitle, Clock::now() + 60s);
+    if (!w) {
+        std::printf("  the window did not come up: %s\n", qPrintable(proc.logTail()));
+        return;
+    }
+    if (!waitFor([&] { auto s = server.stream(StreamName); return s && s->corked; }, 30s)) {
+        std::printf("  no resting stream on the server\n");
+        return;
+    }
+    MonitorRecorder recorder(server.address());
+    // The first Play waits for the SoundFont if it is still loading; the
+    // second, from rest, is the one a student meets question after question.
+    const auto clickAndHear = [&]() -> std::optional<double> {
+        const auto pressed = Clock::now();
+        pointer.click(SoundFixture::playButton(x, *w));
+        const std::int64_t from = recorder.framesBy(pressed);
+        std::optional<Clock::time_point> at;
+        if (!waitFor([&] { return (at = recorder.soundAt(from, Audible)).has_value(); }, 10s))
+            return std::nullopt;
+        return ms(*at - pressed);
+    };
+    const auto first = clickAndHear();
+    if (!first) {
+        std::printf("  nothing was heard after the click\n");
+        return;
+    }
+    std::printf("  click -> first sound at the monitor, first Play: %.1f ms\n", *first);
+    if (!waitFor([&] { auto s = server.stream(StreamName); return s && s->corked; }, 60s)) {
+        std::printf("  the stream did not come to rest after the question\n");
+        return;
+    }
+    if (const auto again = clickAndHear())
+        std::printf("  click -> first sound at the monitor, next Play from rest (through X and Qt): %.1f ms\n", *again);
+    const double playing0 = cpuSeconds(proc.pid());
+    const auto t0 = Clock::now();
+    if (!waitFor([&] { auto s = server.stream(StreamName); return s && s->corked; }, 60s)) {
+        std::printf("  the stream did not come to rest after the question\n");
+        return;
+    }
+    std::printf("  CPU while playing and dying away: %.1f %% of a core over %.1f s\n",
+                100 * (cpuSeconds(proc.pid()) - playing0) / (ms(Clock::now() - t0) / 1000), ms(Clock::now() - t0) / 1000);
+    std::this_thread::sleep_for(1s);
+    memory(proc.pid());
+    const double c0 = cpuSeconds(proc.pid());
+    const auto r0 = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(restSeconds));
+    const double used = cpuSeconds(proc.pid()) - c0;
+    const double wall = ms(Clock::now() - r0) / 1000;
+    std::printf("  CPU at rest: %.2f %% of a core over %.0f s (goal at most 0.5 %%)\n", 100 * used / wall, wall);
+    x.requestClose(*w);
+    if (!proc.waitForExit(Clock::now() + 20s))
+        proc.kill();
+}
+
+int runUnderXvfb(int argc, char** argv)
+{
+    std::vector<char*> args;
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS") && ::access("/usr/bin/dbus-run-session", X_OK) == 0) {
+        args.push_back(const_cast<char*>("dbus-run-session"));
+        args.push_back(const_cast<char*>("--"));
+    }
+    for (const char* a : {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp"})
+        args.push_back(const_cast<char*>(a));
+    char self[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0)
+        return 2;
+    self[n] = '\0';
+    args.push_back(self);
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i]);
+    args.push_back(nullptr);
+    ::setenv("VORELLE_BENCH_DISPLAY_READY", "1", 1);
+    ::execvp(args[0], args.data());
+    std::perror("bench_sound: cannot run xvfb-run (package xvfb)");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("VORELLE_BENCH_DISPLAY_READY"))
+        return runUnderXvfb(argc, argv);
+    QCoreApplication app(argc, argv);
+    const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const int rest = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+    SoundServer server(SoundServer::Kind::PulseAudio, SoundFixture::serverFolder(QStringLiteral("bench")));
+    if (const QString why = server.start(); !why.isEmpty()) {
+        std::printf("bench_sound: no sound server: %s\n", qPrintable(why));
+        return 1;
+    }
+    qputenv("PULSE_SERVER", server.address().toUtf8());
+    try {
+        heardLatency(server, presses);
+        programAtRest(server, rest);
+    } catch (const std::exception& e) {
+        std::printf("bench_sound: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
