@@ -15,6 +15,7 @@ packages=(
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
   dbus dbus-x11 at-spi2-core libatspi2.0-dev
   desktop-file-utils appstream lintian dpkg-dev file
+  libxcb-xtest0-dev
 )
 
 missing=()
