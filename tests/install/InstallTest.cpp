@@ -7,7 +7,7 @@
 // CMakeLists.txt beside this file.
 
 #include "ChildProcess.h"
-#include "XKeyboard.h"
+#include "FakeInput.h"
 #include "XSession.h"
 #include "support/TestFiles.h"
 
@@ -118,7 +118,9 @@ public:
     std::string report()
     {
         proc_.running();
-        return ("program " + proc_.describeEnd() + "; its output ends:\n" + proc_.logTail()).toStdString();
+        return ("program " + proc_.describeEnd() + "; what the test saw and did:\n" + trace_.join(QLatin1Char('\n'))
+                + "\nthe program's output ends:\n" + proc_.logTail())
+            .toStdString();
     }
 
     // The next top-level window the program maps, with its title.
@@ -126,8 +128,14 @@ public:
     {
         while (Clock::now() < deadline && proc_.running()) {
             const auto w = x_.waitForMap([](const QString&) { return true; }, std::min(deadline, Clock::now() + 100ms));
-            if (w)
-                return std::make_pair(*w, x_.title(*w));
+            if (w) {
+                const QString title = x_.title(*w);
+                const QRect g = x_.geometry(*w);
+                note(QStringLiteral("mapped %1 \"%2\" %3x%4+%5+%6%7")
+                         .arg(*w).arg(title).arg(g.width()).arg(g.height()).arg(g.x()).arg(g.y())
+                         .arg(input_.isPopup(*w) ? QStringLiteral(" (popup)") : QString()));
+                return std::make_pair(*w, title);
+            }
         }
         return std::nullopt;
     }
@@ -145,46 +153,48 @@ public:
         const QImage picture = settledPicture(main_, Clock::now() + 30s);
         ASSERT_FALSE(picture.isNull()) << "the window never settled\n" << report();
         picture.save(logFile(QStringLiteral("installed-window.png")));
+        menuBar_ = menuBarHeight(picture);
         EXPECT_TRUE(showsAQuestion(picture)) << "no question title is shown (installed-window.png)";
     }
 
-    // File > Quiz Mode > Prepare Quiz by the keyboard, a student "ada"
-    // continuing a test; every other box (the first-run note on a machine
-    // without sound, the last instructions) is closed as a window manager
-    // closes it, which answers a Yes/No box with No. Returns once the quiz
-    // is prepared and no box is left open.
+    // File > Quiz Mode > Prepare Quiz with the mouse, for a student
+    // continuing a test, the name typed at the keyboard; every other box
+    // (the note on a machine without sound, the last instructions) is closed
+    // as a window manager closes it, which answers a Yes/No box with No.
+    // Returns once the quiz is prepared and no box is left open.
     void prepareQuizFor(const QString& student, const QString& scoreFile)
     {
         const auto deadline = Clock::now() + 120s;
         bool named = false, counted = false;
         auto handleBox = [&](XSession::WindowId w, const QString& title) {
             if (title == QStringLiteral("Scores File Name")) {
-                keys_.focus(w);
-                keys_.press('a', {XKeyboard::ControlL});
-                keys_.type(student);
-                keys_.press(XKeyboard::Return);
+                note(QStringLiteral("typing the name"));
+                input_.focus(w);
+                input_.press('a', {FakeInput::ControlL});
+                input_.type(student);
+                input_.press(FakeInput::Return);
                 named = true;
             } else if (title == QStringLiteral("Number of Questions")) {
-                keys_.focus(w);
-                keys_.press(XKeyboard::Return);  // the six offered
+                input_.focus(w);
+                input_.press(FakeInput::Return);  // the six offered
                 counted = true;
-            } else if (!title.isEmpty() && !isMainTitle(title)) {
-                x_.requestClose(w);
+            } else if (!isMainTitle(title) && !input_.isPopup(w)) {
+                close(w);
             }
         };
-        // Through the menus; a box coming up meanwhile closes the menu, so
-        // the walk starts again.
+        // Through the menus; a box coming up meanwhile blocks or closes
+        // them, so the walk starts again.
         while (!named && Clock::now() < deadline && proc_.running()) {
-            keys_.focus(main_);
-            keys_.press('f', {XKeyboard::AltL});
-            if (!awaitPopup(deadline, handleBox))
+            const QRect window = x_.geometry(main_);
+            click(window.x() + 16, window.y() + menuBar_ / 2);
+            const auto file = awaitPopup(deadline, handleBox);
+            if (!file)
                 continue;
-            keys_.press(XKeyboard::Down);  // Open -> Quiz Mode
-            keys_.press(XKeyboard::Right);
-            if (!awaitPopup(deadline, handleBox))
+            clickItem(*file, 1, 5);  // Open, Quiz Mode, Review Scores, Print Scores, Exit
+            const auto quizMode = awaitPopup(deadline, handleBox);
+            if (!quizMode)
                 continue;
-            keys_.press(XKeyboard::Down);  // Off -> Prepare Quiz
-            keys_.press(XKeyboard::Return);
+            clickItem(*quizMode, 1, 3);  // Off, Prepare Quiz, Quiz in Progress
             const auto prompt = std::min(deadline, Clock::now() + 20s);
             while (!named && Clock::now() < prompt && proc_.running()) {
                 if (const auto m = nextMap(prompt))
@@ -206,11 +216,17 @@ public:
     // comes up meanwhile, and expects the program to end cleanly.
     void closeAndExpectCleanEnd()
     {
-        x_.requestClose(main_);
+        close(main_);
         const auto deadline = Clock::now() + 30s;
         while (proc_.running() && Clock::now() < deadline) {
-            if (const auto m = nextMap(std::min(deadline, Clock::now() + 200ms)); m && !isMainTitle(m->second))
-                x_.requestClose(m->first);
+            // A box up at the time (the note on a machine without sound)
+            // held the request back: close it, then ask again.
+            const std::vector<XSession::WindowId> boxes = openBoxes();
+            for (XSession::WindowId box : boxes)
+                close(box);
+            if (!boxes.empty())
+                close(main_);
+            nextMap(std::min(deadline, Clock::now() + 200ms));
         }
         EXPECT_FALSE(proc_.running()) << "the program did not end after its window was closed";
         proc_.kill();
@@ -218,28 +234,52 @@ public:
     }
 
 private:
-    bool awaitPopup(Clock::time_point deadline,
-                    const std::function<void(XSession::WindowId, const QString&)>& handleBox)
+    void note(const QString& what)
     {
-        const auto until = std::min(deadline, Clock::now() + 15s);
-        while (Clock::now() < until) {
-            const auto m = nextMap(until);
-            if (!m)
-                break;
-            if (m->second.isEmpty())
-                return true;
+        trace_ << QStringLiteral("%1 ms: %2")
+                      .arg(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started_).count())
+                      .arg(what);
+    }
+    void click(int x, int y)
+    {
+        note(QStringLiteral("click at %1,%2").arg(x).arg(y));
+        input_.click(x, y);
+    }
+    void close(XSession::WindowId w)
+    {
+        note(QStringLiteral("close %1").arg(w));
+        x_.requestClose(w);
+    }
+
+    // The next menu to open, or nothing (a box came instead, or none came);
+    // a menu left open is closed.
+    std::optional<XSession::WindowId> awaitPopup(
+        Clock::time_point deadline, const std::function<void(XSession::WindowId, const QString&)>& handleBox)
+    {
+        const auto m = nextMap(std::min(deadline, Clock::now() + 15s));
+        if (m && input_.isPopup(m->first))
+            return m->first;
+        note(QStringLiteral("no menu came: Escape"));
+        input_.press(FakeInput::Escape);
+        input_.press(FakeInput::Escape);
+        if (m)
             handleBox(m->first, m->second);
-            return false;
-        }
-        keys_.press(XKeyboard::Escape);
-        return false;
+        return std::nullopt;
+    }
+
+    // Clicks the middle of the menu's item `index` of `count` items of equal
+    // height.
+    void clickItem(XSession::WindowId menu, int index, int count)
+    {
+        const QRect g = x_.geometry(menu);
+        click(g.x() + g.width() / 2, g.y() + g.height() * (2 * index + 1) / (2 * count));
     }
 
     std::vector<XSession::WindowId> openBoxes()
     {
         std::vector<XSession::WindowId> boxes;
         for (const XSession::TopLevel& t : x_.topLevels())
-            if (t.viewable && !t.title.isEmpty() && !isMainTitle(t.title))
+            if (t.viewable && !isMainTitle(t.title) && !input_.isPopup(t.id))
                 boxes.push_back(t.id);
         return boxes;
     }
@@ -257,11 +297,14 @@ private:
         return {};
     }
 
+    Clock::time_point started_ = Clock::now();
     XSession x_;
-    XKeyboard keys_;
+    FakeInput input_;
     bool watching_;
     ChildProcess proc_;
     XSession::WindowId main_ = 0;
+    int menuBar_ = 0;
+    QStringList trace_;
 };
 
 // The program the menu entry starts: its Exec line's command, looked up on
@@ -412,7 +455,7 @@ TEST(DebianPackage, BuildsWithTheWholeCourseLintsCleanAndRunsUnpacked)
         // "-rw-r--r-- root/root  1234 2026-12-16 06:00 ./usr/share/..."
         const int at = line.indexOf(QStringLiteral(" ./"));
         ASSERT_GE(at, 0) << line.toStdString();
-        const QString path = line.mid(at + 2);
+        const QString path = line.mid(at + 1);
         paths << path;
         EXPECT_TRUE(path == QStringLiteral("./") || path.startsWith(QStringLiteral("./usr/"))) << path.toStdString();
         if (path.startsWith(QStringLiteral("./usr/share/vorelle/ChordQuests/"))) {
@@ -438,7 +481,7 @@ TEST(DebianPackage, BuildsWithTheWholeCourseLintsCleanAndRunsUnpacked)
             << p << " missing from: " << depends.output.toStdString();
 
     // Debian's own package checks: warnings are listed, errors fail.
-    const Result lint = run(QStringLiteral("lintian"), {QStringLiteral("--info"), deb});
+    const Result lint = run(QStringLiteral("lintian"), {deb});
     std::cout << "lintian:\n" << lint.output.toStdString() << "\n";
     const QStringList errors = lint.output.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^E: ")));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();

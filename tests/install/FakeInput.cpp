@@ -1,4 +1,4 @@
-#include "XKeyboard.h"
+#include "FakeInput.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 struct FreeDeleter {
@@ -13,7 +14,7 @@ struct FreeDeleter {
 };
 }  // namespace
 
-XKeyboard::XKeyboard()
+FakeInput::FakeInput()
 {
     c_ = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c_)) {
@@ -40,9 +41,9 @@ XKeyboard::XKeyboard()
     keysyms_.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(map.get()));
 }
 
-XKeyboard::~XKeyboard() { xcb_disconnect(c_); }
+FakeInput::~FakeInput() { xcb_disconnect(c_); }
 
-std::uint8_t XKeyboard::keycode(std::uint32_t keysym) const
+std::uint8_t FakeInput::keycode(std::uint32_t keysym) const
 {
     // The unshifted symbol of each key.
     for (std::size_t i = 0; perKeycode_ > 0 && i < keysyms_.size(); i += std::size_t(perKeycode_))
@@ -51,18 +52,33 @@ std::uint8_t XKeyboard::keycode(std::uint32_t keysym) const
     throw std::runtime_error("no key on this keyboard gives keysym " + std::to_string(keysym));
 }
 
-void XKeyboard::fake(std::uint8_t type, std::uint8_t code)
+void FakeInput::fake(std::uint8_t type, std::uint8_t code, int x, int y)
 {
-    xcb_test_fake_input(c_, type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(c_, type, code, XCB_CURRENT_TIME, XCB_NONE, std::int16_t(x), std::int16_t(y), 0);
 }
 
-void XKeyboard::focus(WindowId w)
+void FakeInput::sync(const char* what)
+{
+    // A round trip: the server has taken the events before we go on.
+    std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    if (xcb_connection_has_error(c_))
+        throw std::runtime_error(std::string("X connection lost while ") + what);
+}
+
+void FakeInput::focus(WindowId w)
 {
     xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, w, XCB_CURRENT_TIME);
     xcb_flush(c_);
 }
 
-void XKeyboard::press(std::uint32_t keysym, const std::vector<std::uint32_t>& modifiers)
+bool FakeInput::isPopup(WindowId w)
+{
+    std::unique_ptr<xcb_get_window_attributes_reply_t, FreeDeleter> a(
+        xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
+    return a && a->override_redirect;
+}
+
+void FakeInput::press(std::uint32_t keysym, const std::vector<std::uint32_t>& modifiers)
 {
     for (std::uint32_t m : modifiers)
         fake(XCB_KEY_PRESS, keycode(m));
@@ -70,17 +86,25 @@ void XKeyboard::press(std::uint32_t keysym, const std::vector<std::uint32_t>& mo
     fake(XCB_KEY_RELEASE, keycode(keysym));
     for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m)
         fake(XCB_KEY_RELEASE, keycode(*m));
-    // A round trip: the server has taken the events before we go on.
-    std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
-    if (xcb_connection_has_error(c_))
-        throw std::runtime_error("X connection lost while typing");
+    sync("typing");
 }
 
-void XKeyboard::type(const QString& text)
+void FakeInput::click(int x, int y)
+{
+    // Motion on the root window (the none window of fake_input), then the
+    // left button.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, std::int16_t(x), std::int16_t(y), 0);
+    fake(XCB_BUTTON_PRESS, 1);
+    fake(XCB_BUTTON_RELEASE, 1);
+    sync("clicking");
+}
+
+void FakeInput::type(const QString& text)
 {
     for (const QChar ch : text) {
         if (!(ch >= QLatin1Char('a') && ch <= QLatin1Char('z')) && !ch.isDigit())
-            throw std::invalid_argument("XKeyboard types lower-case letters and digits only");
+            throw std::invalid_argument("FakeInput types lower-case letters and digits only");
         press(ch.unicode());
     }
 }
