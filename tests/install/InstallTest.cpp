@@ -259,11 +259,17 @@ private:
         const auto m = nextMap(std::min(deadline, Clock::now() + 15s));
         if (m && input_.isPopup(m->first))
             return m->first;
-        note(QStringLiteral("no menu came: Escape"));
-        input_.press(FakeInput::Escape);
-        input_.press(FakeInput::Escape);
         if (m)
             handleBox(m->first, m->second);
+        // A box that came up while the menu bar was being clicked can leave
+        // the bar waiting for a release it never saw: Escape closes what is
+        // open, a click on the bare form and a lone Alt reset the bar.
+        note(QStringLiteral("no menu came: resetting the menu bar"));
+        input_.press(FakeInput::Escape);
+        input_.press(FakeInput::Escape);
+        const QRect window = x_.geometry(main_);
+        click(window.x() + 20 * window.width() / 643, window.y() + menuBar_ + 100 * (window.height() - menuBar_) / 419);
+        input_.press(FakeInput::AltL);
         return std::nullopt;
     }
 
