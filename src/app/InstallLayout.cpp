@@ -48,5 +48,6 @@ QString InstallLayout::questionMedia(const QString& userFolder, const QString& d
 void InstallLayout::makeFolder(const QString& folder)
 {
     if (!QDir().mkpath(folder))
-        throw std::runtime_error(QStringLiteral("Cannot create folder \"%1\"").arg(QDir::toNativeSeparators(folder)).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Cannot create folder \"%1\"").arg(QDir::toNativeSeparators(folder)).toStdString());
 }
