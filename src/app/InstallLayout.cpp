@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <stdexcept>
 
 InstallLayout InstallLayout::forExecutable(const QString& appDir, const QString& userDataFolder)
 {
@@ -23,11 +24,30 @@ InstallLayout InstallLayout::forExecutable(const QString& appDir, const QString&
 
 InstallLayout InstallLayout::current()
 {
-    return forExecutable(QCoreApplication::applicationDirPath(),
-                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return forExecutable(QCoreApplication::applicationDirPath(), userDataFolder());
+}
+
+QString InstallLayout::userDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Vorelle");
 }
 
 QString InstallLayout::questionFolder(const QString& folder)
 {
     return QDir::cleanPath(folder) + QStringLiteral("/ChordQuests/");
+}
+
+QString InstallLayout::questionMedia(const QString& userFolder, const QString& dataFolder, const QString& midiFile)
+{
+    const QString own = questionFolder(userFolder) + midiFile;
+    if (QFileInfo(own).isFile())
+        return own;
+    return questionFolder(dataFolder) + midiFile;
+}
+
+void InstallLayout::makeFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error(
+            QStringLiteral("Cannot create folder \"%1\"").arg(QDir::toNativeSeparators(folder)).toStdString());
 }

@@ -11,8 +11,7 @@
 // Installed (under a prefix P, the executable in P/bin), the course and the
 // help are read from P/share/vorelle, which students cannot write; score
 // files and teachers' own question sets go to the user's data folder
-// (~/.local/share/Vorelle, as QStandardPaths names it), created on first
-// use.
+// (~/.local/share/Vorelle, or $XDG_DATA_HOME/Vorelle), created on first use.
 struct InstallLayout {
     QString dataFolder;   // ChordQuests/ of the course and "Chord Help.pdf"
     QString userFolder;   // score files, and ChordQuests/ of one's own sets
@@ -21,10 +20,19 @@ struct InstallLayout {
     // The layout for an executable in appDir; userDataFolder is the user's
     // writable data folder for the program.
     static InstallLayout forExecutable(const QString& appDir, const QString& userDataFolder);
-    // The layout of the running program (needs the application object and
-    // its name set).
+    // The layout of the running program (needs the application object).
     static InstallLayout current();
+    // The user's data folder. Named here rather than after the running
+    // application, so that the program and the teachers' command agree on it
+    // whatever their application names.
+    static QString userDataFolder();
 
     // The question folder inside either folder, with a trailing separator.
     static QString questionFolder(const QString& folder);
+    // A question's MIDI file: the one in the user's own question folder when
+    // it is there (a teacher's set), else the course's.
+    static QString questionMedia(const QString& userFolder, const QString& dataFolder, const QString& midiFile);
+    // Makes the folder when it is missing; throws std::runtime_error naming
+    // it when it cannot be made.
+    static void makeFolder(const QString& folder);
 };

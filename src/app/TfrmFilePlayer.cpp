@@ -60,6 +60,7 @@ void setTextColour(QWidget* w, const QColor& colour)
 
 TfrmFilePlayer::TfrmFilePlayer(Options options)
     : installFolder_(QDir::cleanPath(options.installFolder)),
+      userFolder_(options.userFolder.isEmpty() ? installFolder_ : QDir::cleanPath(options.userFolder)),
       now_(std::move(options.now)),
       openDocument_(std::move(options.openDocument)),
       printer_(options.defaultPrinter ? ScorePrinter(options.defaultPrinter) : ScorePrinter())

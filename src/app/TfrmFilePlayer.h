@@ -39,7 +39,8 @@ class TfrmFilePlayer : public QMainWindow {
     Q_OBJECT
 public:
     struct Options {
-        QString installFolder;                        // holds ChordQuests/, score files, the help
+        QString installFolder;                        // holds the course's ChordQuests/ and the help
+        QString userFolder;                           // score files, one's own ChordQuests/; empty: installFolder
         Dialogs* dialogs = nullptr;                   // null: the real dialogs
         std::shared_ptr<PlaybackEngine> engine;       // null: the real audio engine
         std::function<QDateTime()> now;               // null: the system clock
@@ -63,6 +64,7 @@ public:
 
     QString questionFolder() const;   // with a trailing separator
     QString installFolder() const { return installFolder_; }
+    QString userFolder() const { return userFolder_; }
     Dialogs& dialogs() { return *dialogs_; }
     TScoreRecord& ScoreRecord() { return *scoreRecord_; }
 
@@ -241,6 +243,7 @@ private:
     QDateTime now() const;
 
     QString installFolder_;
+    QString userFolder_;
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_ = nullptr;
     std::function<QDateTime()> now_;

@@ -1,9 +1,9 @@
+#include "app/InstallLayout.h"
 #include "app/TfrmFilePlayer.h"
 #include "app/ToolkitStart.h"
 #include "app/VorelleStyle.h"
 
 #include <QApplication>
-#include <QDir>
 
 int main(int, char** argv)
 {
@@ -15,9 +15,15 @@ int main(int, char** argv)
     QApplication::setStyle(new VorelleStyle);
     QApplication::setApplicationName(QStringLiteral("Vorelle"));
     QApplication::setApplicationVersion(QStringLiteral(VORELLE_VERSION));
+    // Lets the desktop match the window to the installed menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vorelle"));
 
+    // Beside the executable in the build folder; the course under share/ and
+    // the student's files in the user's data folder when installed.
+    const InstallLayout layout = InstallLayout::current();
     TfrmFilePlayer::Options options;
-    options.installFolder = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("Zav_Music"));
+    options.installFolder = layout.dataFolder;
+    options.userFolder = layout.userFolder;
     TfrmFilePlayer frmFilePlayer(std::move(options));
     frmFilePlayer.showMaximized();
     return app.exec();

@@ -2,6 +2,8 @@
 // presentation of a question, Open, Next and Previous, the end of a pass.
 #include "app/TfrmFilePlayer.h"
 
+#include "app/InstallLayout.h"
+
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
@@ -64,7 +66,7 @@ void TfrmFilePlayer::presentQuestion(Present how)
 
 void TfrmFilePlayer::LoadQuestionMedia()
 {
-    mmPlayer->setFileName(questionFolder() + state.CurrentMidiFile);
+    mmPlayer->setFileName(InstallLayout::questionMedia(userFolder(), installFolder(), state.CurrentMidiFile));
     mmPlayer->Open();
     mmPlayer->setTimeFormatMilliseconds();
     const QSignalBlocker quiet(trkProgress);

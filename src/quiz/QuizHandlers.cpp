@@ -3,6 +3,8 @@
 // review and printing).
 #include "app/TfrmFilePlayer.h"
 
+#include "app/InstallLayout.h"
+
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
 #include "quiz/ScoreFile.h"
@@ -26,7 +28,9 @@ const QString kCheckAnswer = QStringLiteral("Check Answer");
 
 QString TfrmFilePlayer::scoresFilePath() const
 {
-    return installFolder() + QLatin1Char('/') + state.ScoresFileName + QStringLiteral(".rtf");
+    // Installed, nothing has made the student's folder before the first score file.
+    InstallLayout::makeFolder(userFolder());
+    return userFolder() + QLatin1Char('/') + state.ScoresFileName + QStringLiteral(".rtf");
 }
 
 void TfrmFilePlayer::setScoreFileAttributes(bool hiddenReadOnly)

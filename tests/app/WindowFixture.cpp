@@ -32,6 +32,7 @@ TfrmFilePlayer& WindowTest::start()
 {
     TfrmFilePlayer::Options o;
     o.installFolder = folder();
+    o.userFolder = userFolder;
     o.dialogs = &dialogs;
     engine = PlaybackEngine::createManual();
     o.engine = engine;

@@ -38,6 +38,7 @@ protected:
     QString folder(const QString& name = {}) const { return dir.path(name); }
 
     TestFolder dir;
+    QString userFolder;  // the window's folder for score files; empty: the installation folder
     ScriptedDialogs dialogs;
     std::shared_ptr<PlaybackEngine> engine;
     std::unique_ptr<TfrmFilePlayer> window;

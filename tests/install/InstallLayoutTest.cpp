@@ -1,0 +1,182 @@
+// Where the program finds its course and writes the student's files, in the
+// build folder and installed; and the window using those folders.
+
+#include "app/InstallLayout.h"
+#include "app/WindowFixture.h"
+#include "controls/QuibBtn1.h"
+#include "playback/TMediaPlayer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// Sets an environment variable for one test and puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+}  // namespace
+
+TEST(InstallLayout, BuildFolderAndInstalledLayouts)
+{
+    TestFolder dir;
+    const QString user = dir.path(QStringLiteral("home/.local/share/Vorelle"));
+    ASSERT_TRUE(QDir().mkpath(dir.path(QStringLiteral("build/bin/Zav_Music"))));
+    ASSERT_TRUE(QDir().mkpath(dir.path(QStringLiteral("usr/bin"))));
+    ASSERT_TRUE(QDir().mkpath(dir.path(QStringLiteral("odd/bin"))));
+    // A file named Zav_Music is no course folder.
+    dir.write(QStringLiteral("odd/bin/Zav_Music"), "not a folder");
+
+    struct Case {
+        const char* appDir;
+        bool installed;
+        const char* data;
+        const char* userFolder;  // null: the user's data folder
+    } const cases[] = {
+        {"build/bin", false, "build/bin/Zav_Music", "build/bin/Zav_Music"},
+        {"build/bin/", false, "build/bin/Zav_Music", "build/bin/Zav_Music"},
+        {"usr/bin", true, "usr/share/vorelle", nullptr},
+        {"odd/bin", true, "odd/share/vorelle", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.appDir);
+        const InstallLayout l = InstallLayout::forExecutable(dir.path(QString::fromLatin1(c.appDir)), user);
+        EXPECT_EQ(l.installed, c.installed);
+        EXPECT_EQ(l.dataFolder, QDir::cleanPath(dir.path(QString::fromLatin1(c.data))));
+        EXPECT_EQ(l.userFolder, c.userFolder ? QDir::cleanPath(dir.path(QString::fromLatin1(c.userFolder))) : user);
+    }
+    EXPECT_EQ(InstallLayout::questionFolder(dir.path(QStringLiteral("usr/share/vorelle/"))),
+              QDir::cleanPath(dir.path(QStringLiteral("usr/share/vorelle"))) + QStringLiteral("/ChordQuests/"));
+}
+
+TEST(InstallLayout, TheUserFolderFollowsXdgDataHomeWhateverTheApplicationsName)
+{
+    TestFolder dir;
+    const ScopedEnv data("XDG_DATA_HOME", dir.path(QStringLiteral("data")).toLocal8Bit());
+    const QString before = QCoreApplication::applicationName();
+    // The teachers' command runs under a name of its own and must still
+    // write where the program reads.
+    for (const QString& name : {QStringLiteral("Vorelle"), QStringLiteral("vorelle-questions"), QString()}) {
+        QCoreApplication::setApplicationName(name);
+        EXPECT_EQ(InstallLayout::userDataFolder(), dir.path(QStringLiteral("data/Vorelle"))) << name.toStdString();
+    }
+    QCoreApplication::setApplicationName(before);
+}
+
+TEST(InstallLayout, AQuestionsMidiFileIsLookedForInTheUsersFolderFirst)
+{
+    TestFolder dir;
+    const QString user = dir.path(QStringLiteral("user"));
+    const QString data = dir.path(QStringLiteral("data"));
+    dir.write(QStringLiteral("user/ChordQuests/Mine-0.mid"), "MThd");
+    dir.write(QStringLiteral("data/ChordQuests/Mine-0.mid"), "MThd");
+    dir.write(QStringLiteral("data/ChordQuests/Q01_01.mid"), "MThd");
+    ASSERT_TRUE(QDir().mkpath(dir.path(QStringLiteral("user/ChordQuests/Q01_02.mid"))));  // a folder, not a file
+
+    EXPECT_EQ(InstallLayout::questionMedia(user, data, QStringLiteral("Mine-0.mid")), user + "/ChordQuests/Mine-0.mid");
+    EXPECT_EQ(InstallLayout::questionMedia(user, data, QStringLiteral("Q01_01.mid")), data + "/ChordQuests/Q01_01.mid");
+    EXPECT_EQ(InstallLayout::questionMedia(user, data, QStringLiteral("Q01_02.mid")), data + "/ChordQuests/Q01_02.mid");
+    // Missing everywhere: the course's path, so the error names the course.
+    EXPECT_EQ(InstallLayout::questionMedia(user, data, QStringLiteral("none.mid")), data + "/ChordQuests/none.mid");
+    // The build folder's layout, both folders the same.
+    EXPECT_EQ(InstallLayout::questionMedia(data, data, QStringLiteral("Q01_01.mid")), data + "/ChordQuests/Q01_01.mid");
+}
+
+TEST(InstallLayout, MakeFolderCreatesTheWholePathOrNamesTheFolderItCannotMake)
+{
+    TestFolder dir;
+    const QString deep = dir.path(QStringLiteral("a/b/Vorelle"));
+    InstallLayout::makeFolder(deep);
+    EXPECT_TRUE(QFileInfo(deep).isDir());
+    InstallLayout::makeFolder(deep);  // already there
+
+    dir.write(QStringLiteral("file"), "x");
+    const QString blocked = dir.path(QStringLiteral("file/Vorelle"));
+    try {
+        InstallLayout::makeFolder(blocked);
+        FAIL() << "no error for a folder under a file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(QString::fromUtf8(e.what()).indexOf(blocked), -1) << e.what();
+    }
+}
+
+// The window over an installed layout: the course in one folder, the
+// student's files in another that does not exist yet.
+class UserFolderTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        userFolder = dir.path(QStringLiteral("home/.local/share/Vorelle"));
+        writeFiles();
+    }
+};
+
+TEST_F(UserFolderTest, AScoreFileGoesToTheUsersFolderMadeOnFirstUse)
+{
+    start();
+    ASSERT_FALSE(QFileInfo::exists(userFolder));
+    // Prepare Quiz for a student without a file, continuing a test: the
+    // empty score file is written at once.
+    dialogs.type(QStringLiteral("ada")).type(QStringLiteral("6")).press(Dialogs::No).press(Dialogs::Ok);
+    window->PrepareQuiz->trigger();
+    processEvents();
+    EXPECT_TRUE(QFileInfo(userFolder + QStringLiteral("/ada.rtf")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(folder(QStringLiteral("ada.rtf"))));
+
+    // The help is still the installed one.
+    window->ProgramHelp->trigger();
+    EXPECT_EQ(openedDocuments, QStringList{folder(QStringLiteral("Chord Help.pdf"))});
+}
+
+TEST_F(UserFolderTest, AScoreFileThatCannotBeWrittenIsReportedWithTheFolder)
+{
+    dir.write(QStringLiteral("home"), "a file where the home folder should be");
+    start();
+    dialogs.type(QStringLiteral("ada")).type(QStringLiteral("6")).press(Dialogs::No).press(Dialogs::Ok);
+    window->PrepareQuiz->trigger();
+    processEvents();
+    ASSERT_FALSE(dialogs.messageTexts().isEmpty());
+    EXPECT_TRUE(dialogs.lastMessage().text.contains(userFolder)) << dialogs.lastMessage().text.toStdString();
+    dialogs.clear();
+}
+
+TEST_F(UserFolderTest, AnOwnSetOpenedWithFileOpenPlaysItsMidiFromTheUsersFolder)
+{
+    FixtureCourse::writeQuestionFile(userFolder, QStringLiteral("Mine"),
+                                     FixtureCourse::simpleQuestions(QStringLiteral("Mine"), 2));
+    start();
+    // The course's own question plays from the course.
+    EXPECT_TRUE(window->mmPlayer->FileName().startsWith(folder(QStringLiteral("ChordQuests/Questions01-"))))
+        << window->mmPlayer->FileName().toStdString();
+
+    dialogs.choose(userFolder + QStringLiteral("/ChordQuests/Mine.zav"));
+    window->Open1->trigger();
+    processEvents();
+    EXPECT_TRUE(window->mmPlayer->FileName().startsWith(userFolder + QStringLiteral("/ChordQuests/Mine-")))
+        << window->mmPlayer->FileName().toStdString();
+    EXPECT_GT(window->mmPlayer->Length(), 0);
+    // No error box: the file was found and opened.
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+}
