@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
+# Installs what is missing, builds, and runs every test through CTest, then
+# once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -7,3 +8,4 @@ scripts/install-deps.sh
 scripts/build.sh
 cd build
 ctest --output-on-failure -j "$(nproc)"
+cd .. && scripts/sanitize.sh
