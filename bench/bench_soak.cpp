@@ -17,6 +17,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -104,7 +105,10 @@ int main(int argc, char** argv)
     double warmRss = 0;
     double peakRss = 0;
     qint64 warmNs = 0;
+    std::clock_t warmCpu = 0;
     int unanswered = 0;
+    int playedThrough = 0;
+    int scoredFull = 0;
     int files = 1;
     QString file = TfrmFilePlayer::boxText(w.FileName);
     QElapsedTimer clock;
@@ -113,9 +117,13 @@ int main(int argc, char** argv)
         w.mmPlayer->click(TMediaPlayer::btPlay);
         engine->advanceMs(engine->lengthMs() + 100);  // to the end of the progression
         settle();
+        if (engine->lengthMs() > 0 && engine->positionMs() >= engine->lengthMs() && !engine->isPlaying())
+            ++playedThrough;
         if (!answer(w))
             ++unanswered;
         w.ShowAns->Click();
+        if (TfrmFilePlayer::boxText(w.Score) == QStringLiteral("100.00%"))
+            ++scoredFull;
         emit w.NextQuest->clicked();
         settle();
         if (const QString now = TfrmFilePlayer::boxText(w.FileName); now != file) {
@@ -125,21 +133,27 @@ int main(int argc, char** argv)
         if (q == kWarmUp) {
             warmRss = residentMb();
             warmNs = clock.nsecsElapsed();
+            warmCpu = std::clock();
         }
         if (q >= kWarmUp)
             peakRss = std::max(peakRss, residentMb());
     }
     const double endRss = residentMb();
     const double msPerQuestion = double(clock.nsecsElapsed() - warmNs) / 1e6 / (kQuestions - kWarmUp);
+    const double cpuMsPerQuestion = double(std::clock() - warmCpu) * 1000.0 / CLOCKS_PER_SEC / (kQuestions - kWarmUp);
 
-    std::printf("soak: %d questions through %d question files (%s at the end), %d not answerable, "
-                "%lld unexpected boxes\n",
-                kQuestions, files, qPrintable(file), unanswered, static_cast<long long>(dialogs.unexpected.size()));
+    std::printf("soak: %d questions through %d question files (%s at the end): %d played to their end, "
+                "%d checked with the score at 100.00%%, %d not answerable, %lld unexpected boxes\n",
+                kQuestions, files, qPrintable(file), playedThrough, scoredFull, unanswered,
+                static_cast<long long>(dialogs.unexpected.size()));
     for (const QString& text : dialogs.unexpected)
         std::printf("  unexpected: %s\n", qPrintable(text));
     std::printf("resident memory after %d questions: %.1f MB; after %d: %.1f MB (peak %.1f MB)\n", kWarmUp, warmRss,
                 kQuestions, endRss, peakRss);
     std::printf("growth after the warm-up: %.2f MB (goal: at most 2 MB)\n", endRss - warmRss);
-    std::printf("time per question: %.2f ms\n", msPerQuestion);
-    return unanswered == 0 && dialogs.unexpected.isEmpty() ? 0 : 1;
+    std::printf("time per question after the warm-up: %.2f ms (%.2f ms of processor time)\n", msPerQuestion,
+                cpuMsPerQuestion);
+    const bool asExpected = playedThrough == kQuestions && scoredFull == kQuestions && unanswered == 0
+        && dialogs.unexpected.isEmpty();
+    return asExpected ? 0 : 1;
 }
