@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
+# Installs what is missing, builds, and runs every test through CTest, then
+# once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,3 +12,4 @@ scripts/build.sh
 scripts/start-pulse.sh >/dev/null || true
 trap 'scripts/start-pulse.sh --stop >/dev/null 2>&1 || true' EXIT
 (cd build && ctest --output-on-failure -j "$(nproc)")
+scripts/sanitize.sh

@@ -1,7 +1,6 @@
 #include "playback/MidiFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "quiz/RegularFile.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -288,15 +287,12 @@ std::int64_t MidiFile::firstBarUs() const
 
 MidiFile MidiFile::load(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo::exists(path))
-        throw std::runtime_error(QStringLiteral("Cannot open \"%1\": the file does not exist").arg(path).toStdString());
-    if (QFileInfo(path).isDir())
-        throw std::runtime_error(QStringLiteral("Cannot open \"%1\": it is a folder").arg(path).toStdString());
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()).toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()).toStdString());
-    return parse(bytes, path);
+    const RegularFile::ReadResult file = RegularFile::read(path);
+    if (!file.ok()) {
+        const bool opening = file.failure != RegularFile::ReadResult::CannotRead;
+        throw std::runtime_error(QStringLiteral("Cannot %1 \"%2\": %3")
+                                     .arg(opening ? QStringLiteral("open") : QStringLiteral("read"), path, file.reason)
+                                     .toStdString());
+    }
+    return parse(file.bytes, path);
 }

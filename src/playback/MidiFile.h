@@ -49,6 +49,7 @@ public:
 
     static MidiFile parse(std::span<const std::uint8_t> bytes, const QString& name);
     static MidiFile parse(const QByteArray& bytes, const QString& name);
+    // Only a regular file is read; a pipe or a device is refused unopened.
     static MidiFile load(const QString& path);
 
     int format() const { return format_; }

@@ -17,13 +17,26 @@ void CellTable::setCell(int col, int row, const QString& text)
 {
     if (col < 0 || row < 0)
         return;
-    if (col >= int(cols_.size()))
-        cols_.resize(col + 1);
-    auto& column = cols_[col];
-    if (row >= int(column.size())) {
+    const bool stored = col < int(cols_.size()) && row < int(cols_[col].size());
+    if (!stored) {
         if (text.isEmpty())
             return;  // an empty cell needs no storage
-        column.resize(row + 1);
+        if (col >= int(cols_.size()))
+            cols_.resize(std::size_t(col) + 1);
+        cols_[col].resize(std::size_t(row) + 1);
     }
-    column[row] = text;
+    cols_[col][row] = text;
+}
+
+void CellTable::clearCells(int firstCol, int lastCol, int firstRow, int lastRow)
+{
+    const int lastStoredCol = std::min(lastCol, int(cols_.size()) - 1);
+    for (int c = std::max(0, firstCol); c <= lastStoredCol; ++c) {
+        auto& column = cols_[c];
+        const int lastStoredRow = std::min(lastRow, int(column.size()) - 1);
+        for (int r = std::max(0, firstRow); r <= lastStoredRow; ++r)
+            column[r].clear();
+        while (!column.empty() && column.back().isEmpty())
+            column.pop_back();
+    }
 }

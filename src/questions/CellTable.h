@@ -16,6 +16,9 @@ public:
 
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
+    // Empties the cells of columns firstCol to lastCol, rows firstRow to
+    // lastRow, in time bounded by what is stored, however large the range.
+    void clearCells(int firstCol, int lastCol, int firstRow, int lastRow);
 
 private:
     int colCount_ = 5;

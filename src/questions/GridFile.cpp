@@ -1,16 +1,23 @@
 #include "questions/GridFile.h"
 
+#include "quiz/RegularFile.h"
 #include "questions/Cp1252.h"
 #include "quiz/CheckedFile.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cstring>
 #include <stdexcept>
 
 namespace {
 
 std::runtime_error fileError(const QString& text) { return std::runtime_error(text.toStdString()); }
+
+QString fileLabel(const QString& name)
+{
+    return name.isEmpty() ? QStringLiteral("The file")
+                          : QStringLiteral("The file \"%1\"").arg(QDir::toNativeSeparators(name));
+}
 
 // Reads the bytes the way the grid's text reader does: CR ends a line (an LF
 // right after it belongs to the same line end), a bare LF ends a line too,
@@ -86,41 +93,56 @@ private:
 
 }
 
-void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows)
+void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows, const QString& name)
 {
     LineReader in(bytes);
     in.skipLine();
     in.skipLine();
 
+    const int cols = in.readCount();
+    if (cols > MaxColCount)
+        throw fileError(QStringLiteral("%1 has %2 columns; at most %3 can be read")
+                            .arg(fileLabel(name))
+                            .arg(cols)
+                            .arg(MaxColCount));
     const int oldCols = table.ColCount();
-    table.setColCount(in.readCount());
+    table.setColCount(cols);
     const int rows = in.readCount();
     if (rows > maxRows) {
         table.setColCount(oldCols);
-        throw fileError(QStringLiteral("The file holds %1 questions; at most %2 can be asked")
+        throw fileError(QStringLiteral("%1 holds %2 questions; at most %3 can be asked")
+                            .arg(fileLabel(name))
                             .arg(rows)
                             .arg(maxRows));
     }
     table.setRowCount(rows);
 
-    const int cols = table.ColCount();
-    const int rowsNow = table.RowCount();
-    for (int c = 0; c <= cols; ++c)
-        for (int r = 0; r <= rowsNow; ++r)
-            table.setCell(c, r, in.readLine());
+    // Every line read takes at least one byte of the file, and once the file
+    // has ended the cells still to come are empty: they are cleared through
+    // what the table stores rather than visited one by one, so a count far
+    // beyond the file's lines costs nothing.
+    const int lastCol = table.ColCount();
+    const int lastRow = table.RowCount();
+    for (int c = 0; c <= lastCol; ++c) {
+        for (qint64 r = 0; r <= lastRow; ++r) {
+            if (in.atEnd()) {
+                table.clearCells(c, c, int(r), lastRow);
+                table.clearCells(c + 1, lastCol, 0, lastRow);
+                return;
+            }
+            table.setCell(c, int(r), in.readLine());
+        }
+    }
 }
 
 void GridFile::load(const QString& path, CellTable& table, int maxRows)
 {
-    QFile file(path);
-    if (!QFileInfo::exists(path))
+    const RegularFile::ReadResult file = RegularFile::read(path);
+    if (file.failure == RegularFile::ReadResult::Missing)
         throw fileError(QStringLiteral("File not found"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw fileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw fileError(QStringLiteral("Read error on \"%1\". %2").arg(path, file.errorString()));
-    parse(bytes, table, maxRows);
+    if (!file.ok())
+        throw fileError(RegularFile::errorText(file, path));
+    parse(file.bytes, table, maxRows, path);
 }
 
 QByteArray GridFile::serialize(const CellTable& table)

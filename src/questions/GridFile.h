@@ -15,14 +15,24 @@ inline constexpr const char* kHeader2 = "Do < NOT > mess with this!!!";
 inline constexpr const char* kTrailer1 = "yes it is a long file in text format.";
 inline constexpr const char* kTrailer2 = "Tamper with it and lose it!!!";
 
+// The most columns a file may state. The program's question files use ten;
+// the bound keeps a damaged count from sending the reader and the grid
+// through billions of columns.
+inline constexpr int MaxColCount = 256;
+
 // Raises std::runtime_error ("File not found", "Invalid numeric input", or
-// the system's reason). A file whose row count exceeds maxRows is refused
-// and leaves the table exactly as it was.
+// the system's reason). Only a regular file is read (see RegularFile). A
+// file whose column count exceeds MaxColCount, or whose row count exceeds
+// maxRows, is refused with a message naming it and the limit, and leaves
+// the table exactly as it was. Time and memory follow the file's size
+// whatever its counts say: once the file ends, the rest of the counted
+// area is emptied through the cells actually stored.
 void load(const QString& path, CellTable& table, int maxRows = std::numeric_limits<int>::max());
 void save(const QString& path, const CellTable& table);
 
-// The same, on bytes already in memory (no file involved).
-void parse(const QByteArray& bytes, CellTable& table, int maxRows = std::numeric_limits<int>::max());
+// The same, on bytes already in memory; name is the file the messages name.
+void parse(const QByteArray& bytes, CellTable& table, int maxRows = std::numeric_limits<int>::max(),
+           const QString& name = QString());
 QByteArray serialize(const CellTable& table);
 
 }

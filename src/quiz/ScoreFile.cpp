@@ -1,6 +1,7 @@
 #include "quiz/ScoreFile.h"
 
 #include "quiz/CheckedFile.h"
+#include "quiz/RegularFile.h"
 #include "quiz/FileAttributes.h"
 
 #include <QDir>
@@ -51,17 +52,12 @@ QString ScoreFile::pathFor(const QString& folder, const QString& studentName)
 
 QByteArray ScoreFile::read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Cannot open file \"%1\". %2")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString())
-                                     .toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(QStringLiteral("Cannot read file \"%1\". %2")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString())
-                                     .toStdString());
-    return bytes;
+    // Only a regular file: a pipe given the student's file name would
+    // otherwise hold the window forever.
+    RegularFile::ReadResult file = RegularFile::read(path);
+    if (!file.ok())
+        throw std::runtime_error(RegularFile::errorText(file, path).toStdString());
+    return std::move(file.bytes);
 }
 
 void ScoreFile::writeAtomically(const QString& path, const QByteArray& bytes)

@@ -3,6 +3,7 @@
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
+#include "support/TestFifo.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -163,6 +164,36 @@ TEST_F(WindowTest, AFileOfMoreThan128QuestionsIsRefused)
     EXPECT_TRUE(dialogs.lastMessage().text.contains("129")) << dialogs.lastMessage().text.toStdString();
     EXPECT_EQ(w.QuestAns->RowCount(), 3);
     EXPECT_EQ(w.QuestAns->ColCount(), 10);
+    EXPECT_EQ(box(w.FileName), "Questions01");
+}
+
+TEST_F(WindowTest, AFileOfHugeColumnOrQuestionCountsIsRefusedAtOnce)
+{
+    writeFiles(3);
+    TfrmFilePlayer& w = start();
+    const QString path = dir.write("ChordQuests/Wide.zav", "h\r\nh\r\n2147483647\r\n128\r\nx.mid\r\n");
+    dialogs.choose(path).press(Dialogs::Ok);
+    w.Open1->trigger();
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("The file \"%1\" has 2147483647 columns; at most 256 can be read.").arg(path));
+    EXPECT_EQ(w.QuestAns->ColCount(), 10);
+    EXPECT_EQ(w.QuestAns->RowCount(), 3);
+    EXPECT_EQ(box(w.FileName), "Questions01");
+}
+
+TEST_F(WindowTest, APipeNamedAsAQuestionFileIsAFileError)
+{
+    writeFiles(3);
+    TfrmFilePlayer& w = start();
+    const QString title = w.txtFilename->text();
+    const TestFifo fifo(folder("ChordQuests/Pipe.zav"));
+    dialogs.choose(fifo.path()).press(Dialogs::Ok);
+    w.Open1->trigger();
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("Cannot open file \"%1\": it is not a regular file.").arg(fifo.path()));
+    EXPECT_FALSE(fifo.releasedAReader());
+    EXPECT_EQ(w.QuestAns->RowCount(), 3);
+    EXPECT_EQ(w.txtFilename->text(), title);
     EXPECT_EQ(box(w.FileName), "Questions01");
 }
 

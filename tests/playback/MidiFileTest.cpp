@@ -1,6 +1,7 @@
 #include "SmfBuilder.h"
 
 #include "playback/MidiFile.h"
+#include "support/TestFifo.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -292,4 +293,19 @@ TEST(MidiFile, LoadNamesTheMissingOrUnreadableFile)
     }
     const QString good = dir.write(QStringLiteral("good.mid"), pianoProgression(1));
     EXPECT_EQ(MidiFile::load(good).lengthMs(), 2000);
+}
+
+TEST(MidiFile, LoadRefusesAnythingButARegularFile)
+{
+    TestFolder dir;
+    const TestFifo fifo(dir.path(QStringLiteral("pipe.mid")));
+    for (const QString& path : {fifo.path(), QStringLiteral("/dev/zero")}) {
+        try {
+            MidiFile::load(path);
+            ADD_FAILURE() << "loaded " << path.toStdString();
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), QStringLiteral("Cannot open \"%1\": it is not a regular file").arg(path));
+        }
+    }
+    EXPECT_FALSE(fifo.releasedAReader());
 }

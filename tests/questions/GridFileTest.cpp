@@ -1,8 +1,11 @@
 #include "questions/Cp1252.h"
 #include "questions/GridFile.h"
+#include "support/TestFifo.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
+#include <climits>
 
 namespace {
 
@@ -204,6 +207,90 @@ TEST(GridFile, MoreRowsThanTheLimitAreRefusedAndNothingChanges)
     EXPECT_EQ(cellsOf(t), kSmallCells);
     EXPECT_NO_THROW(GridFile::parse(fileOf({"h", "h", "10", "128"}), t, 128));
     EXPECT_EQ(t.RowCount(), 128);
+}
+
+TEST(GridFile, MoreColumnsThanTheLimitAreRefusedAndNothingChanges)
+{
+    TestFolder dir;
+    struct Case { QByteArray cols; QByteArray rows; };
+    const Case cases[] = {{"257", "20"}, {"2147483647", "20"}, {"2147483647", "128"}};
+    for (const auto& c : cases) {
+        const QString path = dir.write("wide.zav", fileOf({"h", "h", c.cols, c.rows, "x", "y"}));
+        CellTable t = load(fileOf(smallFile()));
+        try {
+            GridFile::load(path, t, 128);
+            ADD_FAILURE() << "loaded " << c.cols.constData() << " columns";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("The file \"%1\" has %2 columns; at most 256 can be read").arg(path, c.cols));
+        }
+        EXPECT_EQ(t.ColCount(), 2);
+        EXPECT_EQ(t.RowCount(), 1);
+        EXPECT_EQ(cellsOf(t), kSmallCells);
+    }
+    CellTable t;
+    GridFile::parse(fileOf({"h", "h", "256", "1", "x"}), t);
+    EXPECT_EQ(t.ColCount(), GridFile::MaxColCount);
+    EXPECT_EQ(t.cell(0, 0), "x");
+}
+
+TEST(GridFile, CountsFarBeyondTheFileEmptyTheRestOfTheirRange)
+{
+    // Nothing here may depend on visiting every counted cell: the rows
+    // alone would take billions of steps.
+    CellTable t;
+    for (int c : {0, 3, 256, 257})
+        for (int r : {0, 1, 5000})
+            t.setCell(c, r, QStringLiteral("old%1,%2").arg(c).arg(r));
+    GridFile::parse(fileOf({"h", "h", "256", "2147483647", "new00", "new01"}), t);
+    EXPECT_EQ(t.ColCount(), 256);
+    EXPECT_EQ(t.RowCount(), INT_MAX);
+    EXPECT_EQ(t.cell(0, 0), "new00");
+    EXPECT_EQ(t.cell(0, 1), "new01");
+    for (int c : {0, 3, 256})
+        EXPECT_EQ(t.cell(c, 5000), "") << c;
+    EXPECT_EQ(t.cell(3, 0), "");
+    EXPECT_EQ(t.cell(256, 1), "");
+    EXPECT_EQ(t.cell(257, 5000), "old257,5000");  // past the extra column
+}
+
+TEST(GridFile, TheRowLimitMessageNamesTheFile)
+{
+    TestFolder dir;
+    const QString path = dir.write("long.zav", fileOf({"h", "h", "10", "129"}));
+    CellTable t;
+    try {
+        GridFile::load(path, t, 128);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("The file \"%1\" holds 129 questions; at most 128 can be asked").arg(path));
+    }
+}
+
+TEST(GridFile, OnlyARegularFileIsRead)
+{
+    TestFolder dir;
+    const TestFifo fifo(dir.path("pipe.zav"));
+    QDir().mkpath(dir.path("folder.zav"));
+    struct Case { QString path; QString reason; };
+    const Case cases[] = {
+        {fifo.path(), "it is not a regular file"},
+        {QStringLiteral("/dev/zero"), "it is not a regular file"},
+        {dir.path("folder.zav"), "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        CellTable t = load(fileOf(smallFile()));
+        try {
+            GridFile::load(c.path, t, 128);
+            ADD_FAILURE() << "loaded " << c.path.toStdString();
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Cannot open file \"%1\": %2").arg(c.path, c.reason));
+        }
+        EXPECT_EQ(t.ColCount(), 2);
+        EXPECT_EQ(cellsOf(t), kSmallCells);
+    }
+    EXPECT_FALSE(fifo.releasedAReader());
 }
 
 TEST(Cp1252, DecodesAndEncodesTheHighHalf)

@@ -3,6 +3,7 @@
 #include "quiz/CheckedFile.h"
 #include "quiz/FileAttributes.h"
 #include "quiz/ScoreFile.h"
+#include "support/TestFifo.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -214,6 +215,19 @@ TEST(ScoreFileRead, ReadsAHiddenReadOnlyFileWithoutChangingIt)
     EXPECT_EQ(ScoreFile::read(path), QByteArray("contents"));
     EXPECT_EQ(QFile::permissions(path), permissions);
     EXPECT_EQ(listing(folder), listed);
+}
+
+TEST(ScoreFileRead, APipeGivenTheScoreFilesNameIsRefused)
+{
+    TestFolder folder;
+    const TestFifo fifo(folder.path("Anna.rtf"));
+    try {
+        ScoreFile::read(fifo.path());
+        ADD_FAILURE() << "read a pipe";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Cannot open file \"%1\": it is not a regular file").arg(fifo.path()));
+    }
+    EXPECT_FALSE(fifo.releasedAReader());
 }
 
 TEST(ScoreFileRead, AMissingFileIsAClearError)
