@@ -12,6 +12,7 @@
 #include "MonitorRecorder.h"
 #include "SoundFixture.h"
 #include "SoundServer.h"
+#include "UnderXvfb.h"
 #include "XPointer.h"
 #include "XSession.h"
 
@@ -255,36 +256,13 @@ void programAtRest(const SoundServer& server, int restSeconds)
         proc.kill();
 }
 
-int runUnderXvfb(int argc, char** argv)
-{
-    std::vector<char*> args;
-    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS") && ::access("/usr/bin/dbus-run-session", X_OK) == 0) {
-        args.push_back(const_cast<char*>("dbus-run-session"));
-        args.push_back(const_cast<char*>("--"));
-    }
-    for (const char* a : {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp"})
-        args.push_back(const_cast<char*>(a));
-    char self[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return 2;
-    self[n] = '\0';
-    args.push_back(self);
-    for (int i = 1; i < argc; ++i)
-        args.push_back(argv[i]);
-    args.push_back(nullptr);
-    ::setenv("VORELLE_BENCH_DISPLAY_READY", "1", 1);
-    ::execvp(args[0], args.data());
-    std::perror("bench_sound: cannot run xvfb-run (package xvfb)");
-    return 2;
-}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("VORELLE_BENCH_DISPLAY_READY"))
-        return runUnderXvfb(argc, argv);
+    if (!UnderXvfb::displayReady())
+        return UnderXvfb::restart(argc, argv, "bench_sound");
     QCoreApplication app(argc, argv);
     const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const int rest = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;

@@ -14,6 +14,7 @@
 // xvfb-run, so no desktop or window manager takes part in the figures.
 
 #include "ChildProcess.h"
+#include "UnderXvfb.h"
 #include "XSession.h"
 
 #include <QFile>
@@ -133,39 +134,13 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-int runUnderXvfb(int argc, char** argv)
-{
-    // A desktop has a session bus, which Qt asks at start-up whether a
-    // screen reader runs; without one, the library spends its time trying
-    // to launch a bus. Give both programs one, as a desktop does.
-    std::vector<char*> args;
-    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS") && ::access("/usr/bin/dbus-run-session", X_OK) == 0) {
-        args.push_back(const_cast<char*>("dbus-run-session"));
-        args.push_back(const_cast<char*>("--"));
-    }
-    for (const char* a : {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp"})
-        args.push_back(const_cast<char*>(a));
-    char self[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return 2;
-    self[n] = '\0';
-    args.push_back(self);
-    for (int i = 1; i < argc; ++i)
-        args.push_back(argv[i]);
-    args.push_back(nullptr);
-    ::setenv("VORELLE_BENCH_DISPLAY_READY", "1", 1);
-    ::execvp(args[0], args.data());
-    std::perror("bench_startup: cannot run xvfb-run (package xvfb)");
-    return 2;
-}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("VORELLE_BENCH_DISPLAY_READY"))
-        return runUnderXvfb(argc, argv);
+    if (!UnderXvfb::displayReady())
+        return UnderXvfb::restart(argc, argv, "bench_startup");
 
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     try {

@@ -26,6 +26,8 @@ void TfrmFilePlayer::nameControlsForScreenReaders()
     ShowRes->setAccessibleName(QStringLiteral("Answer"));
     DisplayAns->setAccessibleName(QStringLiteral("Solution"));
     trkProgress->setAccessibleName(QStringLiteral("Progress"));
+    // The player is one focus stop; its buttons are read inside it.
+    mmPlayer->setAccessibleName(QStringLiteral("Player"));
     trkProgress->setProperty(TrackBarAccessible::kMillisecondsProperty, true);
 
     // Each chord button tells the key that enters it from the answer row.

@@ -1,12 +1,14 @@
 #include "quiz/FileAttributes.h"
 
 #include "quiz/CheckedFile.h"
+#include "quiz/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -18,14 +20,21 @@ constexpr QFileDevice::Permissions kWriteBits =
 
 QByteArray listedName(const QString& path) { return QFile::encodeName(QFileInfo(path).fileName()); }
 
+// A listing is a few names; anything near this is not one.
+constexpr qint64 kMaxListingBytes = 1024 * 1024;
+
 // The listing's lines without their line ends; the trailing newline of the
-// last line does not make an empty line.
-QList<QByteArray> readListing(const QString& listPath)
+// last line does not make an empty line. No listing is an empty one; a
+// listing that is there but cannot be read (a pipe, a folder, too large)
+// is nothing, so that it is never replaced by one that lacks its names.
+std::optional<QList<QByteArray>> readListing(const QString& listPath)
 {
-    QFile file(listPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<QByteArray> lines = file.readAll().split('\n');
+    const RegularFile::ReadResult file = RegularFile::read(listPath, kMaxListingBytes);
+    if (file.failure == RegularFile::ReadResult::Missing)
+        return QList<QByteArray>{};
+    if (!file.ok())
+        return std::nullopt;
+    QList<QByteArray> lines = file.bytes.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
@@ -82,7 +91,7 @@ bool FileAttributes::setReadOnly(const QString& path, bool readOnly)
 bool FileAttributes::isHidden(const QString& path)
 {
     const QByteArray name = listedName(path);
-    const QList<QByteArray> lines = readListing(hiddenListPath(path));
+    const QList<QByteArray> lines = readListing(hiddenListPath(path)).value_or(QList<QByteArray>{});
     return std::any_of(lines.begin(), lines.end(), [&](const QByteArray& line) { return sameName(line, name); });
 }
 
@@ -90,7 +99,10 @@ bool FileAttributes::setHidden(const QString& path, bool hidden)
 {
     const QString listPath = hiddenListPath(path);
     const QByteArray name = listedName(path);
-    QList<QByteArray> lines = readListing(listPath);
+    std::optional<QList<QByteArray>> listing = readListing(listPath);
+    if (!listing)
+        return false;
+    QList<QByteArray>& lines = *listing;
     if (hidden) {
         if (!QFileInfo::exists(path))
             return false;

@@ -193,7 +193,7 @@ TEST_F(KeyboardTest, EveryButtonIsNamedAndPressableAndEveryBoxNamed)
     const std::pair<QWidget*, const char*> boxes[] = {
         {w.txtFilename, "Functions:"}, {w.Score, "Score"},           {w.FileName, "File Num."},
         {w.Items, "Question Num."},    {w.AvRepeats, "Av. Hearings"}, {w.quesRepeats, "Ques. Hearings"},
-        {w.ShowRes, "Answer"},         {w.DisplayAns, "Solution"},    {w.trkProgress, "Progress"},
+        {w.ShowRes, "Answer"},         {w.DisplayAns, "Solution"},    {w.trkProgress, "Progress"},   {w.mmPlayer, "Player"},
     };
     for (const auto& [widget, name] : boxes)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);

@@ -337,7 +337,8 @@ void expectInstalledFiles(const QString& prefix)
         << "files beyond the course were installed";
     EXPECT_GT(QFileInfo(prefix + QStringLiteral("/share/vorelle/Chord Help.pdf")).size(), 1000);
     for (const char* f : {"share/applications/vorelle.desktop", "share/man/man1/vorelle.1.gz",
-                          "share/doc/vorelle/copyright", "share/doc/vorelle/changelog.Debian.gz"})
+                          "share/man/man1/vorelle-questions.1.gz", "share/doc/vorelle/copyright",
+                          "share/doc/vorelle/changelog.Debian.gz"})
         EXPECT_TRUE(QFileInfo(prefix + QLatin1Char('/') + QLatin1String(f)).isFile()) << f;
     EXPECT_EQ(QDir(prefix + QStringLiteral("/share/metainfo")).entryList({QStringLiteral("*.metainfo.xml")}).size(), 1);
 }
@@ -474,7 +475,8 @@ TEST(DebianPackage, BuildsWithTheWholeCourseLintsCleanAndRunsUnpacked)
     for (const char* f : {"./usr/bin/vorelle", "./usr/share/vorelle/Chord Help.pdf",
                           "./usr/share/applications/vorelle.desktop", "./usr/share/icons/hicolor/scalable/apps/vorelle.svg",
                           "./usr/share/icons/hicolor/48x48/apps/vorelle.png", "./usr/share/doc/vorelle/copyright",
-                          "./usr/share/doc/vorelle/changelog.Debian.gz", "./usr/share/man/man1/vorelle.1.gz"})
+                          "./usr/share/doc/vorelle/changelog.Debian.gz", "./usr/share/man/man1/vorelle.1.gz",
+                          "./usr/share/man/man1/vorelle-questions.1.gz"})
         EXPECT_TRUE(paths.contains(QLatin1String(f))) << f;
     EXPECT_EQ(paths.filter(QStringLiteral("./usr/share/metainfo/")).filter(QStringLiteral(".metainfo.xml")).size(), 1);
 

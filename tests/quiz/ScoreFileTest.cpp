@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -140,6 +141,25 @@ TEST(FileAttributes, ListingKeepsOtherNamesAndComesAndGoes)
     EXPECT_TRUE(FileAttributes::isHidden(folder.path("Bob.rtf")));
     FileAttributes::setHidden(path, false);
     EXPECT_EQ(listing(folder), QByteArray("Bob.rtf\r\n"));
+}
+
+// A listing that cannot be read is left as it is: neither waited on nor
+// replaced by one that names only this file.
+TEST(FileAttributes, AListingThatIsNotAFileIsNeitherReadNorReplaced)
+{
+    TestFolder folder;
+    const QString path = folder.write("Anna.rtf", "x");
+    {
+        const TestFifo fifo(folder.path(".hidden"));
+        EXPECT_FALSE(FileAttributes::setHidden(path, true));
+        EXPECT_FALSE(FileAttributes::isHidden(path));
+        EXPECT_FALSE(fifo.releasedAReader()) << "the pipe was opened";
+        EXPECT_FALSE(QFileInfo(fifo.path()).isFile());
+    }
+    QFile::remove(folder.path(".hidden"));
+    folder.write(".hidden", QByteArray(2 * 1024 * 1024, 'x'));
+    EXPECT_FALSE(FileAttributes::setHidden(path, true));
+    EXPECT_EQ(QFileInfo(folder.path(".hidden")).size(), 2 * 1024 * 1024) << "the listing was replaced";
 }
 
 TEST(FileAttributes, AMissingFileGetsNoAttributes)

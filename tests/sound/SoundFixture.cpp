@@ -75,6 +75,16 @@ QPoint playButton(XSession& x, XSession::WindowId w)
     constexpr QSize designClient{643, 419};
     constexpr QPoint designPlay{150, 135};
     constexpr QRgb silver = 0xffc0c0c0;
+    // A slow start may still be laying the window out at its full size:
+    // read it once its size has held for a moment.
+    QRect settled = x.geometry(w);
+    waitFor([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const QRect now = x.geometry(w);
+        const bool same = now == settled;
+        settled = now;
+        return same;
+    }, std::chrono::seconds(10));
     const QImage picture = x.grab(w);
     int menuBar = picture.height();
     while (menuBar > 0 && picture.pixel(2, menuBar - 1) == silver)
