@@ -175,26 +175,24 @@ private:
     int fd_ = -1;
 };
 
-// Makes the rename itself durable. A file system that cannot sync a folder
-// says EINVAL, and has nothing more to do.
-void syncFolder(const QString& path, const QByteArray& folder, bool counted)
+} // namespace
+
+bool CheckedFile::syncFolder(const QString& folder)
 {
-    if (beginStep(counted) == Outcome::Fail)
-        raiseError(path, errno);
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        raiseError(path, errno);
+        return false;
     int result = 0;
     do
         result = ::fsync(fd);
     while (result != 0 && errno == EINTR);
     const int error = errno;
     ::close(fd);
-    if (result != 0 && error != EINVAL)
-        raiseError(path, error);
+    errno = error;
+    // A file system that cannot sync a folder says EINVAL, and has nothing
+    // more to do.
+    return result == 0 || error == EINVAL;
 }
-
-} // namespace
 
 void CheckedFile::replace(const QString& path, const QByteArray& bytes, Durability durability)
 {
@@ -214,8 +212,8 @@ void CheckedFile::replace(const QString& path, const QByteArray& bytes, Durabili
         file.sync();
     file.close();
     file.renameTo(targetPath);
-    if (durability == Durability::Synced)
-        syncFolder(path, folder, counted);
+    if (durability == Durability::Synced && (beginStep(counted) == Outcome::Fail || !syncFolder(QFile::decodeName(folder))))
+        raiseError(path, errno);
 }
 
 qsizetype CheckedFile::temporaryNameOverhead() { return qsizetype(std::strlen("..")) + kRandomChars; }

@@ -21,6 +21,10 @@ enum class Durability {
 // symbolic link is written through to the file it names.
 void replace(const QString& path, const QByteArray& bytes, Durability durability = Durability::Synced);
 
+// Makes renames in the folder last; false (errno set) when it cannot be
+// synced. A file system that cannot sync a folder counts as synced.
+bool syncFolder(const QString& folder);
+
 // How many bytes the new file's name adds to the target's, so that names can
 // be refused when the new file could not be created beside them.
 qsizetype temporaryNameOverhead();

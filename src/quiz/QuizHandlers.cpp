@@ -47,7 +47,7 @@ std::optional<QString> TfrmFilePlayer::askScoresFileName(const QString& prompt)
     // no file or not fit the folder's file system is refused before anything
     // is read or written.
     try {
-        ScoreFile::validateStudentName(*name, ScoreFile::longestStudentName(installFolder()));
+        ScoreFile::validateStudentName(*name, ScoreFile::longestStudentName(userFolder()));
     } catch (const std::runtime_error& refused) {
         dialogs().message({Dialogs::Kind::Warning, {}, QString::fromUtf8(refused.what()), Dialogs::Ok, std::nullopt});
         return std::nullopt;

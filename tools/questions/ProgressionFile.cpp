@@ -2,8 +2,8 @@
 
 #include "SetOptions.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "quiz/RegularFile.h"
+
 #include <QRegularExpression>
 #include <stdexcept>
 
@@ -64,17 +64,15 @@ std::vector<ChordGrammar::Progression> ProgressionFile::parse(const QByteArray& 
 
 std::vector<ChordGrammar::Progression> ProgressionFile::read(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    // Only a regular file: a pipe named here would never end. Its size is
+    // refused by parse(), which says so in its own words.
+    const RegularFile::ReadResult file = RegularFile::read(path);
+    if (file.failure == RegularFile::ReadResult::Missing)
         refuse(QStringLiteral("the progression file %1 does not exist or is not a file").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        refuse(QStringLiteral("cannot read the progression file %1: %2").arg(path, file.errorString()));
-    // One byte more than allowed tells a file that is too large.
-    const QByteArray text = file.read(kMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        refuse(QStringLiteral("cannot read the progression file %1: %2").arg(path, file.errorString()));
+    if (!file.ok())
+        refuse(QStringLiteral("cannot read the progression file %1: %2").arg(path, file.reason));
     try {
-        return parse(text);
+        return parse(file.bytes);
     } catch (const std::invalid_argument& e) {
         refuse(QStringLiteral("%1: %2").arg(path, QString::fromStdString(e.what())));
     }

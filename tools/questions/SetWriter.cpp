@@ -2,6 +2,7 @@
 
 #include "SetName.h"
 #include "questions/GridFile.h"
+#include "quiz/CheckedFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,16 +35,6 @@ bool keepCopy(const QString& file, const QString& copy)
     if (::link(QFile::encodeName(file).constData(), QFile::encodeName(copy).constData()) == 0)
         return true;
     return QFile::copy(file, copy);
-}
-
-void syncFolder(const QString& folder)
-{
-    // The moves themselves reach the disk with the folder's entry.
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }
@@ -142,7 +133,9 @@ SetWriter::Result SetWriter::install(const SetContent& content, bool replace) co
         }
         moved.push_back({target, hadOld});
     }
-    syncFolder(folder_);
+    // The moves reach the disk with the folder's entries; the set is in
+    // either way, so a failure here is no reason to undo it.
+    CheckedFile::syncFolder(folder_);
 
     // The old set's files the new one has not; the new question file no
     // longer names them.
