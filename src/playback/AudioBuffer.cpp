@@ -1,6 +1,6 @@
 #include "playback/AudioBuffer.h"
 
-#include "quiz/CheckedFile.h"
+#include "files/CheckedFile.h"
 
 #include <algorithm>
 #include <cmath>

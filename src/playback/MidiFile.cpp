@@ -1,6 +1,6 @@
 #include "playback/MidiFile.h"
 
-#include "quiz/RegularFile.h"
+#include "files/RegularFile.h"
 
 #include <algorithm>
 #include <stdexcept>

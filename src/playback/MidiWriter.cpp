@@ -1,6 +1,6 @@
 #include "playback/MidiWriter.h"
 
-#include "quiz/CheckedFile.h"
+#include "files/CheckedFile.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,8 +1,8 @@
 #include "questions/GridFile.h"
 
-#include "quiz/RegularFile.h"
+#include "files/RegularFile.h"
 #include "questions/Cp1252.h"
-#include "quiz/CheckedFile.h"
+#include "files/CheckedFile.h"
 
 #include <QDir>
 #include <QFile>

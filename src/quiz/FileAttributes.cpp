@@ -1,7 +1,7 @@
 #include "quiz/FileAttributes.h"
 
-#include "quiz/CheckedFile.h"
-#include "quiz/RegularFile.h"
+#include "files/CheckedFile.h"
+#include "files/RegularFile.h"
 
 #include <QDir>
 #include <QFile>

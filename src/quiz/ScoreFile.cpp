@@ -1,7 +1,7 @@
 #include "quiz/ScoreFile.h"
 
-#include "quiz/CheckedFile.h"
-#include "quiz/RegularFile.h"
+#include "files/CheckedFile.h"
+#include "files/RegularFile.h"
 #include "quiz/FileAttributes.h"
 
 #include <QDir>

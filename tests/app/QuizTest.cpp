@@ -3,7 +3,7 @@
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
-#include "quiz/CheckedFile.h"
+#include "files/CheckedFile.h"
 #include "quiz/FileAttributes.h"
 #include "quiz/ScoreFile.h"
 #include "quiz/TScoreRecord.h"

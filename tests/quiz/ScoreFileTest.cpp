@@ -1,6 +1,6 @@
 // Score files on disk: student names, attributes, atomic writes.
 
-#include "quiz/CheckedFile.h"
+#include "files/CheckedFile.h"
 #include "quiz/FileAttributes.h"
 #include "quiz/ScoreFile.h"
 #include "support/TestFifo.h"

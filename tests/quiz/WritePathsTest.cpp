@@ -5,7 +5,7 @@
 #include "playback/MidiWriter.h"
 #include "questions/CellTable.h"
 #include "questions/GridFile.h"
-#include "quiz/CheckedFile.h"
+#include "files/CheckedFile.h"
 #include "quiz/FileAttributes.h"
 #include "quiz/ScoreFile.h"
 #include "support/TestFiles.h"

@@ -7,7 +7,7 @@
 #include "questions/CellTable.h"
 #include "questions/GridFile.h"
 #include "questions/LevelTable.h"
-#include "quiz/CheckedFile.h"
+#include "files/CheckedFile.h"
 
 #include <QDir>
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "SetOptions.h"
 
-#include "quiz/RegularFile.h"
+#include "files/RegularFile.h"
 
 #include <QRegularExpression>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "SetName.h"
 #include "questions/GridFile.h"
-#include "quiz/CheckedFile.h"
+#include "files/CheckedFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The checked writer: what a write leaves on disk when it succeeds and when
 // any of its steps fails.
 
-#include "quiz/CheckedFile.h"
+#include "files/CheckedFile.h"
 #include "support/TestFiles.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "quiz/CheckedFile.h"
+#include "files/CheckedFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "quiz/RegularFile.h"
+#include "files/RegularFile.h"
 #include "support/TestFifo.h"
 #include "support/TestFiles.h"
 
