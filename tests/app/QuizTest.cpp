@@ -130,21 +130,21 @@ TEST_F(QuizTest, TheStateTableThroughASixQuestionQuiz)
     EXPECT_TRUE(FileAttributes::isHidden(scoreFile("anna")));
 }
 
-// The summary line spelled out from the fixture, whose questions are all
-// titled "C  Maj  I, IV, V": the title loses its first six characters.
+// The summary line spelled out from the fixture, whose one question is
+// titled "C  Maj  I, IV, V #0": the title loses its first six characters.
 TEST_F(QuizTest, TheSummaryLineOfEachAnswerMode)
 {
-    writeFiles(8);
+    writeFiles(1);
     TfrmFilePlayer& w = start();
     const struct {
         QAction* mode;
         const char* line;
     } cases[] = {
-        {w.Functions, "Answer Mode =  Functions , File = Questions01,   I, IV, V,  Number of Questions = 1, "
+        {w.Functions, "Answer Mode =  Functions , File = Questions01,   I, IV, V #0,  Number of Questions = 1, "
                       "Average Hearings = 1.00, Score: 100.00%"},
-        {w.Chords1, "Answer Mode = Chord Names , File = Questions01,   I, IV, V,  Number of Questions = 1, "
+        {w.Chords1, "Answer Mode = Chord Names , File = Questions01,   I, IV, V #0,  Number of Questions = 1, "
                     "Average Hearings = 1.00, Score: 100.00%"},
-        {w.Qualities1, "Answer Mode = Chord Qualities , File = Questions01,   I, IV, V,  Number of Questions = 1, "
+        {w.Qualities1, "Answer Mode = Chord Qualities , File = Questions01,   I, IV, V #0,  Number of Questions = 1, "
                        "Average Hearings = 1.00, Score: 100.00%"},
     };
     for (const auto& c : cases) {
@@ -157,7 +157,7 @@ TEST_F(QuizTest, TheSummaryLineOfEachAnswerMode)
         check();
         const QStringList lines = fileLines("anna");
         ASSERT_EQ(lines.size(), 3) << c.line;
-        EXPECT_EQ(lines[2], c.line);
+        EXPECT_EQ(lines[2].toStdString(), c.line);
     }
 }
 
