@@ -136,7 +136,11 @@ TEST_P(EndOfPassScore, TheBoxFollowsTheComputedPercentage)
 INSTANTIATE_TEST_SUITE_P(Answers, EndOfPassScore,
                          ::testing::Values(EarnedScore{3, 2, "90.47%", true},    // 19 of 21 chords
                                            EarnedScore{10, 7, "90.00%", false},  // 63 of 70: not above 90
-                                           EarnedScore{4, 3, "89.28%", false})); // 25 of 28
+                                           EarnedScore{4, 3, "89.28%", false}),  // 25 of 28
+                         [](const auto& info) {
+                             return std::to_string(info.param.questions) + "QuestionsWith"
+                                 + std::to_string(info.param.wrongChords) + "WrongChords";
+                         });
 
 TEST_F(WindowTest, NoInTheLowScoreDialogGoesToTheNextFile)
 {

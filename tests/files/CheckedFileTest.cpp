@@ -221,9 +221,10 @@ TEST_F(CheckedFileTest, AFailingSystemCallFailsTheWriteAndLeavesTheOldFile)
         {"rename", {kRename, SYS_renameat, SYS_renameat2}},
         {"permissions", {SYS_fchmod, kChmod, SYS_fchmodat, kFchmodat2}},
     };
-    const QString path = dir.write("Anna.rtf", "old contents");
+    const QString path = dir.path("Anna.rtf");
     const std::string ioError = "Cannot create file \"" + path.toStdString() + "\". Input/output error";
     for (const auto& family : families) {
+        dir.write("Anna.rtf", "old contents");
         const std::string result = runInChild([&]() -> std::string {
             const std::string refused = failSystemCalls(family.calls);
             if (!refused.empty())
