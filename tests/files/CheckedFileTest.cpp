@@ -207,7 +207,6 @@ TEST_F(CheckedFileTest, TheNewFilesNameAddsExactlyTheOverhead)
     EXPECT_EQ(dir.read(QString(longest + 1, u'b')), QByteArray("old"));
 }
 
-
 // The real system calls failing, not the seam: each family as a whole, so
 // that the write fails whichever of its calls the writer makes.
 TEST_F(CheckedFileTest, AFailingSystemCallFailsTheWriteAndLeavesTheOldFile)
