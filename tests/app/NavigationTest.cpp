@@ -111,6 +111,8 @@ struct EarnedScore {
     bool aboveNinety;
 };
 
+void PrintTo(const EarnedScore& c, std::ostream* os) { *os << c.score; }
+
 class EndOfPassScore : public WindowTest, public ::testing::WithParamInterface<EarnedScore> {};
 
 TEST_P(EndOfPassScore, TheBoxFollowsTheComputedPercentage)
