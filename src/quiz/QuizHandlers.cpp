@@ -171,18 +171,12 @@ void TfrmFilePlayer::BeginQuizRecord(bool newTest)
 
 void TfrmFilePlayer::RecordQuizResult()
 {
-    QString mode;
-    if (isChecked(Functions))
-        mode = QStringLiteral(" Functions ");
-    else if (isChecked(Chords1))
-        mode = QStringLiteral("Chord Names ");
-    else
-        mode = QStringLiteral("Chord Qualities ");
     setScoreFileAttributes(false);
-    txtFilename->setText(txtFilename->text().mid(6));
+    txtFilename->setText(ScoreLines::shortenedTitle(txtFilename->text()));
 
     TScoreRecord& viewer = ScoreRecord();
-    viewer.addLine(ScoreLines::summaryLine(mode, boxText(FileName), txtFilename->text(), state.CheckedCount,
+    viewer.addLine(ScoreLines::summaryLine(ScoreLines::modeWord(isChecked(Functions), isChecked(Chords1)),
+                                           boxText(FileName), txtFilename->text(), state.CheckedCount,
                                            boxText(AvRepeats), boxText(Score)));
     viewer.applyFont(FontSetting::stored());
     viewer.saveToFile(scoresFilePath());

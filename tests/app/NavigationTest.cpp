@@ -84,6 +84,66 @@ TEST_F(WindowTest, EndOfPassAboveNinety)
     EXPECT_TRUE(w.isChecked(w.levelItem("Level2")));
 }
 
+// Each pass asks in an order of its own: of three Retries over eight
+// questions, at least two orders differ (all three alike by chance: once in
+// 8! squared runs).
+TEST_F(WindowTest, RetryShufflesTheQuestionsAnew)
+{
+    writeFiles(8);
+    TfrmFilePlayer& w = start();
+    QList<QStringList> orders;
+    for (int pass = 0; pass < 3; ++pass) {
+        dialogs.press(Dialogs::Retry);
+        for (int q = 0; q < 8; ++q)
+            next();
+        ASSERT_EQ(w.state.OrderPosition, 0);
+        orders << w.state.QuestionOrder;
+    }
+    EXPECT_TRUE(orders[0] != orders[1] || orders[1] != orders[2]) << orders[0].join(' ').toStdString();
+}
+
+// The end-of-pass box follows the score the answers earn: the wrong chords
+// all go into the first question, the others are answered right.
+struct EarnedScore {
+    int questions;
+    int wrongChords;
+    const char* score;
+    bool aboveNinety;
+};
+
+void PrintTo(const EarnedScore& c, std::ostream* os) { *os << c.score; }
+
+class EndOfPassScore : public WindowTest, public ::testing::WithParamInterface<EarnedScore> {};
+
+TEST_P(EndOfPassScore, TheBoxFollowsTheComputedPercentage)
+{
+    const EarnedScore& c = GetParam();
+    writeFiles(c.questions);
+    TfrmFilePlayer& w = start();
+    for (int q = 0; q < c.questions; ++q) {
+        play();
+        answerCurrent(q == 0 ? c.wrongChords : 0);
+        check();
+        if (q < c.questions - 1)
+            next();
+    }
+    EXPECT_EQ(box(w.Score), c.score);
+    dialogs.press(Dialogs::Retry);
+    next();
+    EXPECT_TRUE(dialogs.lastMessage().text.startsWith(c.aboveNinety ? "Last question. Your score > 90%"
+                                                                      : "Last Question. Your score < 90%"))
+        << dialogs.lastMessage().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EndOfPassScore,
+                         ::testing::Values(EarnedScore{3, 2, "90.47%", true},    // 19 of 21 chords
+                                           EarnedScore{10, 7, "90.00%", false},  // 63 of 70: not above 90
+                                           EarnedScore{4, 3, "89.28%", false}),  // 25 of 28
+                         [](const auto& info) {
+                             return std::to_string(info.param.questions) + "QuestionsWith"
+                                 + std::to_string(info.param.wrongChords) + "WrongChords";
+                         });
+
 TEST_F(WindowTest, NoInTheLowScoreDialogGoesToTheNextFile)
 {
     writeFiles(1);

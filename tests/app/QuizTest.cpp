@@ -130,6 +130,37 @@ TEST_F(QuizTest, TheStateTableThroughASixQuestionQuiz)
     EXPECT_TRUE(FileAttributes::isHidden(scoreFile("anna")));
 }
 
+// The summary line spelled out from the fixture, whose one question is
+// titled "C  Maj  I, IV, V #0": the title loses its first six characters.
+TEST_F(QuizTest, TheSummaryLineOfEachAnswerMode)
+{
+    writeFiles(1);
+    TfrmFilePlayer& w = start();
+    const struct {
+        QAction* mode;
+        const char* line;
+    } cases[] = {
+        {w.Functions, "Answer Mode =  Functions , File = Questions01,   I, IV, V #0,  Number of Questions = 1, "
+                      "Average Hearings = 1.00, Score: 100.00%"},
+        {w.Chords1, "Answer Mode = Chord Names , File = Questions01,   I, IV, V #0,  Number of Questions = 1, "
+                    "Average Hearings = 1.00, Score: 100.00%"},
+        {w.Qualities1, "Answer Mode = Chord Qualities , File = Questions01,   I, IV, V #0,  Number of Questions = 1, "
+                       "Average Hearings = 1.00, Score: 100.00%"},
+    };
+    for (const auto& c : cases) {
+        prepare("anna", "1", true);
+        c.mode->trigger();
+        processEvents();
+        play();
+        answerCurrent();
+        dialogs.press(Dialogs::No);
+        check();
+        const QStringList lines = fileLines("anna");
+        ASSERT_EQ(lines.size(), 3) << c.line;
+        EXPECT_EQ(lines[2].toStdString(), c.line);
+    }
+}
+
 TEST_F(QuizTest, CancellingEitherPromptEndsInOffWithTheFileRestarted)
 {
     writeFiles(8);

@@ -2,6 +2,7 @@
 // any of its steps fails.
 
 #include "files/CheckedFile.h"
+#include "support/ForkedChild.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -9,13 +10,58 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 using Fault = CheckedFile::Fault;
+
+// Calls an architecture lacks (it has only the *at forms) are -1 and left
+// out of the filter.
+#ifdef SYS_rename
+constexpr long kRename = SYS_rename;
+#else
+constexpr long kRename = -1;
+#endif
+#ifdef SYS_chmod
+constexpr long kChmod = SYS_chmod;
+#else
+constexpr long kChmod = -1;
+#endif
+#ifdef SYS_fchmodat2
+constexpr long kFchmodat2 = SYS_fchmodat2;
+#else
+constexpr long kFchmodat2 = 452;  // calls this new have one number on every architecture
+#endif
+
+// From now on this process's `calls` fail with EIO without being made (a
+// seccomp filter, which lasts until the process ends); "" when the filter is
+// in place, else why not. The test process runs only native code, so the
+// filter compares call numbers alone.
+std::string failSystemCalls(const std::vector<long>& calls)
+{
+    std::vector<sock_filter> program{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (long call : calls) {
+        if (call < 0)
+            continue;
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(call), 0, 1));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+        return std::string("cannot install a seccomp filter: ") + std::strerror(errno);
+    return {};
+}
 
 class CheckedFileTest : public ::testing::Test {
 protected:
@@ -159,6 +205,40 @@ TEST_F(CheckedFileTest, TheNewFilesNameAddsExactlyTheOverhead)
     const QString tooLong = dir.write(QString(longest + 1, u'b'), "old");
     EXPECT_EQ(errorOf(tooLong, "new"), "Cannot create file \"" + tooLong.toStdString() + "\". File name too long");
     EXPECT_EQ(dir.read(QString(longest + 1, u'b')), QByteArray("old"));
+}
+
+// The real system calls failing, not the seam: each family as a whole, so
+// that the write fails whichever of its calls the writer makes.
+TEST_F(CheckedFileTest, AFailingSystemCallFailsTheWriteAndLeavesTheOldFile)
+{
+    const struct {
+        const char* step;
+        std::vector<long> calls;
+    } families[] = {
+        {"sync", {SYS_fsync, SYS_fdatasync}},
+        {"close", {SYS_close}},
+        {"rename", {kRename, SYS_renameat, SYS_renameat2}},
+        {"permissions", {SYS_fchmod, kChmod, SYS_fchmodat, kFchmodat2}},
+    };
+    const QString path = dir.path("Anna.rtf");
+    const std::string ioError = "Cannot create file \"" + path.toStdString() + "\". Input/output error";
+    for (const auto& family : families) {
+        dir.write("Anna.rtf", "old contents");
+        const std::string result = runInChild([&]() -> std::string {
+            const std::string refused = failSystemCalls(family.calls);
+            if (!refused.empty())
+                return refused;
+            try {
+                CheckedFile::replace(path, "new contents");
+            } catch (const std::runtime_error& e) {
+                return e.what();
+            }
+            return "the write succeeded";
+        });
+        EXPECT_EQ(result, ioError) << family.step;
+        EXPECT_EQ(dir.read("Anna.rtf"), QByteArray("old contents")) << family.step;
+        EXPECT_EQ(entries(), QStringList{"Anna.rtf"}) << family.step;
+    }
 }
 
 }

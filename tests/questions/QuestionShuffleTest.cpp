@@ -36,3 +36,11 @@ TEST(QuestionShuffle, OrderIsTheFirstAppearanceInTheRandomSequence)
     }
     EXPECT_EQ(firsts.size(), 20);
 }
+
+TEST(QuestionShuffle, OneSeedGivesOneKnownOrder)
+{
+    // The order the standard library's engine and distribution give for
+    // seed 42; a change to the drawing shows here.
+    std::mt19937 engine(42);
+    EXPECT_EQ(QuestionShuffle::shuffle(8, engine), (QStringList{"2", "6", "7", "1", "5", "4", "3", "0"}));
+}

@@ -59,7 +59,7 @@ TEST_F(LibreOffice, ReadsOurScoreFileWithTheSameLines)
                        "Average Hearings = 1.40, Score: 85.71%"),
         QStringLiteral("  leading and trailing blanks  "),
         QStringLiteral("{braces} \\back\\slash\\ \\par"),
-        QStringLiteral("Ελληνικά Русский 日本語 한국어 😀 “€”"),
+        QStringLiteral("Ελληνικά Русский 日本語 한국어 😀 “€” \uFFFD"),
         QStringLiteral("last"),
     };
     const QString path = folder_.write(QStringLiteral("Anna.rtf"), RtfWriter::write(lines, FontSetting::stored()));

@@ -92,6 +92,26 @@ TEST(RtfWriter, WritesACompleteDocumentInTheGivenFormat)
     EXPECT_FALSE(none.contains("\\cf")) << "no colour means no colour reference";
 }
 
+TEST(RtfWriter, CharactersOutsideTheCodePageAreSignedSixteenBitUnits)
+{
+    // RTF's \uN takes a signed 16-bit number: units from 0x8000 up are
+    // negative, and a character beyond U+FFFF is its two surrogate units.
+    const struct {
+        char32_t character;
+        const char* written;
+    } cases[] = {
+        {U'\u8A9E', "\\u-30050?"},
+        {U'\uD55C', "\\u-10916?"},
+        {U'\U0001F600', "\\u-10179?\\u-8704?"},
+        {U'\uFFFD', "\\u-3?"},
+    };
+    for (const auto& c : cases) {
+        const QString line = QString::fromUcs4(&c.character, 1);
+        const QByteArray rtf = RtfWriter::write({line}, FontSetting::stored());
+        EXPECT_TRUE(rtf.contains(QByteArray("\n") + c.written + "\\par\n")) << rtf.constData();
+    }
+}
+
 TEST(RtfWriter, FormatReadsBack)
 {
     for (const FontSetting& font :

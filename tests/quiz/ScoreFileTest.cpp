@@ -3,13 +3,19 @@
 #include "files/CheckedFile.h"
 #include "quiz/FileAttributes.h"
 #include "quiz/ScoreFile.h"
+#include "support/ForkedChild.h"
 #include "support/TestFifo.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -124,6 +130,23 @@ TEST(FileAttributes, HiddenAndReadOnlyAreSetAndCleared)
     EXPECT_EQ(listing(folder), QByteArray("Other.rtf\nnotes.txt\n")) << "the other lines stay";
 }
 
+// Read-only takes every write bit away, whichever the file started with;
+// the file's other bits stay.
+TEST(FileAttributes, ReadOnlyLeavesNoWriteBitWhateverTheStartingMode)
+{
+    TestFolder folder;
+    const QString path = folder.write("Anna.rtf", "x");
+    const QByteArray name = QFile::encodeName(path);
+    for (mode_t start : {0644, 0664, 0666, 0600}) {
+        ASSERT_EQ(::chmod(name.constData(), start), 0);
+        EXPECT_TRUE(FileAttributes::setReadOnly(path, true)) << std::oct << start;
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, start & ~mode_t(0222)) << std::oct << start;
+        EXPECT_TRUE(FileAttributes::isReadOnly(path)) << std::oct << start;
+    }
+}
+
 TEST(FileAttributes, ListingKeepsOtherNamesAndComesAndGoes)
 {
     TestFolder folder;
@@ -211,17 +234,41 @@ TEST(ScoreFileWrite, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
 }
 
+// Root writes into any folder: as root (CI) the write is made by "nobody",
+// in a child that gives up root first, in a folder handed over to it.
 TEST(ScoreFileWrite, AFolderWithoutWritePermissionFailsCleanly)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder";
     TestFolder folder;
     const QString path = folder.write("Scores/Anna.rtf", "old contents");
     const QString sub = folder.path("Scores");
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_THROW(ScoreFile::writeAtomically(path, "new contents"), std::runtime_error);
+    const bool root = ::geteuid() == 0;
+    const passwd* nobody = root ? ::getpwnam("nobody") : nullptr;
+    if (root && !nobody) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL() << "no user \"nobody\" to write as";
+        GTEST_SKIP() << "running as root, and there is no user \"nobody\" to write as";
+    }
+    const uid_t uid = nobody ? nobody->pw_uid : ::geteuid();
+    const gid_t gid = nobody ? nobody->pw_gid : ::getegid();
+    for (const QString& owned : {folder.path(), sub, path})
+        ASSERT_EQ(::chown(QFile::encodeName(owned).constData(), uid, gid), 0) << owned.toStdString();
+
+    const std::string result = runInChild([&]() -> std::string {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0))
+            return std::string("cannot become nobody: ") + std::strerror(errno);
+        if (!QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner))
+            return "cannot take the folder's write permission";
+        try {
+            ScoreFile::writeAtomically(path, "new contents");
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return "the write succeeded";
+    });
+    EXPECT_EQ(result, "Cannot create file \"" + path.toStdString() + "\". Permission denied");
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(folder.read("Scores/Anna.rtf"), QByteArray("old contents"));
+    EXPECT_EQ(QDir(sub).entryList(QDir::Files | QDir::Hidden), QStringList{"Anna.rtf"}) << "no temporary file left";
 }
 
 TEST(ScoreFileRead, ReadsAHiddenReadOnlyFileWithoutChangingIt)
