@@ -1,0 +1,196 @@
+// The listening aids' figures:
+//  - building their songs in memory from a question of the built course:
+//    the key's cadence, a chord pair, one bar (goal at most 1 ms each);
+//  - double-click on a bar of the solution row to its first sound at the
+//    monitor of a sound server of our own (scripts/start-pulse.sh, a null
+//    sink), through the main window on the offscreen platform and the
+//    program's engine, as bench_sound measures Play (goal: median at most
+//    10 ms, as Play).
+//   build/bin/bench_listening [presses]
+
+#include "MonitorRecorder.h"
+#include "SoundFixture.h"
+#include "SoundServer.h"
+
+#include "app/Dialogs.h"
+#include "app/TfrmFilePlayer.h"
+#include "controls/QuibBtn1.h"
+#include "controls/impgrid.h"
+#include "playback/BarExcerpt.h"
+#include "playback/ListeningSongs.h"
+#include "playback/PlaybackEngine.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+using SoundFixture::Audible;
+using SoundFixture::waitFor;
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+void printStats(const char* what, std::vector<double> v, const char* goal)
+{
+    if (v.empty()) {
+        std::printf("  %-44s no samples\n", what);
+        return;
+    }
+    std::sort(v.begin(), v.end());
+    std::printf("  %-44s median %7.3f ms   max %7.3f ms   min %7.3f ms   (%zu runs; goal %s)\n", what,
+                v[v.size() / 2], v.back(), v.front(), v.size(), goal);
+}
+
+std::vector<double> timed(int runs, const std::function<void()>& work)
+{
+    std::vector<double> out;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = Clock::now();
+        work();
+        out.push_back(ms(Clock::now() - t0));
+    }
+    return out;
+}
+
+// Every box is answered at once; the benchmark shows none on purpose.
+class AnswerAll : public Dialogs {
+public:
+    int message(const Message& m) override
+    {
+        std::printf("  (a box: %s)\n", qPrintable(m.text));
+        return Ok;
+    }
+    std::optional<QString> input(const Input&) override { return std::nullopt; }
+    std::optional<QString> openFile(const OpenFile&) override { return std::nullopt; }
+    void showModal(QDialog&) override {}
+};
+
+void building(const QString& questionPath)
+{
+    const MidiFile question = MidiFile::load(questionPath);
+    const auto key = ChordTables::Key::C;
+    std::printf("building in memory (from %s):\n", qPrintable(questionPath));
+    printStats("the key's cadence (setting + song)", timed(500, [&] {
+                   ListeningSongs::cadence(ListeningSongs::settingAt(question, 0, key), false);
+               }), "<= 1 ms");
+    printStats("a chord pair (setting + song)", timed(500, [&] {
+                   ListeningSongs::chordPair({2, Harmony::Quality::Major}, {2, Harmony::Quality::Minor},
+                                             ListeningSongs::settingAt(question, 3, key));
+               }), "<= 1 ms");
+    printStats("one bar cut from the question", timed(500, [&] { BarExcerpt::cut(question, 3); }), "<= 1 ms");
+    printStats("reading the question's file", timed(500, [&] { MidiFile::load(questionPath); }), "-");
+}
+
+// The first audible block rendered after the press, noted on the audio thread.
+struct FirstBlock {
+    std::atomic<bool> armed{false};
+    std::atomic<Clock::rep> at{0};
+    static void tap(void* self, const float* left, const float* right, int frames)
+    {
+        auto* f = static_cast<FirstBlock*>(self);
+        if (!f->armed.load(std::memory_order_acquire))
+            return;
+        for (int i = 0; i < frames; ++i) {
+            if (std::fabs(left[i]) > Audible || std::fabs(right[i]) > Audible) {
+                f->at.store(Clock::now().time_since_epoch().count(), std::memory_order_release);
+                f->armed.store(false, std::memory_order_release);
+                return;
+            }
+        }
+    }
+};
+
+void doubleClickToSound(const SoundServer& server, int presses)
+{
+    MonitorRecorder recorder(server.address());
+    PlaybackEngine::Options o;
+    o.drivers = {QStringLiteral("pulseaudio")};
+    auto engine = PlaybackEngine::create(o);
+    engine->waitUntilReady();
+    if (engine->outputName() != QLatin1String("pulseaudio")) {
+        std::printf("double-click: the engine did not reach the server (output %s)\n", qPrintable(engine->outputName()));
+        return;
+    }
+    AnswerAll dialogs;
+    TfrmFilePlayer::Options w;
+    w.installFolder = QStringLiteral(VORELLE_INSTALL_DIR);
+    w.dialogs = &dialogs;
+    w.engine = engine;
+    w.openDocument = [](const QString&) {};
+    TfrmFilePlayer window(std::move(w));
+    window.show();
+    QApplication::processEvents();
+    window.ShowAns->Click();
+    QApplication::processEvents();
+    building(window.mmPlayer->FileName());
+
+    std::printf("double-click on a bar of the solution row -> sound (period %d frames = %.2f ms; goal: heard\n"
+                "  median <= 10 ms, as Play):\n",
+                engine->periodFrames(), 1000.0 * engine->periodFrames() / engine->sampleRate());
+    FirstBlock first;
+    engine->setRenderTap(&FirstBlock::tap, &first);
+    std::vector<double> heard, rendered;
+    int missed = 0;
+    for (int i = 0; i < presses; ++i) {
+        window.mmPlayer->Stop();
+        if (!waitFor([&] { return engine->isOutputResting(); }, 10s)) {
+            std::printf("  the stream did not come to rest\n");
+            break;
+        }
+        std::this_thread::sleep_for(150ms);
+        first.at.store(0);
+        first.armed.store(true);
+        const int bar = i % 7;
+        const auto pressed = Clock::now();
+        QTest::mouseDClick(window.DisplayAns, Qt::LeftButton, {}, window.DisplayAns->CellRect(bar, 0).center());
+        QApplication::processEvents();  // the aid runs once the grid has taken the press
+        const std::int64_t from = recorder.framesBy(pressed);
+        std::optional<Clock::time_point> at;
+        waitFor([&] { return (at = recorder.soundAt(from, Audible)).has_value(); }, 3s);
+        if (!at) {
+            ++missed;
+            continue;
+        }
+        heard.push_back(ms(*at - pressed));
+        if (const auto r = first.at.load())
+            rendered.push_back(ms(Clock::time_point(Clock::duration(r)) - pressed));
+    }
+    engine->setRenderTap(nullptr, nullptr);
+    printStats("double-click -> first audible block rendered", rendered, "one period + 1 ms");
+    printStats("double-click -> first sound at the monitor", heard, "<= 10 ms");
+    if (missed)
+        std::printf("  %d presses were not heard within 3 s\n", missed);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    SoundServer server(SoundServer::Kind::PulseAudio, SoundFixture::serverFolder(QStringLiteral("bench-listening")));
+    if (const QString why = server.start(); !why.isEmpty()) {
+        std::printf("bench_listening: no sound server: %s\n", qPrintable(why));
+        return 1;
+    }
+    qputenv("PULSE_SERVER", server.address().toUtf8());
+    try {
+        doubleClickToSound(server, presses);
+    } catch (const std::exception& e) {
+        std::printf("bench_listening: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
