@@ -48,8 +48,8 @@ std::map<int, std::int64_t> releases(const MidiFile& f)
 
 // Three bars of changing meter and tempo: 3/4 at 120 bpm, then 4/4 at 60
 // bpm; a program of its own; a high E tied over the second bar line.
-//   bar 0: 0 - 1.5 s, C E G      bar 1: 1.5 - 5.5 s, D F A (E5 from 2.5 s)
-//   bar 2: 5.5 - 9.5 s, G B D (E5 until 6.14 s)     bar 3: 9.5 - 13.5 s, C E G
+//   bar 0: 0 - 1.5 s, C E G      bar 1: 1.5 - 5.5 s, D F A (E5 from 3.5 s)
+//   bar 2: 5.5 - 9.5 s, G B D (E5 until 6.83 s)     bar 3: 9.5 - 13.5 s, C E G
 MidiFile changingMeter()
 {
     MidiWriter m(480);
@@ -94,7 +94,7 @@ TEST(BarExcerpt, ABarSoundsItsOwnNotesForItsOwnLength)
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s.begin()->first, 0);
     EXPECT_EQ(s.begin()->second, (std::set<int>{50, 65, 69}));
-    EXPECT_EQ(std::next(s.begin())->first, 1000000);  // the tied E where it is struck
+    EXPECT_EQ(std::next(s.begin())->first, 2000000);  // the tied E where it is struck
     // The tied note ends with the bar.
     EXPECT_EQ(releases(second).at(76), 4000000);
 
@@ -104,7 +104,7 @@ TEST(BarExcerpt, ABarSoundsItsOwnNotesForItsOwnLength)
     const auto t = strikes(third);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t.begin()->second, (std::set<int>{43, 59, 62, 76}));
-    EXPECT_EQ(releases(third).at(76), 640000);
+    EXPECT_EQ(releases(third).at(76), 1333333);
     const Song song(third, 1000);
     EXPECT_EQ(song.programsAt(0)[0].program, 40);
     bool volume = false;
