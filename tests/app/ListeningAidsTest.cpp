@@ -5,6 +5,7 @@
 #include "QuestionMidi.h"
 
 #include "app/ListeningAids.h"
+#include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
 #include "playback/BarExcerpt.h"
 #include "playback/ListeningSongs.h"
