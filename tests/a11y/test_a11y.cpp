@@ -268,12 +268,11 @@ TEST(ScreenReader, AnswersAQuestionOverTheAccessibilityBusAlone)
         ASSERT_FALSE(item.isNull()) << "no menu item " << name;
         EXPECT_TRUE(item.enabled()) << name;
         const QString action = item.actions().value(0);
-        EXPECT_TRUE(item.keyBinding(action).contains(QLatin1String(key))) << name << " tells the key ""
-                                                                           << item.keyBinding(action).toStdString() << """;
+        EXPECT_TRUE(item.keyBinding(action).contains(QLatin1String(key))) << name << " tells the key \""
+                                                                           << item.keyBinding(action).toStdString() << "\"";
         ASSERT_TRUE(item.doAction(action)) << name;
         // Each aid plays from its start: the progress moves off it.
-        EXPECT_TRUE(run.waitFor([&] { return progress.value() > 0; }, 10s)) << name << " did not play
-" << run.report();
+        EXPECT_TRUE(run.waitFor([&] { return progress.value() > 0; }, 10s)) << name << " did not play\n" << run.report();
     }
     EXPECT_EQ(hearings.text(), hearingsBefore);
     EXPECT_EQ(int(run.boxes().size()), boxesBefore) << run.boxes().join('\n').toStdString();
