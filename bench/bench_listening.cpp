@@ -11,6 +11,7 @@
 #include "MonitorRecorder.h"
 #include "SoundFixture.h"
 #include "SoundServer.h"
+#include "TimeToSound.h"
 
 #include "app/Dialogs.h"
 #include "app/TfrmFilePlayer.h"
@@ -36,21 +37,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-using SoundFixture::Audible;
-using SoundFixture::waitFor;
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-void printStats(const char* what, std::vector<double> v, const char* goal)
-{
-    if (v.empty()) {
-        std::printf("  %-44s no samples\n", what);
-        return;
-    }
-    std::sort(v.begin(), v.end());
-    std::printf("  %-44s median %7.3f ms   max %7.3f ms   min %7.3f ms   (%zu runs; goal %s)\n", what,
-                v[v.size() / 2], v.back(), v.front(), v.size(), goal);
-}
 
 std::vector<double> timed(int runs, const std::function<void()>& work)
 {
@@ -80,36 +68,17 @@ void building(const QString& questionPath)
 {
     const MidiFile question = MidiFile::load(questionPath);
     const auto key = ChordTables::Key::C;
-    std::printf("building in memory (from %s):\n", qPrintable(questionPath));
-    printStats("the key's cadence (setting + song)", timed(500, [&] {
-                   ListeningSongs::cadence(ListeningSongs::settingAt(question, 0, key), false);
-               }), "<= 1 ms");
-    printStats("a chord pair (setting + song)", timed(500, [&] {
-                   ListeningSongs::chordPair({2, Harmony::Quality::Major}, {2, Harmony::Quality::Minor},
-                                             ListeningSongs::settingAt(question, 3, key));
-               }), "<= 1 ms");
-    printStats("one bar cut from the question", timed(500, [&] { BarExcerpt::cut(question, 3); }), "<= 1 ms");
-    printStats("reading the question's file", timed(500, [&] { MidiFile::load(questionPath); }), "-");
+    std::printf("building in memory from %s (goal: at most 1 ms each):\n", qPrintable(questionPath));
+    TimeToSound::print("the key's cadence, with the setting", timed(500, [&] {
+                           ListeningSongs::cadence(ListeningSongs::settingAt(question, 0, key), false);
+                       }), "runs");
+    TimeToSound::print("a chord pair, with the setting", timed(500, [&] {
+                           ListeningSongs::chordPair({2, Harmony::Quality::Major}, {2, Harmony::Quality::Minor},
+                                                     ListeningSongs::settingAt(question, 3, key));
+                       }), "runs");
+    TimeToSound::print("one bar cut from the question", timed(500, [&] { BarExcerpt::cut(question, 3); }), "runs");
+    TimeToSound::print("reading the question's file", timed(500, [&] { MidiFile::load(questionPath); }), "runs");
 }
-
-// The first audible block rendered after the press, noted on the audio thread.
-struct FirstBlock {
-    std::atomic<bool> armed{false};
-    std::atomic<Clock::rep> at{0};
-    static void tap(void* self, const float* left, const float* right, int frames)
-    {
-        auto* f = static_cast<FirstBlock*>(self);
-        if (!f->armed.load(std::memory_order_acquire))
-            return;
-        for (int i = 0; i < frames; ++i) {
-            if (std::fabs(left[i]) > Audible || std::fabs(right[i]) > Audible) {
-                f->at.store(Clock::now().time_since_epoch().count(), std::memory_order_release);
-                f->armed.store(false, std::memory_order_release);
-                return;
-            }
-        }
-    }
-};
 
 void doubleClickToSound(const SoundServer& server, int presses)
 {
@@ -138,39 +107,19 @@ void doubleClickToSound(const SoundServer& server, int presses)
     std::printf("double-click on a bar of the solution row -> sound (period %d frames = %.2f ms; goal: heard\n"
                 "  median <= 10 ms, as Play):\n",
                 engine->periodFrames(), 1000.0 * engine->periodFrames() / engine->sampleRate());
-    FirstBlock first;
-    engine->setRenderTap(&FirstBlock::tap, &first);
-    std::vector<double> heard, rendered;
-    int missed = 0;
-    for (int i = 0; i < presses; ++i) {
-        window.mmPlayer->Stop();
-        if (!waitFor([&] { return engine->isOutputResting(); }, 10s)) {
-            std::printf("  the stream did not come to rest\n");
-            break;
-        }
-        std::this_thread::sleep_for(150ms);
-        first.at.store(0);
-        first.armed.store(true);
-        const int bar = i % 7;
-        const auto pressed = Clock::now();
-        QTest::mouseDClick(window.DisplayAns, Qt::LeftButton, {}, window.DisplayAns->CellRect(bar, 0).center());
-        QApplication::processEvents();  // the aid runs once the grid has taken the press
-        const std::int64_t from = recorder.framesBy(pressed);
-        std::optional<Clock::time_point> at;
-        waitFor([&] { return (at = recorder.soundAt(from, Audible)).has_value(); }, 3s);
-        if (!at) {
-            ++missed;
-            continue;
-        }
-        heard.push_back(ms(*at - pressed));
-        if (const auto r = first.at.load())
-            rendered.push_back(ms(Clock::time_point(Clock::duration(r)) - pressed));
-    }
-    engine->setRenderTap(nullptr, nullptr);
-    printStats("double-click -> first audible block rendered", rendered, "one period + 1 ms");
-    printStats("double-click -> first sound at the monitor", heard, "<= 10 ms");
-    if (missed)
-        std::printf("  %d presses were not heard within 3 s\n", missed);
+    const TimeToSound::Times times = TimeToSound::measure(
+        *engine, recorder, presses, [&] { window.mmPlayer->Stop(); },
+        [&](int i) {
+            const QRect cell = window.DisplayAns->CellRect(i % 7, 0);
+            QTest::mouseDClick(window.DisplayAns, Qt::LeftButton, {}, cell.center());
+            QApplication::processEvents();  // the aid runs once the grid has taken the press
+        });
+    if (times.stuck)
+        std::printf("  the stream did not come to rest\n");
+    TimeToSound::print("double-click -> first audible block", times.rendered);
+    TimeToSound::print("double-click -> sound at the monitor", times.heard);
+    if (times.missed)
+        std::printf("  %d presses were not heard within 3 s\n", times.missed);
 }
 
 } // namespace
