@@ -40,6 +40,18 @@ struct FirstBlock {
 
 }
 
+std::shared_ptr<PlaybackEngine> TimeToSound::serverEngine()
+{
+    PlaybackEngine::Options o;
+    o.drivers = {QStringLiteral("pulseaudio")};
+    auto engine = PlaybackEngine::create(o);
+    engine->waitUntilReady();
+    if (engine->outputName() == QLatin1String("pulseaudio"))
+        return engine;
+    std::printf("the engine did not reach the sound server (output %s)\n", qPrintable(engine->outputName()));
+    return nullptr;
+}
+
 TimeToSound::Times TimeToSound::measure(PlaybackEngine& engine, const MonitorRecorder& recorder, int presses,
                                         const std::function<void()>& toRest, const std::function<void(int)>& press)
 {

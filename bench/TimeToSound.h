@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class MonitorRecorder;
@@ -10,6 +11,10 @@ class PlaybackEngine;
 // from rest (the engine's stream paused) and is timed to the first audible
 // block the engine renders and to the first sound at the monitor.
 namespace TimeToSound {
+
+// An engine on the sound server that PULSE_SERVER names, loaded; null
+// (with the reason printed) when it plays elsewhere.
+std::shared_ptr<PlaybackEngine> serverEngine();
 
 struct Times {
     std::vector<double> rendered;  // ms, press -> first audible block rendered

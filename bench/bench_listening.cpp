@@ -83,14 +83,9 @@ void building(const QString& questionPath)
 void doubleClickToSound(const SoundServer& server, int presses)
 {
     MonitorRecorder recorder(server.address());
-    PlaybackEngine::Options o;
-    o.drivers = {QStringLiteral("pulseaudio")};
-    auto engine = PlaybackEngine::create(o);
-    engine->waitUntilReady();
-    if (engine->outputName() != QLatin1String("pulseaudio")) {
-        std::printf("double-click: the engine did not reach the server (output %s)\n", qPrintable(engine->outputName()));
+    const auto engine = TimeToSound::serverEngine();
+    if (!engine)
         return;
-    }
     AnswerAll dialogs;
     TfrmFilePlayer::Options w;
     w.installFolder = QStringLiteral(VORELLE_INSTALL_DIR);

@@ -52,14 +52,9 @@ double ms(Clock::duration d)
 void heardLatency(const SoundServer& server, int presses)
 {
     MonitorRecorder recorder(server.address());
-    PlaybackEngine::Options o;
-    o.drivers = {QStringLiteral("pulseaudio")};
-    auto engine = PlaybackEngine::create(o);
-    engine->waitUntilReady();
-    if (engine->outputName() != QLatin1String("pulseaudio")) {
-        std::printf("heard latency: the engine did not reach the server (output %s)\n", qPrintable(engine->outputName()));
+    const auto engine = TimeToSound::serverEngine();
+    if (!engine)
         return;
-    }
     const int period = engine->periodFrames();
     std::printf("heard latency (engine in process, period %d frames = %.2f ms at %d Hz; goal: heard <= 10 ms,\n"
                 "  rendered <= one period + 1 ms = %.2f ms)\n",

@@ -124,6 +124,17 @@ bool ListeningAids::eventFilter(QObject* watched, QEvent* e)
 
 bool ListeningAids::solutionKnown() const { return w_.state.AnswerChecked || !w_.DisplayAns->isHidden(); }
 
+bool ListeningAids::readyForBars()
+{
+    if (!w_.mmPlayer->isEnabled())
+        return false;
+    if (!solutionKnown()) {
+        tell(kCheckFirst);
+        return false;
+    }
+    return true;
+}
+
 void ListeningAids::HearKeyClick()
 {
     if (quizInProgress() || !w_.mmPlayer->isEnabled())
@@ -166,12 +177,8 @@ void ListeningAids::HearAnswerClick() { hearAnswer(w_.ShowRes->Col()); }
 
 void ListeningAids::hearBar(int column)
 {
-    if (!w_.mmPlayer->isEnabled())
+    if (!readyForBars())
         return;
-    if (!solutionKnown()) {
-        tell(kCheckFirst);
-        return;
-    }
     const MidiFile question = MidiFile::load(w_.mmPlayer->FileName());
     // The last chord is held beyond its bar: it is heard to the end.
     playStandIn(BarExcerpt::cut(question, column, column == w_.ShowRes->ColCount() - 1));
@@ -179,12 +186,8 @@ void ListeningAids::hearBar(int column)
 
 void ListeningAids::hearAnswer(int column)
 {
-    if (!w_.mmPlayer->isEnabled())
+    if (!readyForBars())
         return;
-    if (!solutionKnown()) {
-        tell(kCheckFirst);
-        return;
-    }
     const QString solution = w_.QuestAns->Cells(column + 1, w_.state.CurrentRow);
     const QString cell = w_.ShowRes->Cells(column, 0);
     const ChordTables::AnswerMode mode = w_.answerMode();

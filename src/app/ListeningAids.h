@@ -62,6 +62,8 @@ private:
     void playStandIn(const MidiFile& song);
     void fitTrackBar();
     bool solutionKnown() const;
+    // A question in the player and its solution known; else says what to do.
+    bool readyForBars();
     bool quizInProgress() const;
     void tell(const QString& text);
 

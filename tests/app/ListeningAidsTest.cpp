@@ -71,6 +71,13 @@ protected:
         processEvents();
     }
     ListeningAids& aids() const { return *window->Listening; }
+    // A quiz of three questions, prepared and waiting for the first Play.
+    void prepareQuiz()
+    {
+        dialogs.type("anna").type("3").press(Dialogs::Yes).press(Dialogs::Ok);
+        window->PrepareQuiz->trigger();
+        processEvents();
+    }
 
     QByteArray midi;
 };
@@ -135,9 +142,7 @@ TEST_F(ListeningTest, TheKeysCadenceIsRefusedWhileAQuizIsInProgress)
 {
     writeQuestions();
     TfrmFilePlayer& w = start();
-    dialogs.type("anna").type("3").press(Dialogs::Yes).press(Dialogs::Ok);
-    w.PrepareQuiz->trigger();
-    processEvents();
+    prepareQuiz();
     dialogs.clear();
     ASSERT_TRUE(w.isChecked(w.PlayQuestions));
     EXPECT_FALSE(aids().HearKey->isEnabled());
@@ -215,9 +220,7 @@ TEST_F(ListeningTest, PlaySlowerInAQuizCountsAndLocksAsPlayDoes)
 {
     writeQuestions();
     TfrmFilePlayer& w = start();
-    dialogs.type("anna").type("3").press(Dialogs::Yes).press(Dialogs::Ok);
-    w.PrepareQuiz->trigger();
-    processEvents();
+    prepareQuiz();
     ASSERT_FALSE(w.ShowAns->isEnabled());
     aids().PlaySlower->trigger();
     processEvents();
