@@ -12,6 +12,7 @@
 #include "MonitorRecorder.h"
 #include "SoundFixture.h"
 #include "SoundServer.h"
+#include "TimeToSound.h"
 #include "UnderXvfb.h"
 #include "XPointer.h"
 #include "XSession.h"
@@ -48,86 +49,34 @@ double ms(Clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void printStats(const char* what, std::vector<double> v)
-{
-    if (v.empty()) {
-        std::printf("  %-38s no samples\n", what);
-        return;
-    }
-    std::sort(v.begin(), v.end());
-    std::printf("  %-38s median %6.2f ms   max %6.2f ms   min %6.2f ms   (%zu presses)\n", what, v[v.size() / 2],
-                v.back(), v.front(), v.size());
-}
-
-// The first audible block rendered after the press, noted on the audio thread.
-struct FirstBlock {
-    std::atomic<bool> armed{false};
-    std::atomic<Clock::rep> at{0};
-    static void tap(void* self, const float* left, const float* right, int frames)
-    {
-        auto* f = static_cast<FirstBlock*>(self);
-        if (!f->armed.load(std::memory_order_acquire))
-            return;
-        for (int i = 0; i < frames; ++i) {
-            if (std::fabs(left[i]) > Audible || std::fabs(right[i]) > Audible) {
-                f->at.store(Clock::now().time_since_epoch().count(), std::memory_order_release);
-                f->armed.store(false, std::memory_order_release);
-                return;
-            }
-        }
-    }
-};
-
 void heardLatency(const SoundServer& server, int presses)
 {
     MonitorRecorder recorder(server.address());
-    PlaybackEngine::Options o;
-    o.drivers = {QStringLiteral("pulseaudio")};
-    auto engine = PlaybackEngine::create(o);
-    engine->waitUntilReady();
-    if (engine->outputName() != QLatin1String("pulseaudio")) {
-        std::printf("heard latency: the engine did not reach the server (output %s)\n", qPrintable(engine->outputName()));
+    const auto engine = TimeToSound::serverEngine();
+    if (!engine)
         return;
-    }
     const int period = engine->periodFrames();
     std::printf("heard latency (engine in process, period %d frames = %.2f ms at %d Hz; goal: heard <= 10 ms,\n"
                 "  rendered <= one period + 1 ms = %.2f ms)\n",
                 period, 1000.0 * period / engine->sampleRate(), engine->sampleRate(),
                 1000.0 * period / engine->sampleRate() + 1);
     engine->open(MidiFile::parse(SoundFixture::progression(), QStringLiteral("progression.mid")));
-    FirstBlock first;
-    engine->setRenderTap(&FirstBlock::tap, &first);
-    std::vector<double> heard, rendered;
-    int missed = 0;
-    for (int i = 0; i < presses; ++i) {
-        engine->stop();
-        engine->seekMs(0);
-        if (!waitFor([&] { return engine->isOutputResting(); }, 10s)) {
-            std::printf("  the stream did not come to rest\n");
-            return;
-        }
-        std::this_thread::sleep_for(150ms);
-        first.at.store(0);
-        first.armed.store(true);
-        const auto pressed = Clock::now();
-        engine->play();
-        const std::int64_t from = recorder.framesBy(pressed);
-        std::optional<Clock::time_point> at;
-        waitFor([&] { return (at = recorder.soundAt(from, Audible)).has_value(); }, 3s);
-        if (!at) {
-            ++missed;
-            continue;
-        }
-        heard.push_back(ms(*at - pressed));
-        if (const auto r = first.at.load())
-            rendered.push_back(ms(Clock::time_point(Clock::duration(r)) - pressed));
+    const TimeToSound::Times times = TimeToSound::measure(
+        *engine, recorder, presses,
+        [&] {
+            engine->stop();
+            engine->seekMs(0);
+        },
+        [&](int) { engine->play(); });
+    if (times.stuck) {
+        std::printf("  the stream did not come to rest\n");
+        return;
     }
     engine->stop();
-    engine->setRenderTap(nullptr, nullptr);
-    printStats("Play -> first audible block rendered", rendered);
-    printStats("Play -> first sound at the monitor", heard);
-    if (missed)
-        std::printf("  %d presses were not heard within 3 s\n", missed);
+    TimeToSound::print("Play -> first audible block rendered", times.rendered);
+    TimeToSound::print("Play -> first sound at the monitor", times.heard);
+    if (times.missed)
+        std::printf("  %d presses were not heard within 3 s\n", times.missed);
 }
 
 double cpuSeconds(pid_t pid)

@@ -32,5 +32,11 @@ AnswerKeys::Command AnswerKeys::map(int key, Qt::KeyboardModifiers modifiers, qu
         return {Action::EraseLast, -1};
     if (key == Qt::Key_P)
         return {Action::Play, -1};
-    return {};
+    switch (key) {
+    case Qt::Key_K: return {Action::HearKey, -1};
+    case Qt::Key_S: return {Action::PlaySlower, -1};
+    case Qt::Key_B: return {Action::HearBar, -1};
+    case Qt::Key_A: return {Action::HearAnswer, -1};
+    default: return {};
+    }
 }

@@ -31,6 +31,13 @@ bool AnswerKeyboard::eventFilter(QObject*, QEvent* e)
         if (!k->isAutoRepeat())
             emit playKey();
         return true;
+    case AnswerKeys::Action::HearKey:
+    case AnswerKeys::Action::PlaySlower:
+    case AnswerKeys::Action::HearBar:
+    case AnswerKeys::Action::HearAnswer:
+        if (!k->isAutoRepeat())
+            emit listenKey(command.action);
+        return true;
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "answering/AnswerKeys.h"
+
 #include <QObject>
 
 class QWidget;
@@ -17,6 +19,8 @@ signals:
     void chordKey(int button);
     void eraseKey();
     void playKey();
+    // K, S, B or A: one of the listening aids.
+    void listenKey(AnswerKeys::Action aid);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

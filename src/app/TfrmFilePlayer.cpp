@@ -2,6 +2,7 @@
 
 #include "app/ElasticForm.h"
 #include "app/ErrorText.h"
+#include "app/ListeningAids.h"
 #include "app/QtDialogs.h"
 #include "app/WindowNotices.h"
 #include "controls/AccessibleFactory.h"
@@ -90,6 +91,7 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
     setTabOrder();
     nameControlsForScreenReaders();
     wireAnswerKeys();
+    Listening = new ListeningAids(*this);
 
     // The window opens with its client area at the design size (the frame
     // around it is the window manager's), where the form scaling records
@@ -499,6 +501,7 @@ void TfrmFilePlayer::wireEvents()
     connect(mmPlayer, &TMediaPlayer::buttonPressed, this, [this](TMediaPlayer::Button button) {
         runCommand([this, button] {
             bool doDefault = true;
+            Listening->beforePlayerButton(button);
             mmPlayerClick(button, doDefault);
             if (doDefault)
                 mmPlayer->performAction(button);

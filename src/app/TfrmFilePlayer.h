@@ -25,6 +25,7 @@ class QTextEdit;
 class QTimer;
 class QToolButton;
 class ElasticForm;
+class ListeningAids;
 class PlaybackEngine;
 class TGradButton;
 class TQuibButton1;
@@ -208,6 +209,9 @@ public:
     QMenu* Help1 = nullptr;
     QAction* ProgramHelp = nullptr;
     QAction* About1 = nullptr;
+
+    // The menu "Listen" and the aids behind it.
+    ListeningAids* Listening = nullptr;
 
     // The current captions of the fourteen chord buttons.
     std::array<QString, ChordTables::kButtons> chordCaptions() const;

@@ -270,20 +270,29 @@ std::int64_t MidiFile::tickToUs(std::int64_t tick) const
     return std::min(MaxLengthUs, from.timeUs + std::min(MaxLengthUs, num / division_));
 }
 
-std::int64_t MidiFile::firstBarUs() const
+std::int64_t MidiFile::barStartUs(int bar) const
 {
-    TimeSignature meter;
-    if (!timeSignatures_.empty() && timeSignatures_.front().tick == 0)
-        meter = timeSignatures_.front();
-    // A bar is numerator beats of a 2^-power whole note; a quarter is
-    // `division` ticks. A meter that makes no sense counts as 4/4.
-    std::int64_t ticks = 0;
-    if (meter.numerator > 0 && meter.denominatorPower <= 16)
-        ticks = (std::int64_t(meter.numerator) * division_ * 4) >> meter.denominatorPower;
-    if (ticks <= 0)
-        ticks = std::int64_t(division_) * 4;
-    return tickToUs(ticks);
+    const auto ticksPerBar = [this](const TimeSignature& meter) {
+        std::int64_t ticks = 0;
+        if (meter.numerator > 0 && meter.denominatorPower <= 16)
+            ticks = (std::int64_t(meter.numerator) * division_ * 4) >> meter.denominatorPower;
+        return ticks > 0 ? ticks : std::int64_t(division_) * 4;
+    };
+    std::int64_t tick = 0;
+    for (int n = 0; n < bar; ++n) {
+        TimeSignature meter;
+        for (const TimeSignature& s : timeSignatures_)
+            if (s.tick <= tick)
+                meter = s;
+        tick += ticksPerBar(meter);
+        // Past the end of a day every later bar is too.
+        if (tickToUs(tick) >= MaxLengthUs)
+            return MaxLengthUs;
+    }
+    return tickToUs(tick);
 }
+
+std::int64_t MidiFile::firstBarUs() const { return barStartUs(1); }
 
 MidiFile MidiFile::load(const QString& path)
 {

@@ -75,6 +75,10 @@ public:
     // signature in force at the start (4/4 without one): two seconds for a
     // file that sets neither.
     std::int64_t firstBarUs() const;
+    // Where bar `bar` (from 0) begins, counting bars through the time
+    // signatures (each from its own tick) and timing them through the tempo
+    // map. A meter that makes no sense counts as 4/4.
+    std::int64_t barStartUs(int bar) const;
 
 private:
     int format_ = 0;

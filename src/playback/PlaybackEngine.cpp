@@ -260,9 +260,11 @@ void PlaybackEngine::selectPrograms(std::int64_t frame)
         synth_->selectPrograms(sequencer_.song()->programsAt(frame), sequencer_.song()->channelsWithNotes());
 }
 
-void PlaybackEngine::open(const MidiFile& file)
+void PlaybackEngine::open(const MidiFile& file, double speed)
 {
-    sequencer_.setSong(std::make_shared<const Song>(file, options_.sampleRate));
+    // The speed is built into the song's timeline here, on this thread: the
+    // audio callback plays it like any other.
+    sequencer_.setSong(std::make_shared<const Song>(file, options_.sampleRate, speed));
     // Programs are chosen here rather than while playing: with dynamic
     // sample loading a program change reads samples from disk. Before the
     // SoundFont is in, play() does it.

@@ -65,10 +65,14 @@ public:
 
     ~PlaybackEngine() override;
 
-    // Replaces the open song; the new one stands stopped at its start.
-    void open(const MidiFile& file);
+    // Replaces the open song; the new one stands stopped at its start. At a
+    // speed other than 1 the file plays that much faster or slower at the
+    // same pitch, and positions and lengths are those of that performance.
+    void open(const MidiFile& file, double speed = 1.0);
     void close();
     bool isOpen() const { return sequencer_.song() != nullptr; }
+    // The open song's timeline; null when nothing is open.
+    const std::shared_ptr<const Song>& song() const { return sequencer_.song(); }
 
     // Plays from the current position; at the end it stays at the end.
     // Throws std::runtime_error when the synthesizer could not be loaded.

@@ -17,7 +17,10 @@ struct ChannelProgram {
 using ChannelPrograms = std::array<ChannelProgram, 16>;
 
 // A MIDI file's timeline in sample frames at one sample rate, immutable
-// once built so that the audio thread can read it without locks.
+// once built so that the audio thread can read it without locks. A speed
+// below 1 stretches the timeline (0.75: three quarters of the file's tempo,
+// the same pitch), so that positions and lengths are those of the slower
+// performance.
 class Song {
 public:
     struct Event {
@@ -27,7 +30,7 @@ public:
         std::uint8_t data2 = 0;
     };
 
-    Song(const MidiFile& file, int sampleRate);
+    Song(const MidiFile& file, int sampleRate, double speed = 1.0);
 
     int sampleRate() const { return rate_; }
     const std::vector<Event>& events() const { return events_; }

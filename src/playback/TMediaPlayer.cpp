@@ -182,16 +182,27 @@ void TMediaPlayer::requireOpen() const
 void TMediaPlayer::Open()
 {
     Close();
-    qint64 barMs = 0;
     try {
-        const MidiFile file = MidiFile::load(fileName_);
-        barMs = file.firstBarUs() / 1000;
-        engine_->open(file);
+        openSong(MidiFile::load(fileName_), 1.0);
     } catch (const std::exception& e) {
         const std::string why = e.what();
         throw EMCIDeviceError(why.empty() ? std::string("Unknown error code") : why);
     }
+}
+
+void TMediaPlayer::openStandIn(const MidiFile& song, double speed)
+{
+    Close();
+    openSong(song, speed);
+    standIn_ = true;
+}
+
+void TMediaPlayer::openSong(const MidiFile& song, double speed)
+{
+    const qint64 barMs = qint64(double(song.firstBarUs()) / speed / 1000);
+    engine_->open(song, speed);
     open_ = true;
+    standIn_ = false;
     barMs_ = barMs > 0 ? barMs : 2000;
 }
 

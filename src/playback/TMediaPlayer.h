@@ -39,6 +39,13 @@ public:
 
     // Closes what was open, reads FileName and stands stopped at its start.
     void Open();
+    // Puts a song of the caller's in the place of FileName's, stopped at its
+    // start: one built in memory, or the file itself at another speed (0.75
+    // plays it at three quarters of its tempo). Length, Position and the bar
+    // are then the stand-in's; FileName stays as it was, and the next Open
+    // goes back to it.
+    void openStandIn(const MidiFile& song, double speed = 1.0);
+    bool isStandIn() const { return open_ && standIn_; }
     // Positions and lengths are always milliseconds here; recorded only.
     void setTimeFormatMilliseconds() { millisecondFormat_ = true; }
     qint64 Length() const;
@@ -80,10 +87,12 @@ private:
     void select(Button b);
     void requireOpen() const;
     void reportAudioUnavailable(const QString& message);
+    void openSong(const MidiFile& song, double speed);
 
     std::shared_ptr<PlaybackEngine> engine_;
     QString fileName_ = QStringLiteral("*.mid");
     bool open_ = false;
+    bool standIn_ = false;
     bool millisecondFormat_ = false;
     qint64 barMs_ = 2000;
     Button selected_ = btPlay;

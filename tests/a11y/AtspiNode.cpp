@@ -209,6 +209,19 @@ bool AtspiNode::doAction(const QString& name) const
     return done;
 }
 
+QString AtspiNode::keyBinding(const QString& name) const
+{
+    const int index = int(actions().indexOf(name));
+    AtspiAction* action = a_ && index >= 0 ? atspi_accessible_get_action_iface(a_) : nullptr;
+    if (!action)
+        return {};
+    GError* error = nullptr;
+    const QString key = take(atspi_action_get_key_binding(action, index, &error));
+    drop(error);
+    g_object_unref(action);
+    return key;
+}
+
 QString AtspiNode::text() const
 {
     AtspiText* t = a_ ? atspi_accessible_get_text_iface(a_) : nullptr;

@@ -47,6 +47,8 @@ public:
     QStringList actions() const;
     // Runs the named action; false when the object has none of that name.
     bool doAction(const QString& action) const;
+    // The key that runs the named action, as the program gives it.
+    QString keyBinding(const QString& action) const;
 
     // The whole text of a text object.
     QString text() const;

@@ -250,6 +250,33 @@ TEST(ScreenReader, AnswersAQuestionOverTheAccessibilityBusAlone)
     EXPECT_EQ(7 - int(wrongByDescription.size()), correct) << "the score and the marks disagree";
     EXPECT_EQ(answer.cell(0, 0).description(), QString()) << "the first chord is never marked";
 
+    // The listening aids, pressed from the menu "Listen" as a screen
+    // reader's user presses menu items: each is found by its name, tells
+    // its key, and plays without a box; the cadence counts no hearing.
+    const QString hearingsBefore = hearings.text();
+    const int boxesBefore = int(run.boxes().size());
+    const AtspiNode progress = window.find([](const AtspiNode& n) {
+        return n.roleName() == QLatin1String("slider") && n.name() == QLatin1String("Progress");
+    });
+    ASSERT_FALSE(progress.isNull());
+    const std::pair<const char*, const char*> aids[] = {
+        {"Hear the Key", "K"}, {"Play Slower", "S"}, {"Hear This Bar", "B"}, {"Hear My Answer", "A"}};
+    for (const auto& [name, key] : aids) {
+        const AtspiNode item = run.app().find([&](const AtspiNode& n) {
+            return n.roleName() == QLatin1String("menu item") && n.name() == QLatin1String(name);
+        });
+        ASSERT_FALSE(item.isNull()) << "no menu item " << name;
+        EXPECT_TRUE(item.enabled()) << name;
+        const QString action = item.actions().value(0);
+        EXPECT_TRUE(item.keyBinding(action).contains(QLatin1String(key))) << name << " tells the key \""
+                                                                           << item.keyBinding(action).toStdString() << "\"";
+        ASSERT_TRUE(item.doAction(action)) << name;
+        // Each aid plays from its start: the progress moves off it.
+        EXPECT_TRUE(run.waitFor([&] { return progress.value() > 0; }, 10s)) << name << " did not play\n" << run.report();
+    }
+    EXPECT_EQ(hearings.text(), hearingsBefore);
+    EXPECT_EQ(int(run.boxes().size()), boxesBefore) << run.boxes().join('\n').toStdString();
+
     // What was announced on the way: the button's new caption and the
     // new score.
     run.waitFor([&] { return false; }, 1s);

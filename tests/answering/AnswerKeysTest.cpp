@@ -58,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"P", Qt::Key_P, kNone, 33, {Action::Play, -1}},
         KeyCase{"ShiftP", Qt::Key_P, kShift, 33, {}},
         KeyCase{"ControlP", Qt::Key_P, Qt::ControlModifier, 33, {}},
+        // The listening aids; with Shift or Control the letters are not theirs.
+        KeyCase{"K", Qt::Key_K, kNone, 45, {Action::HearKey, -1}},
+        KeyCase{"S", Qt::Key_S, kNone, 39, {Action::PlaySlower, -1}},
+        KeyCase{"B", Qt::Key_B, kNone, 56, {Action::HearBar, -1}},
+        KeyCase{"A", Qt::Key_A, kNone, 38, {Action::HearAnswer, -1}},
+        KeyCase{"ShiftS", Qt::Key_S, kShift, 39, {}},
+        KeyCase{"ControlA", Qt::Key_A, Qt::ControlModifier, 38, {}},
         KeyCase{"Enter", Qt::Key_Return, kNone, 36, {}},
         KeyCase{"Right", Qt::Key_Right, kNone, 114, {}}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });

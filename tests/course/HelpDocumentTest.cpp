@@ -105,3 +105,14 @@ TEST(HelpDocument, ListsEveryLevelWithItsFiles)
 }
 
 }
+
+TEST(HelpDocument, ExplainsTheListeningAids)
+{
+    const QString text = pdfText().simplified();
+    const char* const phrases[] = {
+        "Listening aids", "Hear the Key", "Play Slower", "Hear This Bar", "Hear My Answer",
+        "three quarters of its tempo", "not available", "double-click",
+    };
+    for (const char* phrase : phrases)
+        EXPECT_TRUE(text.contains(QLatin1String(phrase))) << phrase;
+}

@@ -35,8 +35,11 @@ int consecutivePerfect(int a1, int b1, int a2, int b2)
 
 std::vector<Voicing> Voicer::candidates(Chord chord, ChordTables::Key key)
 {
-    const auto tones = Harmony::tones(chord, key);
-    const bool diminished = Harmony::quality(chord) == Harmony::Quality::Diminished;
+    return candidates(Harmony::tones(chord, key), Harmony::quality(chord) == Harmony::Quality::Diminished);
+}
+
+std::vector<Voicing> Voicer::candidates(const std::array<int, 3>& tones, bool diminished)
+{
     std::vector<Voicing> out;
     for (int bass = kBassLow; bass <= kBassHigh; ++bass) {
         if (pitchClass(bass) != tones[0])
@@ -102,11 +105,18 @@ int Voicer::cost(const Voicing& from, const Voicing& to)
 std::vector<Voicing> Voicer::voice(const ChordGrammar::Progression& p, ChordTables::Key key,
                                    CourseRandom& random) const
 {
-    // Best path through the candidates of every bar (dynamic programming),
-    // starting from a first chord whose top part lies near a drawn spot.
+    // The first chord's top part lies near a drawn spot.
     const int topTarget = kTopCentre + random.uniform(-4, 3);
+    return voice(std::vector<Chord>(p.begin(), p.end()), key, topTarget);
+}
+
+std::vector<Voicing> Voicer::voice(const std::vector<Chord>& chords, ChordTables::Key key, int topTarget) const
+{
+    // Best path through the candidates of every chord (dynamic programming).
+    if (chords.empty())
+        return {};
     std::vector<std::vector<Voicing>> options;
-    for (Chord c : p) {
+    for (Chord c : chords) {
         options.push_back(candidates(c, key));
         if (options.back().empty())
             throw std::runtime_error(std::string("no voicing for ") + Harmony::symbol(c));

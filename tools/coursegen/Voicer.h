@@ -29,9 +29,13 @@ public:
 
     // The first chord's top part is drawn from a few comfortable spots.
     std::vector<Voicing> voice(const ChordGrammar::Progression& p, ChordTables::Key key, CourseRandom& random) const;
+    // Any run of chords, the first with its top part near `topTarget`.
+    std::vector<Voicing> voice(const std::vector<Harmony::Chord>& chords, ChordTables::Key key, int topTarget) const;
 
     // Every voicing of one chord the voicer may choose, in a fixed order.
     static std::vector<Voicing> candidates(Harmony::Chord chord, ChordTables::Key key);
+    // The same for any triad: root, third and fifth as pitch classes.
+    static std::vector<Voicing> candidates(const std::array<int, 3>& tones, bool diminished);
     // What moving from one voicing to the next costs; lower is smoother.
     static int cost(const Voicing& from, const Voicing& to);
 };

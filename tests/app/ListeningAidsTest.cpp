@@ -1,0 +1,361 @@
+// The listening aids of the main window: the menu "Listen", its keys, the
+// double-clicks on the two rows, and what each plays through the player.
+#include "WindowFixture.h"
+
+#include "QuestionMidi.h"
+
+#include "app/ListeningAids.h"
+#include "controls/QuibBtn1.h"
+#include "controls/impgrid.h"
+#include "playback/BarExcerpt.h"
+#include "playback/ListeningSongs.h"
+#include "playback/PlaybackEngine.h"
+#include "playback/Song.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSlider>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+const QStringList kChords{"I", "ii", "V", "vi", "IV", "ii", "V", "I"};
+constexpr int kBpm = 120;  // a bar is two seconds
+constexpr qint64 kBarMs = 2000;
+
+class ListeningTest : public WindowTest {
+protected:
+    // Questions01 of three questions, each playing I ii V vi IV ii V I in C
+    // as the course voices it, at 120 bpm; a title in `title`.
+    void writeQuestions(const QString& title = QStringLiteral("C  Maj  I, ii, IV, V, vi"))
+    {
+        const auto questions = FixtureCourse::simpleQuestions(QStringLiteral("Questions01"), 3, kChords, title);
+        FixtureCourse::writeQuestionFile(folder(), QStringLiteral("Questions01"), questions, true);
+        std::vector<Harmony::Chord> chords;
+        for (const QString& s : kChords)
+            for (int c = 0; c < Harmony::kChords; ++c)
+                if (s == QLatin1String(Harmony::symbol(Harmony::Chord(c))))
+                    chords.push_back(Harmony::Chord(c));
+        const auto key = ChordTables::keyForTitle(title).value_or(ChordTables::Key::C);
+        midi = QuestionMidi::build(Voicer().voice(chords, key, 72), key, kBpm, "question");
+        for (const auto& q : questions) {
+            QFile f(folder(QStringLiteral("ChordQuests/") + q.midi));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(midi) == midi.size());
+        }
+    }
+    MidiFile question() const { return MidiFile::parse(midi, QStringLiteral("question.mid")); }
+
+    // The notes of the song the player has open, as (frame, status, key).
+    static std::vector<std::tuple<std::int64_t, int, int>> notes(const Song& song)
+    {
+        std::vector<std::tuple<std::int64_t, int, int>> out;
+        for (const Song::Event& e : song.events())
+            if ((e.status & 0xE0) == 0x80)
+                out.emplace_back(e.frame, e.status, e.data1);
+        return out;
+    }
+    auto openNotes() const { return notes(*engine->song()); }
+    auto notesOf(const MidiFile& f) const { return notes(Song(f, engine->sampleRate())); }
+
+    void doubleClick(Timpgrid* grid, int column)
+    {
+        QTest::mouseDClick(grid, Qt::LeftButton, {}, grid->CellRect(column, 0).center());
+        processEvents();
+    }
+    void key(QWidget* w, Qt::Key k)
+    {
+        QTest::keyClick(w, k);
+        processEvents();
+    }
+    ListeningAids& aids() const { return *window->Listening; }
+    // A quiz of three questions, prepared and waiting for the first Play.
+    void prepareQuiz()
+    {
+        dialogs.type("anna").type("3").press(Dialogs::Yes).press(Dialogs::Ok);
+        window->PrepareQuiz->trigger();
+        processEvents();
+    }
+
+    QByteArray midi;
+};
+
+}
+
+TEST_F(ListeningTest, TheMenuListenStandsAfterLevelsWithTheKeysBesideItsItems)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = start();
+    const auto menus = w.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 5);
+    EXPECT_EQ(menus[2], w.Levels->menuAction());
+    EXPECT_EQ(menus[3], aids().Listen->menuAction());
+    EXPECT_EQ(menus[3]->text(), "Listen");
+    QStringList items;
+    QStringList keys;
+    for (QAction* a : aids().Listen->actions()) {
+        items << a->iconText();
+        keys << a->shortcut().toString();
+    }
+    EXPECT_EQ(items, (QStringList{"Hear the Key", "Play Slower", "Hear This Bar", "Hear My Answer"}));
+    EXPECT_EQ(keys, (QStringList{"K", "S", "B", "A"}));
+}
+
+TEST_F(ListeningTest, TheKeysCadenceIsNoHearingAndPlayThenPlaysTheQuestionAsLoaded)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = start();
+    const qint64 questionMs = w.mmPlayer->Length();
+
+    aids().HearKey->trigger();
+    processEvents();
+    EXPECT_TRUE(w.mmPlayer->isStandIn());
+    EXPECT_TRUE(engine->isPlaying());
+    const auto setting = ListeningSongs::settingAt(question(), 0, ChordTables::Key::C);
+    EXPECT_EQ(openNotes(), notesOf(ListeningSongs::cadence(setting, false)));
+    EXPECT_EQ(w.mmPlayer->Length(), 11 * 500);  // eleven quarters at 120 bpm
+    EXPECT_EQ(w.trkProgress->maximum(), 11 * 500);
+    EXPECT_EQ(w.state.QuestionHearings, 0);
+    EXPECT_EQ(w.state.TotalHearings, 0);
+    EXPECT_FALSE(w.state.PlayedSinceCheck);
+    EXPECT_EQ(box(w.quesRepeats), "");
+
+    engine->advanceMs(1200);
+    w.timProgressTimer();
+    EXPECT_EQ(w.trkProgress->value(), 1200);
+
+    // Play: the question again, from its start, with its own track bar.
+    play();
+    EXPECT_FALSE(w.mmPlayer->isStandIn());
+    EXPECT_EQ(w.mmPlayer->Length(), questionMs);
+    EXPECT_EQ(w.trkProgress->maximum(), int(questionMs));
+    EXPECT_EQ(w.trkProgress->pageStep(), int(kBarMs));
+    EXPECT_EQ(w.trkProgress->value(), 0);
+    EXPECT_EQ(openNotes(), notesOf(question()));
+    EXPECT_TRUE(engine->isPlaying());
+    EXPECT_EQ(w.state.QuestionHearings, 1);
+}
+
+TEST_F(ListeningTest, TheKeysCadenceIsRefusedWhileAQuizIsInProgress)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = start();
+    prepareQuiz();
+    dialogs.clear();
+    ASSERT_TRUE(w.isChecked(w.PlayQuestions));
+    EXPECT_FALSE(aids().HearKey->isEnabled());
+    EXPECT_FALSE(aids().HearKey->toolTip().isEmpty());
+
+    // The key says why; nothing plays and nothing is counted.
+    dialogs.press(Dialogs::Ok);
+    w.ShowRes->setFocus();
+    key(w.ShowRes, Qt::Key_K);
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().text.contains("quiz"));
+    aids().HearKeyClick();
+    EXPECT_FALSE(w.mmPlayer->isStandIn());
+    EXPECT_FALSE(engine->isPlaying());
+    EXPECT_EQ(w.state.TotalHearings, 0);
+    EXPECT_FALSE(w.ShowAns->isEnabled());  // still waiting for the first Play
+
+    w.Off1->trigger();
+    processEvents();
+    EXPECT_TRUE(aids().HearKey->isEnabled());
+}
+
+TEST_F(ListeningTest, PlaySlowerIsAHearingOnTheSlowerClockAndPlayGoesOnAtTheSamePlace)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = start();
+    const qint64 questionMs = w.mmPlayer->Length();
+    w.ShowRes->setFocus();
+    key(w.ShowRes, Qt::Key_S);
+    EXPECT_EQ(w.state.QuestionHearings, 1);
+    EXPECT_EQ(w.state.TotalHearings, 1);
+    EXPECT_TRUE(w.state.PlayedSinceCheck);
+    EXPECT_EQ(box(w.quesRepeats), "1");
+    EXPECT_TRUE(engine->isPlaying());
+    EXPECT_NEAR(double(w.mmPlayer->Length()), questionMs * 4.0 / 3.0, 1.0);
+    EXPECT_EQ(w.trkProgress->maximum(), int(w.mmPlayer->Length()));
+    EXPECT_EQ(w.trkProgress->pageStep(), int(kBarMs * 4 / 3));
+
+    // The bar and its seconds follow the slower clock; the second chord
+    // comes after 2.67 s, not 2.
+    engine->advanceMs(1500);
+    w.timProgressTimer();
+    EXPECT_EQ(w.trkProgress->value(), 1500);
+    const auto slow = openNotes();
+    const auto normal = notesOf(question());
+    ASSERT_EQ(slow.size(), normal.size());
+    for (size_t i = 0; i < slow.size(); ++i)
+        EXPECT_NEAR(double(std::get<0>(slow[i])), std::get<0>(normal[i]) * 4.0 / 3.0, 1.0);
+
+    // Seeking moves the slower play.
+    w.trkProgress->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(w.mmPlayer->Position(), w.trkProgress->value());
+    EXPECT_TRUE(w.mmPlayer->isStandIn());
+    w.mmPlayer->click(TMediaPlayer::btStop);
+    const qint64 stoppedAt = w.mmPlayer->Position();
+
+    // Play: the question at its own tempo from the same place in the music.
+    play();
+    EXPECT_FALSE(w.mmPlayer->isStandIn());
+    EXPECT_EQ(w.mmPlayer->Length(), questionMs);
+    EXPECT_NEAR(double(w.mmPlayer->Position()), stoppedAt * 0.75, 1.0);
+    EXPECT_EQ(w.trkProgress->value(), int(w.mmPlayer->Position()));
+    EXPECT_EQ(w.state.QuestionHearings, 2);
+
+    // From a stopped question Play Slower begins where it stands.
+    w.mmPlayer->click(TMediaPlayer::btStop);
+    const qint64 at = w.mmPlayer->Position();
+    aids().PlaySlower->trigger();
+    processEvents();
+    EXPECT_NEAR(double(w.mmPlayer->Position()), at / 0.75, 1.0);
+    EXPECT_EQ(w.state.QuestionHearings, 3);
+}
+
+TEST_F(ListeningTest, PlaySlowerInAQuizCountsAndLocksAsPlayDoes)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = start();
+    prepareQuiz();
+    ASSERT_FALSE(w.ShowAns->isEnabled());
+    aids().PlaySlower->trigger();
+    processEvents();
+    EXPECT_EQ(w.state.TotalHearings, 1);
+    EXPECT_TRUE(w.ShowAns->isEnabled());
+    EXPECT_FALSE(w.Levels->menuAction()->isEnabled());
+}
+
+TEST_F(ListeningTest, ADoubleClickOnTheSolutionRowPlaysThatBarAndStopsAtItsEnd)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = start();
+    play();
+    answerCurrent(2);
+    check();
+    ASSERT_FALSE(w.DisplayAns->isHidden());
+    const int hearings = w.state.TotalHearings;
+    const auto cursor = w.state.AnswerCursor;
+
+    doubleClick(w.DisplayAns, 3);
+    EXPECT_TRUE(w.mmPlayer->isStandIn());
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 3)));
+    EXPECT_EQ(w.mmPlayer->Length(), kBarMs);
+    EXPECT_EQ(w.trkProgress->maximum(), int(kBarMs));
+    engine->advanceMs(kBarMs + 500);
+    EXPECT_FALSE(engine->isPlaying());
+    EXPECT_EQ(w.mmPlayer->Position(), kBarMs);
+    EXPECT_EQ(w.state.TotalHearings, hearings);
+    EXPECT_EQ(w.state.AnswerCursor, cursor);
+
+    // The last cell's chord is held to the end of the file.
+    doubleClick(w.DisplayAns, 7);
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 7, true)));
+    EXPECT_EQ(w.mmPlayer->Length(), 2 * kBarMs);
+
+    // B plays the bar of the answer row's current cell.
+    w.ShowRes->setFocus();
+    QTest::mouseClick(w.ShowRes, Qt::LeftButton, {}, w.ShowRes->CellRect(5, 0).center());
+    key(w.ShowRes, Qt::Key_B);
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 5)));
+}
+
+TEST_F(ListeningTest, ADoubleClickOnAWrongAnswerPlaysTheAnsweredChordThenTheRightOne)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = start();
+    w.Qualities1->trigger();
+    processEvents();
+    play();
+    // Bar 6 is ii (D minor); the student answers "Maj" there.
+    answerCurrent();
+    w.ShowRes->setCells(5, 0, QStringLiteral("Maj"));
+    check();
+    const QStringList row = answerRow();
+
+    // The double-click is two presses: the cursor moves, the cells stay.
+    doubleClick(w.ShowRes, 5);
+    EXPECT_EQ(w.state.AnswerCursor, 5);
+    EXPECT_EQ(w.ShowRes->Col(), 5);
+    EXPECT_EQ(answerRow(), row);
+    const auto at = ListeningSongs::settingAt(question(), 5, ChordTables::Key::C);
+    const ListeningSongs::Chord dMajor{2, Harmony::Quality::Major};
+    const ListeningSongs::Chord dMinor{2, Harmony::Quality::Minor};
+    EXPECT_TRUE(w.mmPlayer->isStandIn());
+    EXPECT_EQ(openNotes(), notesOf(ListeningSongs::chordPair(dMajor, dMinor, at)));
+
+    // A right cell plays its bar; so does A on it.
+    doubleClick(w.ShowRes, 2);
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 2)));
+    key(w.ShowRes, Qt::Key_A);
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 2)));
+    EXPECT_EQ(w.state.AnswerCursor, 2);
+}
+
+TEST_F(ListeningTest, AWrongChordSymbolIsPlayedInTheKeyOfTheTitle)
+{
+    writeQuestions(QStringLiteral("G  Maj  I, ii, IV, V, vi"));
+    TfrmFilePlayer& w = start();
+    w.Chords1->trigger();
+    processEvents();
+    play();
+    answerCurrent();
+    w.ShowRes->setCells(3, 0, QStringLiteral("C"));  // vi (E minor) was right
+    check();
+    aids().hearAnswer(3);
+    const auto at = ListeningSongs::settingAt(question(), 3, ChordTables::Key::G);
+    EXPECT_EQ(openNotes(), notesOf(ListeningSongs::chordPair({0, Harmony::Quality::Major},
+                                                             {4, Harmony::Quality::Minor}, at)));
+}
+
+TEST_F(ListeningTest, TheBarAndTheAnswerWaitForTheCheck)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = start();
+    pressChord(0);
+    pressChord(1);
+    pressChord(4);
+
+    // A double-click before the check is two presses of the row, no more.
+    doubleClick(w.ShowRes, 1);
+    EXPECT_EQ(w.state.AnswerCursor, 1);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_FALSE(w.mmPlayer->isStandIn());
+
+    // The keys say what to do first.
+    dialogs.press(Dialogs::Ok).press(Dialogs::Ok);
+    key(w.ShowRes, Qt::Key_B);
+    key(w.ShowRes, Qt::Key_A);
+    ASSERT_EQ(dialogs.messageTexts().size(), 2);
+    EXPECT_TRUE(dialogs.messageTexts()[0].startsWith("Check the answer first"));
+    EXPECT_FALSE(w.mmPlayer->isStandIn());
+    EXPECT_EQ(answerRow().mid(0, 3), (QStringList{"I", "ii", "V"}));
+}
+
+TEST_F(ListeningTest, TheLettersAreTextInTheScoreBox)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = start();
+    w.Score->setFocus();
+    QTest::keyClicks(w.Score, "ksba");
+    processEvents();
+    EXPECT_EQ(box(w.Score), "ksba");
+    EXPECT_FALSE(w.mmPlayer->isStandIn());
+    EXPECT_FALSE(engine->isPlaying());
+    EXPECT_EQ(w.state.TotalHearings, 0);
+}
+
+TEST_F(ListeningTest, ATitleWithoutAKeyIsToldAndNothingPlays)
+{
+    writeQuestions(QStringLiteral("Xylophone tunes"));
+    TfrmFilePlayer& w = start();
+    dialogs.press(Dialogs::Ok);
+    aids().HearKey->trigger();
+    processEvents();
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().text.contains("key"));
+    EXPECT_FALSE(w.mmPlayer->isStandIn());
+}
