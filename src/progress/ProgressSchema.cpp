@@ -1,0 +1,103 @@
+#include "ProgressSchema.h"
+
+#include "SqlSteps.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+QStringList ProgressSchema::step(int from)
+{
+    switch (from) {
+    case 0:
+        return {
+            QStringLiteral("CREATE TABLE sessions ("
+                           " id INTEGER PRIMARY KEY,"
+                           " kind VARCHAR(16) NOT NULL,"
+                           " student VARCHAR(255),"
+                           " started_at VARCHAR(20) NOT NULL)"),
+            QStringLiteral("CREATE TABLE checks ("
+                           " id INTEGER PRIMARY KEY,"
+                           " session_id INTEGER NOT NULL REFERENCES sessions(id),"
+                           " checked_at VARCHAR(20) NOT NULL,"
+                           " local_day INTEGER NOT NULL,"
+                           " question_file VARCHAR(255) NOT NULL,"
+                           " file_hash VARCHAR(40) NOT NULL,"
+                           " question_row SMALLINT NOT NULL,"
+                           " level SMALLINT,"
+                           " music_key VARCHAR(4),"
+                           " answer_mode VARCHAR(16) NOT NULL,"
+                           " first_check SMALLINT NOT NULL,"
+                           " right_chords SMALLINT NOT NULL,"
+                           " scored_chords SMALLINT NOT NULL)"),
+            QStringLiteral("CREATE TABLE chord_answers ("
+                           " id INTEGER PRIMARY KEY,"
+                           " check_id INTEGER NOT NULL REFERENCES checks(id),"
+                           " position SMALLINT NOT NULL,"
+                           " played VARCHAR(8) NOT NULL,"
+                           " played_roman VARCHAR(8) NOT NULL,"
+                           " answered VARCHAR(8) NOT NULL,"
+                           " answered_roman VARCHAR(8),"
+                           " correct SMALLINT NOT NULL,"
+                           " counted SMALLINT NOT NULL)"),
+        };
+    case 1:
+        // Version 2 keeps the hearings of each question, and finds the
+        // checks of a day range without reading them all.
+        return {
+            QStringLiteral("ALTER TABLE checks ADD COLUMN hearings SMALLINT"),
+            QStringLiteral("CREATE INDEX checks_by_day ON checks (local_day)"),
+        };
+    default:
+        return {};
+    }
+}
+
+int ProgressSchema::version(QSqlDatabase& db, QSqlError* error)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        if (error)
+            *error = q.lastError();
+        return -1;
+    }
+    return q.value(0).toInt();
+}
+
+QSqlError ProgressSchema::migrate(QSqlDatabase& db)
+{
+    QSqlError error;
+    int v = version(db, &error);
+    if (v < 0)
+        return error;
+    if (v > kVersion)
+        return QSqlError(QStringLiteral("it was written by a newer version of the program (version %1)").arg(v),
+                         {}, QSqlError::UnknownError);
+    while (v < kVersion) {
+        error = SqlSteps::beginImmediate(db);
+        if (error.isValid())
+            return error;
+        // Another copy of the program may have upgraded it meanwhile.
+        const int now = version(db, &error);
+        if (now != v) {
+            SqlSteps::rollback(db);
+            if (now < 0)
+                return error;
+            v = now;
+            continue;
+        }
+        QStringList statements = step(v);
+        statements << QStringLiteral("PRAGMA user_version = %1").arg(v + 1);
+        for (const QString& sql : statements) {
+            error = SqlSteps::exec(db, sql);
+            if (error.isValid()) {
+                SqlSteps::rollback(db);
+                return error;
+            }
+        }
+        error = SqlSteps::commit(db);
+        if (error.isValid())
+            return error;
+        ++v;
+    }
+    return {};
+}
