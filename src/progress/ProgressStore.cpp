@@ -125,8 +125,14 @@ QString ProgressStore::write(const std::vector<CheckRecord>& records)
         return problem;
     bool damaged = false;
     problem = writeOnce(records, &damaged);
-    if (!damaged)
+    if (!damaged) {
+        // Opened afresh next time: a file system remounted writable, or a
+        // file whose permissions were mended, is only seen by a new
+        // connection.
+        if (!problem.isEmpty())
+            close();
         return problem;
+    }
     problem = recover(problem);
     if (!problem.isEmpty())
         return problem;
