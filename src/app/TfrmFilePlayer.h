@@ -26,6 +26,7 @@ class QTimer;
 class QToolButton;
 class ElasticForm;
 class PlaybackEngine;
+class ProgressLink;
 class TGradButton;
 class TQuibButton1;
 class TScoreRecord;
@@ -81,6 +82,8 @@ public:
     void PresentQuestion();
     void LoadQuestionMedia();
     void Open1Click();
+    // Opens a question file as Open does once a file is chosen.
+    void openQuestionSet(const QString& path);
     void NextQuestClick();
     void PreviousClick();
 
@@ -130,6 +133,11 @@ public:
     void ViewScoresClick();
     void PrintScores1Click();
     QString scoresFilePath() const;
+
+    // --- the progress record ---
+    void MyProgressClick();
+    // Made on first use: nothing of it is read at start-up.
+    ProgressLink& progress();
 
     // --- playback controls ---
     void mmPlayerClick(TMediaPlayer::Button button, bool& doDefault);
@@ -197,6 +205,7 @@ public:
     QAction* PlayQuestions = nullptr;
     QAction* ViewScores = nullptr;
     QAction* PrintScores1 = nullptr;
+    QAction* MyProgress = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* ChordQuality = nullptr;
     QAction* Functions = nullptr;
@@ -232,6 +241,8 @@ private:
     enum class Present { Whole, WithoutClearing, MediaFirst };
     void presentQuestion(Present how);
     void scoreAnswer();
+    // Hands the check to the progress record; never throws, never waits.
+    void recordCheck(bool first) noexcept;
     void endOfPass();
     void setModeButtons(bool qualities);
     void commonModeSteps(QAction* item);
@@ -254,4 +265,5 @@ private:
     QHash<QString, QAction*> levelItems_;
     QHash<const QAction*, bool> checked_;   // the check marks as the program set them
     bool closing_ = false;
+    std::unique_ptr<ProgressLink> progress_;
 };
