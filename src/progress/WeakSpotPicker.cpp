@@ -139,19 +139,24 @@ std::vector<WeakSpotPicker::Pick> WeakSpotPicker::pick(const std::vector<Candida
             --i;
         take(i);
     }
-    // The floor, and whatever the weights left over: strong material first,
-    // drawn evenly.
+    // The floor, and whatever the weights left over: drawn evenly from the
+    // lighter half of what is left, the strongest material.
+    int floor = 0;
     while (int(chosen.size()) < kSetSize && !pool.empty()) {
+        std::vector<double> weights;
+        for (const Pick& p : pool)
+            weights.push_back(p.weight);
+        std::nth_element(weights.begin(), weights.begin() + qsizetype(weights.size() / 2), weights.end());
+        const double median = weights[weights.size() / 2];
         std::vector<size_t> strong;
         for (size_t i = 0; i < pool.size(); ++i) {
-            if (pool[i].weight <= 0)
+            if (pool[i].weight <= median)
                 strong.push_back(i);
         }
-        if (strong.empty()) {
-            for (size_t i = 0; i < pool.size(); ++i)
-                strong.push_back(i);
-        }
-        take(strong[size_t(uniform(random) * double(strong.size()))]);
+        const size_t i = strong[size_t(uniform(random) * double(strong.size()))];
+        if (floor++ < kFloor)
+            pool[i].reason = QStringLiteral("review of chords you know");
+        take(i);
     }
     return chosen;
 }

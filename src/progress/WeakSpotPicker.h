@@ -13,9 +13,9 @@
 // weaker its chords are (accuracy over the last 20 answers to each; a chord
 // answered right 3 times running is no longer weak) and the more its chords
 // were confused with each other, since hearing both side by side is what
-// teaches the difference. About a quarter of the set is drawn from strong
-// material, so that it comes back too; the questions checked last are left
-// out. The random numbers come from the seed, so a seed gives one set.
+// teaches the difference. About a quarter of the set is drawn evenly from
+// the lighter half of the questions, so that strong material comes back
+// too; the questions checked last are left out. The random numbers come from the seed, so a seed gives one set.
 class WeakSpotPicker {
 public:
     static constexpr int kSetSize = 16;
