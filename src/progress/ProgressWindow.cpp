@@ -47,7 +47,7 @@ QString percent(double value) { return QStringLiteral("%1%").arg(qRound(value));
 
 }
 
-ProgressWindow::ProgressWindow(ProgressLink& link, QWidget* parent) : QWidget(parent, Qt::Window), link_(link)
+ProgressWindow::ProgressWindow(ProgressLink& link, QWidget* parent) : QDialog(parent), link_(link)
 {
     setObjectName(QStringLiteral("ProgressWindow"));
     setWindowTitle(QStringLiteral("My Progress"));
@@ -77,7 +77,7 @@ ProgressWindow::ProgressWindow(ProgressLink& link, QWidget* parent) : QWidget(pa
     close->setObjectName(QStringLiteral("CloseProgress"));
     connect(practise, &QPushButton::clicked, this, [this] { link_.practiseWeakSpots(); });
     connect(exportButton, &QPushButton::clicked, this, [this] { link_.exportCsv(); });
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(practise);

@@ -4,7 +4,7 @@
 #include "ProgressQueries.h"
 #include "WeakSpotPicker.h"
 
-#include <QWidget>
+#include <QDialog>
 #include <array>
 #include <memory>
 
@@ -20,9 +20,10 @@ class QTableWidget;
 
 // "My Progress": where the student is in the course, accuracy chord by
 // chord, the confusions as a heatmap, accuracy over time, and the buttons
-// that practise the weak spots and export every answer. It reads the
+// that practise the weak spots and export every answer; a dialog that
+// leaves the main window free. It reads the
 // record through a connection of its own.
-class ProgressWindow : public QWidget {
+class ProgressWindow : public QDialog {
     Q_OBJECT
 public:
     ProgressWindow(ProgressLink& link, QWidget* parent);
