@@ -1,6 +1,7 @@
 #include "ProgressQueries.h"
 
 #include "CheckRecord.h"
+#include "ProgressSchema.h"
 #include "RomanChord.h"
 
 #include <QSqlError>
@@ -10,10 +11,6 @@
 namespace {
 
 QDate dayDate(qint64 day) { return QDate(1970, 1, 1).addDays(day); }
-
-// Weeks from Monday: 1970-01-01 was a Thursday, so day + 3 counts from the
-// Monday before it.
-constexpr int kWeekShift = 3;
 
 QByteArray csvField(const QString& text)
 {
@@ -46,9 +43,8 @@ std::vector<ProgressQueries::FileProgress> ProgressQueries::whereIAm() const
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     // One row per file and session: the sessions are what "last" and "best" compare.
-    if (!q.exec(QStringLiteral("SELECT question_file, MAX(level), COUNT(*), SUM(right_chords), SUM(scored_chords),"
-                               " MAX(id), MAX(local_day) FROM checks WHERE first_check = 1"
-                               " GROUP BY question_file, session_id"))) {
+    if (!q.exec(QStringLiteral("SELECT question_file, level, checks, right_chords, scored_chords, last_check,"
+                               " last_day FROM file_summary"))) {
         error_ = q.lastError().text();
         return {};
     }
@@ -113,10 +109,7 @@ ConfusionTable ProgressQueries::confusions(Period period, qint64 today, const QL
 {
     ConfusionTable table;
     if (period == Period::AllTime) {
-        fill(table,
-             QStringLiteral("SELECT played_roman, answered_roman, COUNT(*), SUM(correct) FROM chord_answers"
-                            " WHERE counted = 1 GROUP BY played_roman, answered_roman"),
-             {});
+        fill(table, QStringLiteral("SELECT played_roman, answered_roman, answers, right_answers FROM chord_summary"), {});
         return table;
     }
     // The checks of the period come first by their own index; their chord
@@ -160,12 +153,10 @@ std::vector<ProgressQueries::WeekPoint> ProgressQueries::overTime(int level) con
 {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    QString sql = QStringLiteral("SELECT (local_day + %1) / 7, SUM(right_chords), SUM(scored_chords) FROM checks"
-                                 " WHERE first_check = 1")
-                      .arg(kWeekShift);
+    QString sql = QStringLiteral("SELECT week, SUM(right_chords), SUM(scored_chords) FROM week_summary");
     if (level > 0)
-        sql += QStringLiteral(" AND level = ?");
-    sql += QStringLiteral(" GROUP BY (local_day + %1) / 7 ORDER BY 1").arg(kWeekShift);
+        sql += QStringLiteral(" WHERE level = ?");
+    sql += QStringLiteral(" GROUP BY week ORDER BY week");
     q.prepare(sql);
     if (level > 0)
         q.addBindValue(level);
@@ -175,7 +166,8 @@ std::vector<ProgressQueries::WeekPoint> ProgressQueries::overTime(int level) con
         return points;
     }
     while (q.next())
-        points.push_back({dayDate(q.value(0).toLongLong() * 7 - kWeekShift), q.value(1).toInt(), q.value(2).toInt()});
+        points.push_back({dayDate(ProgressSchema::mondayOf(q.value(0).toLongLong())), q.value(1).toInt(),
+                          q.value(2).toInt()});
     return points;
 }
 
@@ -183,7 +175,7 @@ QList<int> ProgressQueries::levels() const
 {
     QSqlQuery q(db_);
     QList<int> out;
-    if (!q.exec(QStringLiteral("SELECT DISTINCT level FROM checks WHERE level IS NOT NULL ORDER BY level"))) {
+    if (!q.exec(QStringLiteral("SELECT DISTINCT level FROM week_summary WHERE level > 0 ORDER BY level"))) {
         error_ = q.lastError().text();
         return out;
     }

@@ -10,8 +10,9 @@
 #include <vector>
 
 // The figures of the "My Progress" window, read from an open record. Every
-// query is bounded: the large table is read by ranges of its key, or
-// grouped in the database; only checks of the first kind count.
+// query is bounded: all-time figures come from the summaries, a day range
+// or a session from a range of the chord table's key; only the first
+// check of a question counts.
 class ProgressQueries {
 public:
     explicit ProgressQueries(QSqlDatabase db) : db_(std::move(db)) {}

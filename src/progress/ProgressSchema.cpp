@@ -47,6 +47,45 @@ QStringList ProgressSchema::step(int from)
             QStringLiteral("ALTER TABLE checks ADD COLUMN hearings SMALLINT"),
             QStringLiteral("CREATE INDEX checks_by_day ON checks (local_day)"),
         };
+    case 2:
+        // Version 3 adds the summaries, counted from the events so far. An
+        // answer naming no single function counts under ''; a check of a
+        // file outside the levels under level 0.
+        return {
+            QStringLiteral("CREATE TABLE chord_summary ("
+                           " played_roman VARCHAR(8) NOT NULL,"
+                           " answered_roman VARCHAR(8) NOT NULL,"
+                           " answers INTEGER NOT NULL,"
+                           " right_answers INTEGER NOT NULL,"
+                           " PRIMARY KEY (played_roman, answered_roman))"),
+            QStringLiteral("INSERT INTO chord_summary (played_roman, answered_roman, answers, right_answers)"
+                           " SELECT played_roman, COALESCE(answered_roman, ''), COUNT(*), SUM(correct)"
+                           " FROM chord_answers WHERE counted = 1 GROUP BY played_roman, COALESCE(answered_roman, '')"),
+            QStringLiteral("CREATE TABLE file_summary ("
+                           " question_file VARCHAR(255) NOT NULL,"
+                           " session_id INTEGER NOT NULL REFERENCES sessions(id),"
+                           " level SMALLINT NOT NULL,"
+                           " checks INTEGER NOT NULL,"
+                           " right_chords INTEGER NOT NULL,"
+                           " scored_chords INTEGER NOT NULL,"
+                           " last_check INTEGER NOT NULL,"
+                           " last_day INTEGER NOT NULL,"
+                           " PRIMARY KEY (question_file, session_id))"),
+            QStringLiteral("INSERT INTO file_summary (question_file, session_id, level, checks, right_chords,"
+                           " scored_chords, last_check, last_day)"
+                           " SELECT question_file, session_id, COALESCE(MAX(level), 0), COUNT(*), SUM(right_chords),"
+                           " SUM(scored_chords), MAX(id), MAX(local_day) FROM checks WHERE first_check = 1"
+                           " GROUP BY question_file, session_id"),
+            QStringLiteral("CREATE TABLE week_summary ("
+                           " week INTEGER NOT NULL,"
+                           " level SMALLINT NOT NULL,"
+                           " right_chords INTEGER NOT NULL,"
+                           " scored_chords INTEGER NOT NULL,"
+                           " PRIMARY KEY (week, level))"),
+            QStringLiteral("INSERT INTO week_summary (week, level, right_chords, scored_chords)"
+                           " SELECT (local_day + 3) / 7, COALESCE(level, 0), SUM(right_chords), SUM(scored_chords)"
+                           " FROM checks WHERE first_check = 1 GROUP BY (local_day + 3) / 7, COALESCE(level, 0)"),
+        };
     default:
         return {};
     }

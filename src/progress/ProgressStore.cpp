@@ -168,6 +168,9 @@ QString ProgressStore::writeOnce(const std::vector<CheckRecord>& records, bool* 
     QSqlQuery session(db_);
     QSqlQuery check(db_);
     QSqlQuery chord(db_);
+    QSqlQuery chordSum(db_);
+    QSqlQuery fileSum(db_);
+    QSqlQuery weekSum(db_);
     if (!session.prepare(QStringLiteral("INSERT INTO sessions (id, kind, student, started_at) VALUES (?, ?, ?, ?)")))
         return fail(session.lastError());
     if (!check.prepare(QStringLiteral(
@@ -179,6 +182,26 @@ QString ProgressStore::writeOnce(const std::vector<CheckRecord>& records, bool* 
             "INSERT INTO chord_answers (id, check_id, position, played, played_roman, answered, answered_roman,"
             " correct, counted) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")))
         return fail(chord.lastError());
+    // The summaries, counted with the events (ON CONFLICT as SQLite and
+    // PostgreSQL both write it).
+    if (!chordSum.prepare(QStringLiteral(
+            "INSERT INTO chord_summary (played_roman, answered_roman, answers, right_answers) VALUES (?, ?, 1, ?)"
+            " ON CONFLICT (played_roman, answered_roman) DO UPDATE SET answers = chord_summary.answers + 1,"
+            " right_answers = chord_summary.right_answers + excluded.right_answers")))
+        return fail(chordSum.lastError());
+    if (!fileSum.prepare(QStringLiteral(
+            "INSERT INTO file_summary (question_file, session_id, level, checks, right_chords, scored_chords,"
+            " last_check, last_day) VALUES (?, ?, ?, 1, ?, ?, ?, ?)"
+            " ON CONFLICT (question_file, session_id) DO UPDATE SET level = excluded.level,"
+            " checks = file_summary.checks + 1, right_chords = file_summary.right_chords + excluded.right_chords,"
+            " scored_chords = file_summary.scored_chords + excluded.scored_chords,"
+            " last_check = excluded.last_check, last_day = excluded.last_day")))
+        return fail(fileSum.lastError());
+    if (!weekSum.prepare(QStringLiteral(
+            "INSERT INTO week_summary (week, level, right_chords, scored_chords) VALUES (?, ?, ?, ?)"
+            " ON CONFLICT (week, level) DO UPDATE SET right_chords = week_summary.right_chords + excluded.right_chords,"
+            " scored_chords = week_summary.scored_chords + excluded.scored_chords")))
+        return fail(weekSum.lastError());
 
     for (const CheckRecord& r : records) {
         const QString key = sessionKey(r);
@@ -227,6 +250,30 @@ QString ProgressStore::writeOnce(const std::vector<CheckRecord>& records, bool* 
             chord.addBindValue(r.first && p > 0 ? 1 : 0);
             if (!chord.exec())
                 return fail(chord.lastError());
+            if (r.first && p > 0) {
+                chordSum.addBindValue(a.playedRoman);
+                chordSum.addBindValue(a.answeredRoman.isEmpty() ? QStringLiteral("") : a.answeredRoman);
+                chordSum.addBindValue(a.correct ? 1 : 0);
+                if (!chordSum.exec())
+                    return fail(chordSum.lastError());
+            }
+        }
+        if (r.first) {
+            fileSum.addBindValue(r.questionFile);
+            fileSum.addBindValue(sessionId);
+            fileSum.addBindValue(std::max(r.level, 0));
+            fileSum.addBindValue(right);
+            fileSum.addBindValue(CheckRecord::kChords - 1);
+            fileSum.addBindValue(checkId);
+            fileSum.addBindValue(r.localDay);
+            if (!fileSum.exec())
+                return fail(fileSum.lastError());
+            weekSum.addBindValue(ProgressSchema::week(r.localDay));
+            weekSum.addBindValue(std::max(r.level, 0));
+            weekSum.addBindValue(right);
+            weekSum.addBindValue(CheckRecord::kChords - 1);
+            if (!weekSum.exec())
+                return fail(weekSum.lastError());
         }
         ++checkId;
     }

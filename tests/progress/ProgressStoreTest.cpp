@@ -159,7 +159,7 @@ TEST(ProgressStore, UpgradesAVersionOneFile)
         ASSERT_TRUE(r.recorder->flush()) << r.deliveredNotes().join(u'\n').toStdString();
     }
     Reader db(path);
-    EXPECT_EQ(db.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(db.value(QStringLiteral("PRAGMA user_version")).toInt(), ProgressSchema::kVersion);
     EXPECT_EQ(db.rows("checks"), 2);
     EXPECT_TRUE(db.value(QStringLiteral("SELECT hearings FROM checks WHERE id = 1")).isNull());
     EXPECT_EQ(db.value(QStringLiteral("SELECT hearings FROM checks WHERE id = 2")).toInt(), 2);
