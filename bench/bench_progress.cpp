@@ -6,6 +6,8 @@
 
 #include "progress/CheckRecord.h"
 #include "progress/ProgressLink.h"
+#include "progress/ProgressRecorder.h"
+#include "progress/ProgressSchema.h"
 #include "progress/ProgressStore.h"
 #include "progress/ProgressWindow.h"
 #include "progress/RomanChord.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -36,7 +40,7 @@ double median(std::vector<double> v)
 void report(const char* what, const std::vector<double>& ms, double goal)
 {
     const double m = median(ms);
-    std::printf("%-40s median %8.2f ms  min %8.2f ms  (%zu runs)  goal %6.1f ms  ratio %.2f\n", what, m,
+    std::printf("%-40s median %9.3f ms  min %9.3f ms  (%zu runs)  goal %6.1f ms  ratio %.2f\n", what, m,
                 *std::min_element(ms.begin(), ms.end()), ms.size(), goal, m / goal);
 }
 
@@ -110,6 +114,11 @@ bool makeRecord(const QString& path)
                 return false;
         }
     }
+    // The summaries counted from the events, as the upgrade to them does.
+    for (const QString& sql : ProgressSchema::step(2)) {
+        if (sql.startsWith(QLatin1String("INSERT")) && SqlSteps::exec(db, sql).isValid())
+            return false;
+    }
     return !SqlSteps::commit(db).isValid();
 }
 
@@ -170,6 +179,39 @@ int main(int argc, char** argv)
         }
     }
     report("record one check (8 rows, synced)", record, 2.0);
+
+    // What the synced write is made of: this disk's own sync.
+    std::vector<double> sync;
+    {
+        QFile probe(dir.filePath(QStringLiteral("sync-probe")));
+        if (!probe.open(QIODevice::WriteOnly))
+            return 1;
+        for (int i = 0; i < 30; ++i) {
+            probe.write(QByteArray(4096, 'x'));
+            probe.flush();
+            t.restart();
+            ::fsync(probe.handle());
+            sync.push_back(t.nsecsElapsed() / 1e6);
+        }
+    }
+    std::printf("%-40s median %8.2f ms  (the write above syncs the journal and the file, several times each)\n",
+                "one fsync of 4 KiB on this disk", median(sync));
+
+    // What the check itself waits for: the hand-over to the recorder's thread.
+    std::vector<double> handOver;
+    {
+        ProgressRecorder::Options o;
+        o.store = {path, QStringLiteral("QSQLITE"), 5000, {}};
+        ProgressRecorder recorder(o);
+        for (int i = 0; i < 50; ++i) {
+            CheckRecord one = oneCheck();
+            t.restart();
+            recorder.record(std::move(one));
+            handOver.push_back(t.nsecsElapsed() / 1e6);
+            recorder.flush();
+        }
+    }
+    report("the check's wait (record() on its thread)", handOver, 2.0);
 
     std::vector<double> open;
     std::vector<double> pick;
