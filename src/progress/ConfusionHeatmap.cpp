@@ -24,7 +24,9 @@ public:
         p->save();
         const QColor fill = index.data(Qt::BackgroundRole).value<QColor>();
         p->fillRect(option.rect, fill);
-        const bool dark = fill.lightnessF() < 0.55;
+        // Black on the light half of the scale, white on the dark half.
+        const double luma = 0.2126 * fill.redF() + 0.7152 * fill.greenF() + 0.0722 * fill.blueF();
+        const bool dark = luma < 0.5;
         p->setPen(dark ? Qt::white : Qt::black);
         p->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
         if (index.data(kOutlineRole).toBool()) {

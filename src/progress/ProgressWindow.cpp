@@ -269,7 +269,7 @@ void ProgressWindow::showConfusions()
     QStringList lines;
     for (const auto& c : t.largest(3))
         lines << ConfusionTable::describe(c) + (kPeriods[size_t(i)] == ProgressQueries::Period::AllTime
-                                                     ? QStringLiteral(" in all")
+                                                     ? QStringLiteral(" over all time")
                                                      : QStringLiteral(" in ") + period);
     largest->setText(lines.isEmpty() ? QStringLiteral("No confusions in %1.").arg(period)
                                      : QStringLiteral("Largest confusions:\n") + lines.join(u'\n'));

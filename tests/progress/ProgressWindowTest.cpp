@@ -195,7 +195,7 @@ TEST_F(ProgressWindowTest, TheViewsCountByDayAndWeek)
     EXPECT_EQ(h->item(4, 3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("V answered as IV, 7 of 15"));
     EXPECT_EQ(h->item(5, 5)->text(), QStringLiteral("-"));  // vi never played
     EXPECT_EQ(w->largest->text(),
-              QStringLiteral("Largest confusions:\nV answered as IV: 7 of 15 in all\nIV answered as V: 1 of 5 in all"));
+              QStringLiteral("Largest confusions:\nV answered as IV: 7 of 15 over all time\nIV answered as V: 1 of 5 over all time"));
     // Shades ordered by share; a row of fewer than five answers greyed.
     const auto shade = [&](int r, int c) { return h->item(r, c)->data(Qt::BackgroundRole).value<QColor>(); };
     EXPECT_GT(luminance(shade(4, 4)), luminance(shade(4, 3)));
