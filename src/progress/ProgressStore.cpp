@@ -165,43 +165,39 @@ QString ProgressStore::writeOnce(const std::vector<CheckRecord>& records, bool* 
     if (!nextId("checks", &checkId))
         return fail(error);
 
-    QSqlQuery session(db_);
-    QSqlQuery check(db_);
-    QSqlQuery chord(db_);
-    QSqlQuery chordSum(db_);
-    QSqlQuery fileSum(db_);
-    QSqlQuery weekSum(db_);
-    if (!session.prepare(QStringLiteral("INSERT INTO sessions (id, kind, student, started_at) VALUES (?, ?, ?, ?)")))
-        return fail(session.lastError());
-    if (!check.prepare(QStringLiteral(
-            "INSERT INTO checks (id, session_id, checked_at, local_day, question_file, file_hash, question_row,"
-            " level, music_key, answer_mode, hearings, first_check, right_chords, scored_chords)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
-        return fail(check.lastError());
-    if (!chord.prepare(QStringLiteral(
-            "INSERT INTO chord_answers (id, check_id, position, played, played_roman, answered, answered_roman,"
-            " correct, counted) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")))
-        return fail(chord.lastError());
-    // The summaries, counted with the events (ON CONFLICT as SQLite and
+    // The summaries are counted with the events (ON CONFLICT as SQLite and
     // PostgreSQL both write it).
-    if (!chordSum.prepare(QStringLiteral(
-            "INSERT INTO chord_summary (played_roman, answered_roman, answers, right_answers) VALUES (?, ?, 1, ?)"
-            " ON CONFLICT (played_roman, answered_roman) DO UPDATE SET answers = chord_summary.answers + 1,"
-            " right_answers = chord_summary.right_answers + excluded.right_answers")))
-        return fail(chordSum.lastError());
-    if (!fileSum.prepare(QStringLiteral(
-            "INSERT INTO file_summary (question_file, session_id, level, checks, right_chords, scored_chords,"
-            " last_check, last_day) VALUES (?, ?, ?, 1, ?, ?, ?, ?)"
-            " ON CONFLICT (question_file, session_id) DO UPDATE SET level = excluded.level,"
-            " checks = file_summary.checks + 1, right_chords = file_summary.right_chords + excluded.right_chords,"
-            " scored_chords = file_summary.scored_chords + excluded.scored_chords,"
-            " last_check = excluded.last_check, last_day = excluded.last_day")))
-        return fail(fileSum.lastError());
-    if (!weekSum.prepare(QStringLiteral(
-            "INSERT INTO week_summary (week, level, right_chords, scored_chords) VALUES (?, ?, ?, ?)"
-            " ON CONFLICT (week, level) DO UPDATE SET right_chords = week_summary.right_chords + excluded.right_chords,"
-            " scored_chords = week_summary.scored_chords + excluded.scored_chords")))
-        return fail(weekSum.lastError());
+    QSqlQuery session(db_), check(db_), chord(db_), chordSum(db_), fileSum(db_), weekSum(db_);
+    const std::pair<QSqlQuery*, const char*> statements[] = {
+        {&session, "INSERT INTO sessions (id, kind, student, started_at) VALUES (?, ?, ?, ?)"},
+        {&check, "INSERT INTO checks (id, session_id, checked_at, local_day, question_file, file_hash, question_row,"
+                 " level, music_key, answer_mode, hearings, first_check, right_chords, scored_chords)"
+                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"},
+        {&chord, "INSERT INTO chord_answers (id, check_id, position, played, played_roman, answered, answered_roman,"
+                 " correct, counted) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"},
+        {&chordSum, "INSERT INTO chord_summary (played_roman, answered_roman, answers, right_answers) VALUES (?, ?, 1, ?)"
+                    " ON CONFLICT (played_roman, answered_roman) DO UPDATE SET answers = chord_summary.answers + 1,"
+                    " right_answers = chord_summary.right_answers + excluded.right_answers"},
+        {&fileSum, "INSERT INTO file_summary (question_file, session_id, level, checks, right_chords, scored_chords,"
+                   " last_check, last_day) VALUES (?, ?, ?, 1, ?, ?, ?, ?)"
+                   " ON CONFLICT (question_file, session_id) DO UPDATE SET level = excluded.level,"
+                   " checks = file_summary.checks + 1, right_chords = file_summary.right_chords + excluded.right_chords,"
+                   " scored_chords = file_summary.scored_chords + excluded.scored_chords,"
+                   " last_check = excluded.last_check, last_day = excluded.last_day"},
+        {&weekSum, "INSERT INTO week_summary (week, level, right_chords, scored_chords) VALUES (?, ?, ?, ?)"
+                   " ON CONFLICT (week, level) DO UPDATE SET right_chords = week_summary.right_chords"
+                   " + excluded.right_chords, scored_chords = week_summary.scored_chords + excluded.scored_chords"},
+    };
+    for (const auto& [query, sql] : statements) {
+        if (!query->prepare(QString::fromLatin1(sql)))
+            return fail(query->lastError());
+    }
+    auto run = [](QSqlQuery& q, std::initializer_list<QVariant> values) {
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        return q.exec();
+    };
+    const int scored = CheckRecord::kChords - 1;
 
     for (const CheckRecord& r : records) {
         const QString key = sessionKey(r);
@@ -209,11 +205,7 @@ QString ProgressStore::writeOnce(const std::vector<CheckRecord>& records, bool* 
         if (sessionId == 0) {
             if (!nextId("sessions", &sessionId))
                 return fail(error);
-            session.addBindValue(sessionId);
-            session.addBindValue(CheckRecord::sessionName(r.session));
-            session.addBindValue(textOrNull(r.student));
-            session.addBindValue(utcText(r.when));
-            if (!session.exec())
+            if (!run(session, {sessionId, CheckRecord::sessionName(r.session), textOrNull(r.student), utcText(r.when)}))
                 return fail(session.lastError());
             newSessions.insert(key, sessionId);
         }
@@ -221,58 +213,25 @@ QString ProgressStore::writeOnce(const std::vector<CheckRecord>& records, bool* 
         // The first chord gives the key and is never scored.
         for (int p = 1; p < CheckRecord::kChords; ++p)
             right += r.chords[size_t(p)].correct ? 1 : 0;
-        check.addBindValue(checkId);
-        check.addBindValue(sessionId);
-        check.addBindValue(utcText(r.when));
-        check.addBindValue(r.localDay);
-        check.addBindValue(r.questionFile);
-        check.addBindValue(r.fileHash);
-        check.addBindValue(r.row);
-        check.addBindValue(r.level > 0 ? QVariant(r.level) : QVariant(QMetaType(QMetaType::Int)));
-        check.addBindValue(textOrNull(r.key));
-        check.addBindValue(r.answerMode);
-        check.addBindValue(r.hearings);
-        check.addBindValue(r.first ? 1 : 0);
-        check.addBindValue(right);
-        check.addBindValue(CheckRecord::kChords - 1);
-        if (!check.exec())
+        const QVariant level = r.level > 0 ? QVariant(r.level) : QVariant(QMetaType(QMetaType::Int));
+        if (!run(check, {checkId, sessionId, utcText(r.when), r.localDay, r.questionFile, r.fileHash, r.row, level,
+                         textOrNull(r.key), r.answerMode, r.hearings, r.first ? 1 : 0, right, scored}))
             return fail(check.lastError());
         for (int p = 0; p < CheckRecord::kChords; ++p) {
             const ChordAnswer& a = r.chords[size_t(p)];
-            chord.addBindValue(checkId * CheckRecord::kChords + p);
-            chord.addBindValue(checkId);
-            chord.addBindValue(p + 1);
-            chord.addBindValue(a.played);
-            chord.addBindValue(a.playedRoman);
-            chord.addBindValue(a.answered);
-            chord.addBindValue(textOrNull(a.answeredRoman));
-            chord.addBindValue(a.correct ? 1 : 0);
-            chord.addBindValue(r.first && p > 0 ? 1 : 0);
-            if (!chord.exec())
+            const bool counted = r.first && p > 0;
+            if (!run(chord, {checkId * CheckRecord::kChords + p, checkId, p + 1, a.played, a.playedRoman, a.answered,
+                             textOrNull(a.answeredRoman), a.correct ? 1 : 0, counted ? 1 : 0}))
                 return fail(chord.lastError());
-            if (r.first && p > 0) {
-                chordSum.addBindValue(a.playedRoman);
-                chordSum.addBindValue(a.answeredRoman.isEmpty() ? QStringLiteral("") : a.answeredRoman);
-                chordSum.addBindValue(a.correct ? 1 : 0);
-                if (!chordSum.exec())
-                    return fail(chordSum.lastError());
-            }
+            // An answer that names no single function counts under ''.
+            if (counted && !run(chordSum, {a.playedRoman, QString(a.answeredRoman.isEmpty() ? QStringLiteral("") : a.answeredRoman),
+                                           a.correct ? 1 : 0}))
+                return fail(chordSum.lastError());
         }
         if (r.first) {
-            fileSum.addBindValue(r.questionFile);
-            fileSum.addBindValue(sessionId);
-            fileSum.addBindValue(std::max(r.level, 0));
-            fileSum.addBindValue(right);
-            fileSum.addBindValue(CheckRecord::kChords - 1);
-            fileSum.addBindValue(checkId);
-            fileSum.addBindValue(r.localDay);
-            if (!fileSum.exec())
+            if (!run(fileSum, {r.questionFile, sessionId, std::max(r.level, 0), right, scored, checkId, r.localDay}))
                 return fail(fileSum.lastError());
-            weekSum.addBindValue(ProgressSchema::week(r.localDay));
-            weekSum.addBindValue(std::max(r.level, 0));
-            weekSum.addBindValue(right);
-            weekSum.addBindValue(CheckRecord::kChords - 1);
-            if (!weekSum.exec())
+            if (!run(weekSum, {ProgressSchema::week(r.localDay), std::max(r.level, 0), right, scored}))
                 return fail(weekSum.lastError());
         }
         ++checkId;

@@ -112,6 +112,31 @@ TEST(ProgressStore, ACheckStoresItsEightChordsOnce)
     EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
 }
 
+// A wrong quality, or a blank cell, names no single function: kept as
+// answered, NULL as a function, and counted in the "other" column.
+TEST(ProgressStore, AnAnswerNamingNoChordCountsAsOther)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    {
+        ProgressStore store(ProgressFixture::storeAt(path));
+        CheckRecord qualities = ProgressFixture::check(kWhen, kPlayed, kPlayed);
+        qualities.answerMode = QStringLiteral("Qualities");
+        ChordAnswer& second = qualities.chords[1];
+        second.answered = QStringLiteral("min");
+        second.answeredRoman.clear();
+        second.correct = false;
+        ASSERT_EQ(store.write({qualities, qualities}), QString());
+    }
+    Reader db(path);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM chord_answers WHERE answered = 'min' AND"
+                                      " answered_roman IS NULL")).toInt(), 2);
+    const ConfusionTable all = ProgressQueries(db.db).confusions(ProgressQueries::Period::AllTime, 0, {});
+    EXPECT_EQ(all.counts[3][ConfusionTable::kOther], 2);  // IV answered as "min"
+    EXPECT_EQ(all.total(3), 2);
+    EXPECT_EQ(all.right[3], 0);
+}
+
 TEST(ProgressStore, ForeignKeysAreEnforced)
 {
     TestFolder dir;

@@ -53,6 +53,15 @@ protected:
         processEvents();
         return window->progress().window();
     }
+    // Plays the question, answers it with `wrong` chords wrong, checks it
+    // and waits until the record has it.
+    void answerAndCheck(int wrong = 0)
+    {
+        play();
+        answerCurrent(wrong);
+        check();
+        window->progress().flush();
+    }
     // Each check stored by a store of its own, so each is a session of its own.
     void store(const CheckRecord& check)
     {
@@ -99,10 +108,7 @@ TEST_F(ProgressWindowTest, ChordSymbolAnswersPoolWithFunctions)
     start();
     window->Chords1->trigger();
     processEvents();
-    play();
-    answerCurrent(0);
-    check();
-    window->progress().flush();
+    answerAndCheck();
     Record db(recordPath());
     EXPECT_EQ(db.value(QStringLiteral("SELECT answered || ' ' || answered_roman FROM chord_answers WHERE position = 2"))
                   .toString(),
@@ -118,10 +124,7 @@ TEST_F(ProgressWindowTest, AQuizCheckIsRecordedUnderTheStudentsName)
     dialogs.type(QStringLiteral("Ann Lee")).type(QStringLiteral("2")).press(Dialogs::Yes).press(Dialogs::Ok);
     window->PrepareQuiz->trigger();
     processEvents();
-    play();
-    answerCurrent(0);
-    check();
-    window->progress().flush();
+    answerAndCheck();
     Record db(recordPath());
     EXPECT_EQ(db.value(QStringLiteral("SELECT kind || ':' || student FROM sessions")).toString(),
               QStringLiteral("quiz:Ann Lee"));
@@ -224,9 +227,7 @@ TEST_F(ProgressWindowTest, ThisSessionCountsTheChecksOfThisRun)
     writeFiles(3, 1, 3);
     store(ProgressFixture::check(clock, QStringLiteral("I V I V I V IV I"), QStringLiteral("I IV I IV I IV IV I")));
     start();
-    play();
-    answerCurrent(0);
-    check();
+    answerAndCheck();
     ProgressWindow* w = openProgress();
     EXPECT_EQ(text(w->chords, 4, 1), QStringLiteral("100% of 3"));
     EXPECT_EQ(text(w->chords, 4, 4), QStringLiteral("50% of 6"));
