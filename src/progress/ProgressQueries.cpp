@@ -15,6 +15,10 @@ QDate dayDate(qint64 day) { return QDate(1970, 1, 1).addDays(day); }
 QByteArray csvField(const QString& text)
 {
     QByteArray bytes = text.toUtf8();
+    // A spreadsheet runs a cell that starts like a formula; a name typed at
+    // the quiz prompt must stay text.
+    if (!bytes.isEmpty() && QByteArrayView("=+-@\t\r").contains(bytes.front()))
+        bytes.prepend('\'');
     if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n') && !bytes.contains('\r'))
         return bytes;
     bytes.replace("\"", "\"\"");

@@ -292,7 +292,10 @@ TEST_F(ProgressWindowTest, TheExportReadsBackAsTheRows)
     quiz.session = CheckRecord::Session::Quiz;
     quiz.student = QStringLiteral("Zoë \"Z\", Line\r\ntwo");
     store(quiz);
-    store(ProgressFixture::check(clock, QStringLiteral("I V I V I V IV I"), QStringLiteral("I V I V I V IV I")));
+    CheckRecord formula = ProgressFixture::check(clock, QStringLiteral("I V I V I V IV I"), QStringLiteral("I V I V I V IV I"));
+    formula.session = CheckRecord::Session::Quiz;
+    formula.student = QStringLiteral("=HYPERLINK(\"x\")");
+    store(formula);
     start();
     ProgressWindow* w = openProgress();
     const QString csv = folder(QStringLiteral("answers.csv"));
@@ -324,8 +327,13 @@ TEST_F(ProgressWindowTest, TheExportReadsBackAsTheRows)
         " JOIN sessions s ON s.id = c.session_id ORDER BY a.id")));
     for (int r = 1; q.next(); ++r) {
         const QJsonArray row = rows[r].toArray();
-        for (int c = 0; c < 17; ++c)
-            EXPECT_EQ(row[c].toString(), q.value(c).isNull() ? QString() : q.value(c).toString()) << "row " << r << " column " << c;
+        for (int c = 0; c < 17; ++c) {
+            QString stored = q.value(c).isNull() ? QString() : q.value(c).toString();
+            if (stored.startsWith(u'='))
+                stored.prepend(u'\'');
+            EXPECT_EQ(row[c].toString(), stored) << "row " << r << " column " << c;
+        }
     }
     EXPECT_EQ(rows[1].toArray()[2].toString(), quiz.student);
+    EXPECT_EQ(rows[9].toArray()[2].toString(), QStringLiteral("'=HYPERLINK(\"x\")"));
 }
