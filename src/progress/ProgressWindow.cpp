@@ -51,7 +51,6 @@ ProgressWindow::ProgressWindow(ProgressLink& link, QWidget* parent) : QDialog(pa
 {
     setObjectName(QStringLiteral("ProgressWindow"));
     setWindowTitle(QStringLiteral("My Progress"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("ProgressTabs"));
