@@ -89,7 +89,16 @@ void ProgressRecorder::run()
         } catch (const std::exception& e) {
             problem = QString::fromLocal8Bit(e.what());
         }
+        // The note is on its way before flush() returns, so that whoever
+        // waited sees it on the next turn of its event loop.
         const QString notice = store.takeNotice();
+        if (!notice.isEmpty())
+            tell(notice);
+        if (!problem.isEmpty()) {
+            tell(QStringLiteral("Your answers cannot be stored in the progress record %1: %2. They are kept and "
+                                "stored when it can be written again.")
+                     .arg(QDir::toNativeSeparators(store.path()), problem));
+        }
         {
             const std::lock_guard lock(mutex_);
             if (problem.isEmpty())
@@ -98,13 +107,6 @@ void ProgressRecorder::run()
             sessions_ = store.sessionIds();
         }
         tried_.notify_all();
-        if (!notice.isEmpty())
-            tell(notice);
-        if (!problem.isEmpty()) {
-            tell(QStringLiteral("Your answers cannot be stored in the progress record %1: %2. They are kept and "
-                                "stored when it can be written again.")
-                     .arg(QDir::toNativeSeparators(store.path()), problem));
-        }
         if (last)
             return;
     }
