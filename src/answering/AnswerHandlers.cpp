@@ -165,8 +165,10 @@ void TfrmFilePlayer::ShowAnsClick()
         DisplayAns->hide();
         ShowAns->setCaption(kCheckAnswer);
     } else {
-        if (!state.AnswerScored)
+        const bool first = !state.AnswerScored;
+        if (first)
             scoreAnswer();
+        recordCheck(first);
         DisplayAns->show();
         ShowAns->setCaption(QStringLiteral("Hide Answer"));
     }

@@ -9,6 +9,7 @@
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
+#include "progress/ProgressLink.h"
 #include "questions/LevelTable.h"
 #include "quiz/TScoreRecord.h"
 
@@ -405,6 +406,7 @@ void TfrmFilePlayer::buildMenus()
     PlayQuestions->setEnabled(false);
     ViewScores = plain(File1, "ViewScores", QStringLiteral("Review Scores"), &TfrmFilePlayer::ViewScoresClick);
     PrintScores1 = plain(File1, "PrintScores1", QStringLiteral("Print Scores"), &TfrmFilePlayer::PrintScores1Click);
+    MyProgress = plain(File1, "MyProgress", QStringLiteral("My Progress"), &TfrmFilePlayer::MyProgressClick);
     Exit1 = plain(File1, "Exit1", QStringLiteral("&Exit"), &TfrmFilePlayer::Exit1Click);
 
     ChordQuality = bar->addMenu(QStringLiteral("Function/Chord/Quality"));
@@ -643,6 +645,7 @@ bool TfrmFilePlayer::event(QEvent* e)
 void TfrmFilePlayer::shutDown()
 {
     mmPlayer->Close();
+    progress_.reset();  // stores what is left of the answers
     state.QuestionOrder.clear();
     closing_ = true;
     QCoreApplication::quit();

@@ -27,6 +27,7 @@ class QToolButton;
 class ElasticForm;
 class ListeningAids;
 class PlaybackEngine;
+class ProgressLink;
 class TGradButton;
 class TQuibButton1;
 class TScoreRecord;
@@ -82,6 +83,8 @@ public:
     void PresentQuestion();
     void LoadQuestionMedia();
     void Open1Click();
+    // Opens a question file as Open does once a file is chosen.
+    void openQuestionSet(const QString& path);
     void NextQuestClick();
     void PreviousClick();
 
@@ -131,6 +134,11 @@ public:
     void ViewScoresClick();
     void PrintScores1Click();
     QString scoresFilePath() const;
+
+    // --- the progress record ---
+    void MyProgressClick();
+    // Made on first use: nothing of it is read at start-up.
+    ProgressLink& progress();
 
     // --- playback controls ---
     void mmPlayerClick(TMediaPlayer::Button button, bool& doDefault);
@@ -198,6 +206,7 @@ public:
     QAction* PlayQuestions = nullptr;
     QAction* ViewScores = nullptr;
     QAction* PrintScores1 = nullptr;
+    QAction* MyProgress = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* ChordQuality = nullptr;
     QAction* Functions = nullptr;
@@ -236,6 +245,8 @@ private:
     enum class Present { Whole, WithoutClearing, MediaFirst };
     void presentQuestion(Present how);
     void scoreAnswer();
+    // Hands the check to the progress record; never throws, never waits.
+    void recordCheck(bool first) noexcept;
     void endOfPass();
     void setModeButtons(bool qualities);
     void commonModeSteps(QAction* item);
@@ -258,4 +269,5 @@ private:
     QHash<QString, QAction*> levelItems_;
     QHash<const QAction*, bool> checked_;   // the check marks as the program set them
     bool closing_ = false;
+    std::unique_ptr<ProgressLink> progress_;
 };

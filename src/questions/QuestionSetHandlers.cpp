@@ -92,6 +92,11 @@ void TfrmFilePlayer::Open1Click()
         return;
     }
     OpenDialog.fileName = *chosen;
+    openQuestionSet(*chosen);
+}
+
+void TfrmFilePlayer::openQuestionSet(const QString& chosen)
+{
     state.AnswerScored = false;
     ClearAnswer();
     mmPlayer->setEnabled(true);
@@ -100,8 +105,8 @@ void TfrmFilePlayer::Open1Click()
         NextQuest->setEnabled(true);
     }
     Previous->setEnabled(true);
-    loadQuestionFile(*chosen);
-    state.CurrentFileBase = QFileInfo(*chosen).completeBaseName();
+    loadQuestionFile(chosen);
+    state.CurrentFileBase = QFileInfo(chosen).completeBaseName();
     setBoxText(FileName, state.CurrentFileBase);
     SelectLevelForFile();
     DisplayAns->hide();

@@ -290,5 +290,53 @@ TEST(ScreenReader, AnswersAQuestionOverTheAccessibilityBusAlone)
     EXPECT_TRUE(captionSaid) << "the new caption of Check Answer was not announced";
     EXPECT_TRUE(scoreSaid) << "the new score was not announced";
 
+    // File > My Progress, and its confusions read as a table: every cell of
+    // a chord's row names the chords and the counts, which add up to the
+    // row's answers; this check's chords are among them.
+    const AtspiNode myProgress = window.find(
+        [](const AtspiNode& n) { return n.roleName() == QLatin1String("menu item") && n.name() == "My Progress"; });
+    ASSERT_FALSE(myProgress.isNull()) << "no menu item My Progress";
+    std::cout << "My Progress actions: " << myProgress.actions().join(',').toStdString() << "\n";
+    ASSERT_TRUE(myProgress.doAction(myProgress.actions().value(0)));
+    AtspiNode progressWindow;
+    ASSERT_TRUE(run.waitFor([&] {
+        for (const AtspiNode& w : run.app().children())
+            if (w.isWindow() && w.name().startsWith(QStringLiteral("My Progress")) && w.showing())
+                progressWindow = w;
+        return !progressWindow.isNull();
+    })) << "the My Progress window never showed\n" << [&] {
+        std::string seen;
+        for (const AtspiNode& w : run.app().children())
+            seen += (w.roleName() + ": " + w.name() + (w.showing() ? " (showing)\n" : "\n")).toStdString();
+        return seen;
+    }() << run.report();
+    const AtspiNode confusionsTab = progressWindow.find(
+        [](const AtspiNode& n) { return n.roleName() == QLatin1String("page tab") && n.name() == "Confusions"; });
+    ASSERT_FALSE(confusionsTab.isNull()) << "no Confusions tab";
+    ASSERT_TRUE(confusionsTab.doAction(confusionsTab.actions().value(0)));
+    AtspiNode heatmap;
+    ASSERT_TRUE(run.waitFor([&] {
+        heatmap = byName(progressWindow, QStringLiteral("Confusions"), &AtspiNode::isTable);
+        return !heatmap.isNull() && heatmap.showing();
+    })) << "no table named Confusions\n" << run.report();
+    ASSERT_EQ(heatmap.rows(), 12);
+    ASSERT_EQ(heatmap.columns(), 13);
+    const QRegularExpression spoken(QStringLiteral("^(\\S+) answered as (\\S+), (\\d+) of (\\d+)"));
+    for (const auto& [row, chord] : {std::pair{0, QStringLiteral("I")}, std::pair{4, QStringLiteral("V")}}) {
+        const int played = int(solved.mid(1).count(chord));
+        int sum = 0;
+        int of = -1;
+        for (int c = 0; c < 13; ++c) {
+            const QRegularExpressionMatch cell = spoken.match(heatmap.cell(row, c).name());
+            ASSERT_TRUE(cell.hasMatch()) << heatmap.cell(row, c).name().toStdString();
+            EXPECT_EQ(cell.captured(1), chord);
+            sum += cell.captured(3).toInt();
+            of = cell.captured(4).toInt();
+        }
+        std::cout << "heatmap: " << heatmap.cell(row, row).name().toStdString() << "\n";
+        EXPECT_EQ(sum, of) << chord.toStdString();
+        EXPECT_GE(of, played) << chord.toStdString();
+    }
+
     proc.kill();
 }

@@ -17,6 +17,7 @@ protected:
     {
         TfrmFilePlayer::Options o;
         o.installFolder = builtInstallFolder();
+        o.userFolder = folder();  // the progress record of these runs stays out of the build
         o.dialogs = &dialogs;
         engine = PlaybackEngine::createManual();
         o.engine = engine;

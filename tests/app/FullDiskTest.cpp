@@ -4,6 +4,7 @@
 
 #include "SmallFileSystem.h"
 #include "WindowFixture.h"
+#include "progress/ProgressLink.h"
 #include "quiz/FileAttributes.h"
 #include "quiz/ScoreFile.h"
 
@@ -42,6 +43,9 @@ protected:
         listingBefore = dir.read(".hidden");
         ASSERT_FALSE(annaBefore.isEmpty());
         dialogs.clear();
+        // The progress record writes on a thread of its own; its journal,
+        // removed when it is done, must not free room after the fill.
+        window->progress().flush();
         SmallFileSystem::fill(SmallFileSystem::mountPoint());
     }
 

@@ -58,6 +58,7 @@ TEST(HelpDocument, NamesTheProgramsOwnMenusAndControls)
         "Av. Hearings",           "Ques. Hearings", "File Num.",     "Question Num.", "Maj. Key:",
         "Min. Key:",              "That was the last chord.", "I cannot find that file.",
         "END OF QUIZ. Do you wish to review score?", "Ready to print scores?",
+        "My Progress", "Practise Weak Spots", "Export CSV", "statistics.sqlite",
     };
     for (const char* name : names)
         EXPECT_TRUE(text.contains(QLatin1String(name))) << name;

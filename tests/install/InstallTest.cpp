@@ -480,11 +480,13 @@ TEST(DebianPackage, BuildsWithTheWholeCourseLintsCleanAndRunsUnpacked)
         EXPECT_TRUE(paths.contains(QLatin1String(f))) << f;
     EXPECT_EQ(paths.filter(QStringLiteral("./usr/share/metainfo/")).filter(QStringLiteral(".metainfo.xml")).size(), 1);
 
-    // What it needs, by Debian package name; FluidSynth is opened at run
-    // time, so only an explicit dependency brings it.
+    // What it needs, by Debian package name; FluidSynth and the SQLite
+    // driver are opened at run time, so only an explicit dependency brings
+    // them.
     const Result depends = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
-    for (const char* p : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "qt6-qpa-plugins",
-                          "libfluidsynth3", "fluid-soundfont-gm", "fonts-liberation2"})
+    for (const char* p : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "libqt6sql6",
+                          "qt6-qpa-plugins", "libqt6sql6-sqlite", "libfluidsynth3", "fluid-soundfont-gm",
+                          "fonts-liberation2"})
         EXPECT_TRUE(depends.output.contains(QRegularExpression(QStringLiteral("(^|, )%1( |,|$)").arg(QLatin1String(p)))))
             << p << " missing from: " << depends.output.toStdString();
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "CheckRecord.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ProgressRecorder;
+class ProgressWindow;
+class QWidget;
+
+// What the main window holds of the progress record: the recorder, made at
+// the first check, and the "My Progress" window, made when first opened.
+// Nothing of it is touched at start-up.
+class ProgressLink : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        QString userFolder;      // statistics.sqlite, and ChordQuests/ of the weak-spot set
+        QString courseFolder;    // the course's question folder
+        QWidget* mainWindow = nullptr;
+        std::function<QDateTime()> now;
+        std::function<bool()> quizInProgress;
+        std::function<void(const QString& path)> openQuestionFile;
+        std::function<void(const QString& text)> inform;   // a box the student confirms
+    };
+
+    explicit ProgressLink(Options options);
+    ~ProgressLink() override;
+
+    // Never throws and never waits for the disk.
+    void record(CheckRecord check) noexcept;
+    void showWindow();
+
+    // The window's commands.
+    void continueLast();
+    void practiseWeakSpots();
+    void exportCsv();
+
+    QString databasePath() const;
+    QDateTime now() const;
+    QList<qint64> sessionIds() const;
+    // Waits for the recorder, so that a view shows every check made.
+    void flush();
+    ProgressWindow* window() const;
+    // The notes shown this run (one at most).
+    QStringList notes() const { return notes_; }
+
+    // Test seams: the export's file, and the picker's seed.
+    std::function<std::optional<QString>()> askExportPath;
+    std::function<std::uint32_t()> seed;
+
+private:
+    void note(const QString& text);
+    bool refusedInQuiz();
+
+    Options options_;
+    std::unique_ptr<ProgressRecorder> recorder_;
+    QPointer<ProgressWindow> window_;
+    QStringList notes_;
+};

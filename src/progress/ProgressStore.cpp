@@ -1,0 +1,264 @@
+#include "ProgressStore.h"
+
+#include "ProgressSchema.h"
+#include "SqlSteps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+
+namespace {
+
+std::atomic<int> connectionCounter{0};
+
+QString sessionKey(const CheckRecord& r) { return CheckRecord::sessionName(r.session) + QChar(0) + r.student; }
+
+QString utcText(const QDateTime& when) { return when.toUTC().toString(Qt::ISODate); }
+
+// Binds a text, NULL when empty.
+QVariant textOrNull(const QString& text) { return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text); }
+
+}
+
+ProgressStore::ProgressStore(Options options)
+    : options_(std::move(options)),
+      connection_(QStringLiteral("vorelle-progress-%1").arg(connectionCounter.fetch_add(1)))
+{
+}
+
+ProgressStore::~ProgressStore() { close(); }
+
+void ProgressStore::close()
+{
+    if (db_.isValid()) {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection_);
+    }
+    open_ = false;
+}
+
+QString ProgressStore::describe(const QSqlError& error) const
+{
+    QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return text.isEmpty() ? QStringLiteral("the database gave no reason") : text;
+}
+
+QString ProgressStore::takeNotice() { return std::exchange(notice_, QString()); }
+
+QString ProgressStore::open()
+{
+    if (open_)
+        return {};
+    const QString problem = openOnce();
+    if (problem.isEmpty() || problem != QLatin1String("damaged"))
+        return problem;
+    return recover(QStringLiteral("it is damaged or not a database"));
+}
+
+QString ProgressStore::recover(const QString& reason)
+{
+    close();
+    const QString aside = setAside(options_.path, options_.today ? options_.today() : QDate::currentDate());
+    if (aside.isEmpty())
+        return QStringLiteral("%1, and it could not be renamed aside").arg(reason);
+    notice_ = QStringLiteral("The progress record %1 could not be read (%2). It was kept as %3 and a new record "
+                             "was started.")
+                  .arg(QDir::toNativeSeparators(options_.path), reason, QFileInfo(aside).fileName());
+    sessions_.clear();
+    const QString problem = openOnce();
+    return problem == QLatin1String("damaged") ? reason : problem;
+}
+
+// Empty, "damaged", or the reason the file cannot be used.
+QString ProgressStore::openOnce()
+{
+    if (!QSqlDatabase::isDriverAvailable(options_.driver))
+        return QStringLiteral("the %1 driver of Qt SQL is not installed (Debian: libqt6sql6-sqlite)").arg(options_.driver);
+    const QFileInfo info(options_.path);
+    // SQLite follows links; the record is only ever written in its own folder.
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        return QStringLiteral("it is not a regular file");
+    if (!QDir().mkpath(info.absolutePath()))
+        return QStringLiteral("its folder cannot be made");
+
+    db_ = QSqlDatabase::addDatabase(options_.driver, connection_);
+    db_.setDatabaseName(options_.path);
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs));
+    if (!db_.open()) {
+        const QString reason = describe(db_.lastError());
+        close();
+        return reason;
+    }
+    // A rollback journal rather than WAL: WAL's shared memory does not work
+    // over network file systems, where home folders often are.
+    for (const char* pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = DELETE", "PRAGMA synchronous = FULL"}) {
+        const QSqlError error = SqlSteps::exec(db_, QString::fromLatin1(pragma));
+        if (error.isValid()) {
+            const bool damaged = SqlSteps::isDamage(error);
+            const QString reason = describe(error);
+            close();
+            return damaged ? QStringLiteral("damaged") : reason;
+        }
+    }
+    const QSqlError error = ProgressSchema::migrate(db_);
+    if (error.isValid()) {
+        const bool damaged = SqlSteps::isDamage(error);
+        const QString reason = describe(error);
+        close();
+        return damaged ? QStringLiteral("damaged") : reason;
+    }
+    open_ = true;
+    return {};
+}
+
+QString ProgressStore::write(const std::vector<CheckRecord>& records)
+{
+    if (records.empty())
+        return {};
+    QString problem = open();
+    if (!problem.isEmpty())
+        return problem;
+    bool damaged = false;
+    problem = writeOnce(records, &damaged);
+    if (!damaged) {
+        // Opened afresh next time: a file system remounted writable, or a
+        // file whose permissions were mended, is only seen by a new
+        // connection.
+        if (!problem.isEmpty())
+            close();
+        return problem;
+    }
+    problem = recover(problem);
+    if (!problem.isEmpty())
+        return problem;
+    return writeOnce(records, &damaged);
+}
+
+QString ProgressStore::writeOnce(const std::vector<CheckRecord>& records, bool* damaged)
+{
+    QHash<QString, qint64> newSessions;
+    auto fail = [&](const QSqlError& error) {
+        *damaged = SqlSteps::isDamage(error);
+        SqlSteps::rollback(db_);
+        return describe(error);
+    };
+    QSqlError error = SqlSteps::beginImmediate(db_);
+    if (error.isValid())
+        return fail(error);
+
+    auto nextId = [&](const char* table, qint64* id) {
+        QSqlQuery q(db_);
+        if (!q.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM %1").arg(QLatin1String(table))) ||
+            !q.next()) {
+            error = q.lastError();
+            return false;
+        }
+        *id = q.value(0).toLongLong();
+        return true;
+    };
+    qint64 checkId = 0;
+    if (!nextId("checks", &checkId))
+        return fail(error);
+
+    // The summaries are counted with the events (ON CONFLICT as SQLite and
+    // PostgreSQL both write it).
+    QSqlQuery session(db_), check(db_), chord(db_), chordSum(db_), fileSum(db_), weekSum(db_);
+    const std::pair<QSqlQuery*, const char*> statements[] = {
+        {&session, "INSERT INTO sessions (id, kind, student, started_at) VALUES (?, ?, ?, ?)"},
+        {&check, "INSERT INTO checks (id, session_id, checked_at, local_day, question_file, file_hash, question_row,"
+                 " level, music_key, answer_mode, hearings, first_check, right_chords, scored_chords)"
+                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"},
+        {&chord, "INSERT INTO chord_answers (id, check_id, position, played, played_roman, answered, answered_roman,"
+                 " correct, counted) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"},
+        {&chordSum, "INSERT INTO chord_summary (played_roman, answered_roman, answers, right_answers) VALUES (?, ?, 1, ?)"
+                    " ON CONFLICT (played_roman, answered_roman) DO UPDATE SET answers = chord_summary.answers + 1,"
+                    " right_answers = chord_summary.right_answers + excluded.right_answers"},
+        {&fileSum, "INSERT INTO file_summary (question_file, session_id, level, checks, right_chords, scored_chords,"
+                   " last_check, last_day) VALUES (?, ?, ?, 1, ?, ?, ?, ?)"
+                   " ON CONFLICT (question_file, session_id) DO UPDATE SET level = excluded.level,"
+                   " checks = file_summary.checks + 1, right_chords = file_summary.right_chords + excluded.right_chords,"
+                   " scored_chords = file_summary.scored_chords + excluded.scored_chords,"
+                   " last_check = excluded.last_check, last_day = excluded.last_day"},
+        {&weekSum, "INSERT INTO week_summary (week, level, right_chords, scored_chords) VALUES (?, ?, ?, ?)"
+                   " ON CONFLICT (week, level) DO UPDATE SET right_chords = week_summary.right_chords"
+                   " + excluded.right_chords, scored_chords = week_summary.scored_chords + excluded.scored_chords"},
+    };
+    for (const auto& [query, sql] : statements) {
+        if (!query->prepare(QString::fromLatin1(sql)))
+            return fail(query->lastError());
+    }
+    auto run = [](QSqlQuery& q, std::initializer_list<QVariant> values) {
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        return q.exec();
+    };
+    const int scored = CheckRecord::kChords - 1;
+
+    for (const CheckRecord& r : records) {
+        const QString key = sessionKey(r);
+        qint64 sessionId = sessions_.value(key, newSessions.value(key, 0));
+        if (sessionId == 0) {
+            if (!nextId("sessions", &sessionId))
+                return fail(error);
+            if (!run(session, {sessionId, CheckRecord::sessionName(r.session), textOrNull(r.student), utcText(r.when)}))
+                return fail(session.lastError());
+            newSessions.insert(key, sessionId);
+        }
+        int right = 0;
+        // The first chord gives the key and is never scored.
+        for (int p = 1; p < CheckRecord::kChords; ++p)
+            right += r.chords[size_t(p)].correct ? 1 : 0;
+        const QVariant level = r.level > 0 ? QVariant(r.level) : QVariant(QMetaType(QMetaType::Int));
+        if (!run(check, {checkId, sessionId, utcText(r.when), r.localDay, r.questionFile, r.fileHash, r.row, level,
+                         textOrNull(r.key), r.answerMode, r.hearings, r.first ? 1 : 0, right, scored}))
+            return fail(check.lastError());
+        for (int p = 0; p < CheckRecord::kChords; ++p) {
+            const ChordAnswer& a = r.chords[size_t(p)];
+            const bool counted = r.first && p > 0;
+            if (!run(chord, {checkId * CheckRecord::kChords + p, checkId, p + 1, a.played, a.playedRoman, a.answered,
+                             textOrNull(a.answeredRoman), a.correct ? 1 : 0, counted ? 1 : 0}))
+                return fail(chord.lastError());
+            // An answer that names no single function counts under ''.
+            if (counted && !run(chordSum, {a.playedRoman, QString(a.answeredRoman.isEmpty() ? QStringLiteral("") : a.answeredRoman),
+                                           a.correct ? 1 : 0}))
+                return fail(chordSum.lastError());
+        }
+        if (r.first) {
+            if (!run(fileSum, {r.questionFile, sessionId, std::max(r.level, 0), right, scored, checkId, r.localDay}))
+                return fail(fileSum.lastError());
+            if (!run(weekSum, {ProgressSchema::week(r.localDay), std::max(r.level, 0), right, scored}))
+                return fail(weekSum.lastError());
+        }
+        ++checkId;
+    }
+    error = SqlSteps::commit(db_);
+    if (error.isValid()) {
+        *damaged = SqlSteps::isDamage(error);
+        return describe(error);
+    }
+    sessions_.insert(newSessions);
+    return {};
+}
+
+QString ProgressStore::setAside(const QString& path, const QDate& date)
+{
+    const QString base = path + QStringLiteral(".damaged-") + date.toString(Qt::ISODate);
+    for (int n = 1; n <= 100; ++n) {
+        const QString aside = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
+            continue;
+        if (!QFile::rename(path, aside))
+            return {};
+        // A journal left beside it belongs to the damaged file, never to the new one.
+        const QString journal = path + QStringLiteral("-journal");
+        if (QFileInfo::exists(journal))
+            QFile::rename(journal, aside + QStringLiteral("-journal"));
+        return aside;
+    }
+    return {};
+}

@@ -1,0 +1,326 @@
+#include "ProgressWindow.h"
+
+#include "AccuracyPlot.h"
+#include "ConfusionHeatmap.h"
+#include "ProgressLink.h"
+#include "ProgressStore.h"
+#include "RomanChord.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace {
+
+QTableWidget* readOnlyTable(int columns, const QStringList& headers, const QString& name)
+{
+    auto* t = new QTableWidget(0, columns);
+    t->setObjectName(name);
+    t->setAccessibleName(name);
+    t->setHorizontalHeaderLabels(headers);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setTabKeyNavigation(false);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    return t;
+}
+
+QTableWidgetItem* cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QString percent(double value) { return QStringLiteral("%1%").arg(qRound(value)); }
+
+}
+
+ProgressWindow::ProgressWindow(ProgressLink& link, QWidget* parent) : QDialog(parent), link_(link)
+{
+    setObjectName(QStringLiteral("ProgressWindow"));
+    setWindowTitle(QStringLiteral("My Progress"));
+
+    tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("ProgressTabs"));
+    tabs->addTab(buildWhereIAm(), QStringLiteral("&Where I am"));
+    tabs->addTab(buildChords(), QStringLiteral("C&hord by chord"));
+    tabs->addTab(buildConfusions(), QStringLiteral("Con&fusions"));
+    tabs->addTab(buildOverTime(), QStringLiteral("&Over time"));
+
+    status = new QLabel;
+    status->setObjectName(QStringLiteral("ProgressStatus"));
+    status->setWordWrap(true);
+    reasons = new QLabel;
+    reasons->setObjectName(QStringLiteral("WeakSpotReasons"));
+    reasons->setWordWrap(true);
+    reasons->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    reasons->hide();
+
+    practise = new QPushButton(QStringLiteral("&Practise Weak Spots"));
+    practise->setObjectName(QStringLiteral("PractiseWeakSpots"));
+    exportButton = new QPushButton(QStringLiteral("&Export CSV..."));
+    exportButton->setObjectName(QStringLiteral("ExportCsv"));
+    auto* close = new QPushButton(QStringLiteral("&Close"));
+    close->setObjectName(QStringLiteral("CloseProgress"));
+    connect(practise, &QPushButton::clicked, this, [this] { link_.practiseWeakSpots(); });
+    connect(exportButton, &QPushButton::clicked, this, [this] { link_.exportCsv(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(practise);
+    buttons->addWidget(exportButton);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs, 1);
+    layout->addWidget(reasons);
+    layout->addWidget(status);
+    layout->addLayout(buttons);
+    resize(720, 600);
+}
+
+ProgressWindow::~ProgressWindow() = default;
+
+QWidget* ProgressWindow::buildWhereIAm()
+{
+    auto* page = new QWidget;
+    files = readOnlyTable(6,
+                          {QStringLiteral("Question file"), QStringLiteral("Level"), QStringLiteral("Last score"),
+                           QStringLiteral("Best"), QStringLiteral("Last practised"), QStringLiteral("Questions checked")},
+                          QStringLiteral("Question files practised"));
+    continueButton = new QPushButton(QStringLiteral("Co&ntinue"));
+    continueButton->setObjectName(QStringLiteral("ContinueLast"));
+    connect(continueButton, &QPushButton::clicked, this, [this] { link_.continueLast(); });
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(files, 1);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(continueButton);
+    layout->addLayout(row);
+    return page;
+}
+
+QWidget* ProgressWindow::buildChords()
+{
+    auto* page = new QWidget;
+    QStringList headers{QStringLiteral("Chord played")};
+    for (auto p : kPeriods) {
+        QString name = ProgressQueries::periodName(p);
+        name[0] = name[0].toUpper();
+        headers << name;
+    }
+    chords = readOnlyTable(5, headers, QStringLiteral("Accuracy chord by chord"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(chords);
+    return page;
+}
+
+QWidget* ProgressWindow::buildConfusions()
+{
+    auto* page = new QWidget;
+    confusionPeriod = new QComboBox;
+    confusionPeriod->setObjectName(QStringLiteral("ConfusionPeriod"));
+    for (auto p : kPeriods)
+        confusionPeriod->addItem(ProgressQueries::periodName(p));
+    confusionPeriod->setCurrentIndex(int(kPeriods.size()) - 1);
+    auto* label = new QLabel(QStringLiteral("&Answers of:"));
+    label->setBuddy(confusionPeriod);
+    connect(confusionPeriod, &QComboBox::currentIndexChanged, this, [this] { showConfusions(); });
+    heatmap = new ConfusionHeatmap;
+    largest = new QLabel;
+    largest->setObjectName(QStringLiteral("LargestConfusions"));
+    largest->setWordWrap(true);
+    largest->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    largest->setFocusPolicy(Qt::StrongFocus);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(confusionPeriod);
+    row->addStretch();
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(row);
+    layout->addWidget(heatmap, 1);
+    layout->addWidget(largest);
+    return page;
+}
+
+QWidget* ProgressWindow::buildOverTime()
+{
+    auto* page = new QWidget;
+    plotLevel = new QComboBox;
+    plotLevel->setObjectName(QStringLiteral("PlotLevel"));
+    auto* label = new QLabel(QStringLiteral("&Level:"));
+    label->setBuddy(plotLevel);
+    connect(plotLevel, &QComboBox::currentIndexChanged, this, [this] { showPlot(); });
+    plot = new AccuracyPlot;
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(plotLevel);
+    row->addStretch();
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(row);
+    layout->addWidget(plot, 1);
+    return page;
+}
+
+bool ProgressWindow::openRecord()
+{
+    if (!store_) {
+        ProgressStore::Options o;
+        o.path = link_.databasePath();
+        store_ = std::make_unique<ProgressStore>(o);
+    }
+    const QString problem = store_->open();
+    const QString notice = store_->takeNotice();
+    if (!problem.isEmpty()) {
+        status->setText(QStringLiteral("The progress record %1 cannot be read: %2.")
+                            .arg(QDir::toNativeSeparators(link_.databasePath()), problem));
+        return false;
+    }
+    status->setText(notice);
+    return true;
+}
+
+void ProgressWindow::refresh()
+{
+    link_.flush();
+    if (!openRecord()) {
+        tables_ = {};
+        showFiles({});
+        showChords();
+        showConfusions();
+        plot->setPoints({});
+        return;
+    }
+    const ProgressQueries q(store_->database());
+    showFiles(q.whereIAm());
+    const qint64 today = CheckRecord::dayNumber(link_.now());
+    const QList<qint64> sessions = link_.sessionIds();
+    for (size_t i = 0; i < kPeriods.size(); ++i)
+        tables_[i] = q.confusions(kPeriods[i], today, sessions);
+    showChords();
+    showConfusions();
+
+    const QSignalBlocker quiet(plotLevel);
+    const int chosen = plotLevel->currentData().toInt();
+    plotLevel->clear();
+    plotLevel->addItem(QStringLiteral("All levels"), 0);
+    for (int level : q.levels())
+        plotLevel->addItem(QStringLiteral("Level %1").arg(level), level);
+    plotLevel->setCurrentIndex(std::max(0, plotLevel->findData(chosen)));
+    showPlot();
+    if (!q.lastError().isEmpty())
+        status->setText(QStringLiteral("Part of the progress record could not be read: %1").arg(q.lastError()));
+}
+
+void ProgressWindow::showFiles(const std::vector<ProgressQueries::FileProgress>& list)
+{
+    files->setRowCount(int(list.size()));
+    const QLocale locale;
+    for (int r = 0; r < int(list.size()); ++r) {
+        const auto& f = list[size_t(r)];
+        files->setItem(r, 0, cell(f.file));
+        files->setItem(r, 1, cell(f.level > 0 ? QString::number(f.level) : QString()));
+        files->setItem(r, 2, cell(percent(f.lastScore)));
+        files->setItem(r, 3, cell(percent(f.bestScore)));
+        files->setItem(r, 4, cell(locale.toString(f.lastDate, QLocale::ShortFormat)));
+        files->setItem(r, 5, cell(QString::number(f.checked)));
+    }
+    lastFile_ = list.empty() ? QString() : list.front().file;
+    continueButton->setEnabled(!lastFile_.isEmpty());
+    continueButton->setToolTip(lastFile_.isEmpty() ? QString() : QStringLiteral("Open %1").arg(lastFile_));
+    continueButton->setAccessibleDescription(continueButton->toolTip());
+}
+
+void ProgressWindow::showChords()
+{
+    // The chords the course plays, in the table's order; one a row.
+    chords->setRowCount(ConfusionTable::kChords);
+    for (int c = 0; c < ConfusionTable::kChords; ++c) {
+        chords->setItem(c, 0, cell(ConfusionTable::columnName(c)));
+        for (size_t p = 0; p < kPeriods.size(); ++p) {
+            const ConfusionTable& t = tables_[p];
+            const int n = t.total(c);
+            chords->setItem(c, int(p) + 1,
+                            cell(n == 0 ? QStringLiteral("-")
+                                        : QStringLiteral("%1 of %2").arg(percent(100 * t.accuracy(c))).arg(n)));
+        }
+    }
+}
+
+void ProgressWindow::showConfusions()
+{
+    const int i = std::clamp(confusionPeriod->currentIndex(), 0, int(kPeriods.size()) - 1);
+    const ConfusionTable& t = tables_[size_t(i)];
+    heatmap->setTable(t);
+    const QString period = ProgressQueries::periodName(kPeriods[size_t(i)]);
+    QStringList lines;
+    for (const auto& c : t.largest(3))
+        lines << ConfusionTable::describe(c) + (kPeriods[size_t(i)] == ProgressQueries::Period::AllTime
+                                                     ? QStringLiteral(" over all time")
+                                                     : QStringLiteral(" in ") + period);
+    largest->setText(lines.isEmpty() ? QStringLiteral("No confusions in %1.").arg(period)
+                                     : QStringLiteral("Largest confusions:\n") + lines.join(u'\n'));
+}
+
+void ProgressWindow::showPlot()
+{
+    if (!store_ || !store_->isOpen()) {
+        plot->setPoints({});
+        return;
+    }
+    plot->setPoints(ProgressQueries(store_->database()).overTime(plotLevel->currentData().toInt()));
+}
+
+QString ProgressWindow::lastFile() const { return lastFile_; }
+
+std::vector<WeakSpotPicker::Pick> ProgressWindow::pickWeakSpots(const QString& courseFolder, std::uint32_t seed)
+{
+    link_.flush();
+    if (!openRecord())
+        throw std::runtime_error(status->text().toStdString());
+    const ProgressQueries q(store_->database());
+    // The course files reached: up to the highest one practised.
+    int reached = 1;
+    for (const auto& f : q.whereIAm()) {
+        if (f.file.startsWith(QLatin1String("Questions")) && f.file.size() == 11)
+            reached = std::max(reached, f.file.mid(9).toInt());
+    }
+    QSet<QString> avoid;
+    for (const auto& [file, row] : q.lastQuestions(WeakSpotPicker::kAvoidLast))
+        avoid.insert(WeakSpotPicker::questionKey(file, row));
+    const WeakSpotPicker picker(q.recentAnswers(WeakSpotPicker::kRecent, WeakSpotPicker::kScan));
+    return picker.pick(WeakSpotPicker::courseQuestions(courseFolder, reached), avoid, seed);
+}
+
+void ProgressWindow::showReasons(const std::vector<WeakSpotPicker::Pick>& picks)
+{
+    QStringList lines;
+    for (size_t i = 0; i < picks.size(); ++i)
+        lines << QStringLiteral("%1. %2").arg(i + 1).arg(picks[i].reason);
+    reasons->setText(QStringLiteral("WeakSpots was written and opened. Why these questions:\n") + lines.join(u'\n'));
+    reasons->show();
+}
+
+QByteArray ProgressWindow::csv()
+{
+    link_.flush();
+    if (!openRecord())
+        throw std::runtime_error(status->text().toStdString());
+    const ProgressQueries q(store_->database());
+    QByteArray bytes = q.csv();
+    if (!q.lastError().isEmpty())
+        throw std::runtime_error(QStringLiteral("The answers could not be read: %1").arg(q.lastError()).toStdString());
+    return bytes;
+}

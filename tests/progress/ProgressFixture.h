@@ -1,0 +1,24 @@
+#pragma once
+
+#include "progress/CheckRecord.h"
+#include "progress/ProgressStore.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+// Checks made up for the tests, answered in Functions mode.
+namespace ProgressFixture {
+
+// Eight function symbols played and answered ("I V vi IV ..."); the
+// answer's chords are right where they equal the played ones.
+CheckRecord check(const QDateTime& when, const QString& played, const QString& answered,
+                  const QString& file = QStringLiteral("Questions01"), int row = 0, bool first = true);
+
+// The number of rows of a table, or -1.
+int rows(QSqlDatabase& db, const QString& table);
+// The single value of a query, or an invalid QVariant.
+QVariant value(QSqlDatabase& db, const QString& sql);
+
+ProgressStore::Options storeAt(const QString& path);
+
+}

@@ -1,0 +1,465 @@
+#include "ProgressFixture.h"
+#include "app/SmallFileSystem.h"
+#include "progress/ProgressQueries.h"
+#include "progress/ProgressRecorder.h"
+#include "progress/ProgressSchema.h"
+#include "progress/SqlSteps.h"
+#include "support/TestFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime kWhen(QDate(2026, 3, 7), QTime(9, 30), Qt::UTC);
+const QString kPlayed = QStringLiteral("I IV V I vi ii V I");
+const QString kTwoWrong = QStringLiteral("I ii V I vi IV V I");
+
+// A reader's own connection to the file, as the progress window has.
+class Reader {
+public:
+    explicit Reader(const QString& path)
+        : name_(QStringLiteral("reader-%1").arg(++count_)), db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_))
+    {
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~Reader()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    int rows(const char* table) { return ProgressFixture::rows(db, QString::fromLatin1(table)); }
+    QVariant value(const QString& sql) { return ProgressFixture::value(db, sql); }
+
+private:
+    static inline int count_ = 0;
+    QString name_;
+
+public:
+    QSqlDatabase db;
+};
+
+// A recorder whose notes the test collects.
+struct Recording {
+    explicit Recording(ProgressStore::Options store)
+    {
+        ProgressRecorder::Options o;
+        o.store = std::move(store);
+        o.context = &context;
+        o.note = [this](const QString& text) { notes << text; };
+        recorder = std::make_unique<ProgressRecorder>(std::move(o));
+    }
+    QStringList deliveredNotes()
+    {
+        QCoreApplication::processEvents();
+        return notes;
+    }
+    QObject context;
+    QStringList notes;
+    std::unique_ptr<ProgressRecorder> recorder;
+};
+
+QString writerPath() { return QStringLiteral(VORELLE_BIN_DIR "/progress_writer"); }
+
+}
+
+TEST(ProgressStore, ACheckStoresItsEightChordsOnce)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    {
+        Recording r(ProgressFixture::storeAt(path));
+        CheckRecord check = ProgressFixture::check(kWhen, kPlayed, kTwoWrong, QStringLiteral("Questions07"), 4);
+        check.session = CheckRecord::Session::Quiz;
+        check.student = QStringLiteral("Ann, \"B\"");
+        r.recorder->record(check);
+        CheckRecord again = ProgressFixture::check(kWhen, kPlayed, kPlayed, QStringLiteral("Questions07"), 4, false);
+        again.session = check.session;
+        again.student = check.student;
+        r.recorder->record(again);
+        EXPECT_TRUE(r.recorder->flush());
+        EXPECT_TRUE(r.deliveredNotes().isEmpty());
+    }
+    Reader db(path);
+    EXPECT_EQ(db.rows("sessions"), 1);
+    EXPECT_EQ(db.rows("checks"), 2);
+    EXPECT_EQ(db.rows("chord_answers"), 16);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT student FROM sessions")).toString(), QStringLiteral("Ann, \"B\""));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT kind FROM sessions")).toString(), QStringLiteral("quiz"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT checked_at FROM checks WHERE id = 1")).toString(),
+              QStringLiteral("2026-03-07T09:30:00Z"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT right_chords FROM checks WHERE id = 1")).toInt(), 5);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT hearings FROM checks WHERE id = 1")).toInt(), 2);
+    // The second check of the question is kept, and counts for nothing.
+    EXPECT_EQ(db.value(QStringLiteral("SELECT first_check FROM checks WHERE id = 2")).toInt(), 0);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM chord_answers WHERE counted = 1")).toInt(), 7);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT answered FROM chord_answers WHERE check_id = 1 AND position = 2"))
+                  .toString(),
+              QStringLiteral("ii"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT correct FROM chord_answers WHERE check_id = 1 AND position = 2")).toInt(),
+              0);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT MIN(id) FROM chord_answers WHERE check_id = 2")).toInt(), 16);
+    EXPECT_EQ(db.value(QStringLiteral("PRAGMA user_version")).toInt(), ProgressSchema::kVersion);
+    EXPECT_EQ(db.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
+}
+
+// A wrong quality, or a blank cell, names no single function: kept as
+// answered, NULL as a function, and counted in the "other" column.
+TEST(ProgressStore, AnAnswerNamingNoChordCountsAsOther)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    {
+        ProgressStore store(ProgressFixture::storeAt(path));
+        CheckRecord qualities = ProgressFixture::check(kWhen, kPlayed, kPlayed);
+        qualities.answerMode = QStringLiteral("Qualities");
+        ChordAnswer& second = qualities.chords[1];
+        second.answered = QStringLiteral("min");
+        second.answeredRoman.clear();
+        second.correct = false;
+        ASSERT_EQ(store.write({qualities, qualities}), QString());
+    }
+    Reader db(path);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM chord_answers WHERE answered = 'min' AND"
+                                      " answered_roman IS NULL")).toInt(), 2);
+    const ConfusionTable all = ProgressQueries(db.db).confusions(ProgressQueries::Period::AllTime, 0, {});
+    EXPECT_EQ(all.counts[3][ConfusionTable::kOther], 2);  // IV answered as "min"
+    EXPECT_EQ(all.total(3), 2);
+    EXPECT_EQ(all.right[3], 0);
+}
+
+TEST(ProgressStore, ForeignKeysAreEnforced)
+{
+    TestFolder dir;
+    ProgressStore store(ProgressFixture::storeAt(dir.path(QStringLiteral("statistics.sqlite"))));
+    ASSERT_EQ(store.open(), QString());
+    QSqlQuery q(store.database());
+    EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO chord_answers (id, check_id, position, played, played_roman,"
+                                       " answered, correct, counted) VALUES (8, 1, 1, 'I', 'I', 'I', 1, 1)")));
+}
+
+// Version 1 as it was first stored, with one check, brought up to date.
+TEST(ProgressStore, UpgradesAVersionOneFile)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    {
+        Reader v1(path);
+        for (const char* sql : {
+                 "CREATE TABLE sessions (id INTEGER PRIMARY KEY, kind VARCHAR(16) NOT NULL, student VARCHAR(255),"
+                 " started_at VARCHAR(20) NOT NULL)",
+                 "CREATE TABLE checks (id INTEGER PRIMARY KEY, session_id INTEGER NOT NULL REFERENCES sessions(id),"
+                 " checked_at VARCHAR(20) NOT NULL, local_day INTEGER NOT NULL, question_file VARCHAR(255) NOT NULL,"
+                 " file_hash VARCHAR(40) NOT NULL, question_row SMALLINT NOT NULL, level SMALLINT, music_key VARCHAR(4),"
+                 " answer_mode VARCHAR(16) NOT NULL, first_check SMALLINT NOT NULL, right_chords SMALLINT NOT NULL,"
+                 " scored_chords SMALLINT NOT NULL)",
+                 "CREATE TABLE chord_answers (id INTEGER PRIMARY KEY, check_id INTEGER NOT NULL REFERENCES checks(id),"
+                 " position SMALLINT NOT NULL, played VARCHAR(8) NOT NULL, played_roman VARCHAR(8) NOT NULL,"
+                 " answered VARCHAR(8) NOT NULL, answered_roman VARCHAR(8), correct SMALLINT NOT NULL,"
+                 " counted SMALLINT NOT NULL)",
+                 "INSERT INTO sessions VALUES (1, 'practice', NULL, '2026-03-01T08:00:00Z')",
+                 "INSERT INTO checks VALUES (1, 1, '2026-03-01T08:00:00Z', 20513, 'Questions01', 'abc', 3, 1, 'C',"
+                 " 'Functions', 1, 6, 7)",
+                 "INSERT INTO chord_answers VALUES (8, 1, 1, 'I', 'I', 'I', 'I', 1, 0), (9, 1, 2, 'V', 'V', 'IV', 'IV', 0, 1),"
+                 " (10, 1, 3, 'I', 'I', 'I', 'I', 1, 1), (11, 1, 4, 'I', 'I', 'I', 'I', 1, 1),"
+                 " (12, 1, 5, 'I', 'I', 'I', 'I', 1, 1), (13, 1, 6, 'I', 'I', 'I', 'I', 1, 1),"
+                 " (14, 1, 7, 'I', 'I', 'I', 'I', 1, 1), (15, 1, 8, 'I', 'I', 'I', 'I', 1, 1)",
+                 "PRAGMA user_version = 1"}) {
+            QSqlQuery q(v1.db);
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << q.lastError().text().toStdString();
+        }
+    }
+    {
+        Recording r(ProgressFixture::storeAt(path));
+        r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+        ASSERT_TRUE(r.recorder->flush()) << r.deliveredNotes().join(u'\n').toStdString();
+    }
+    Reader db(path);
+    EXPECT_EQ(db.value(QStringLiteral("PRAGMA user_version")).toInt(), ProgressSchema::kVersion);
+    EXPECT_EQ(db.rows("checks"), 2);
+    EXPECT_TRUE(db.value(QStringLiteral("SELECT hearings FROM checks WHERE id = 1")).isNull());
+    EXPECT_EQ(db.value(QStringLiteral("SELECT hearings FROM checks WHERE id = 2")).toInt(), 2);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'checks_by_day'")).toInt(), 1);
+    // The old answers still count: V answered as IV once, besides the two
+    // right answers to V of the new check.
+    const ConfusionTable all = ProgressQueries(db.db).confusions(ProgressQueries::Period::AllTime, 0, {});
+    EXPECT_EQ(all.counts[4][3], 1);
+    EXPECT_EQ(all.total(4), 3);
+    EXPECT_EQ(all.right[4], 2);
+}
+
+TEST(ProgressStore, RefusesAFileOfANewerVersionAndKeepsIt)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    {
+        Reader future(path);
+        QSqlQuery(future.db).exec(QStringLiteral("PRAGMA user_version = 99"));
+    }
+    Recording r(ProgressFixture::storeAt(path));
+    r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+    EXPECT_FALSE(r.recorder->flush());
+    EXPECT_EQ(r.recorder->unsaved(), 1);
+    const QStringList notes = r.deliveredNotes();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("newer version"))) << notes[0].toStdString();
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}).isEmpty());
+}
+
+// A file that is no database, and one whose pages were overwritten: each is
+// kept under a dated name and a new record takes the answers.
+TEST(ProgressStore, SetsADamagedFileAsideWithTheDate)
+{
+    struct Case {
+        const char* name;
+        bool realDatabase;  // damage a real record rather than write text
+    };
+    for (const Case c : {Case{"not a database", false}, Case{"malformed", true}}) {
+        SCOPED_TRACE(c.name);
+        TestFolder dir;
+        const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+        if (c.realDatabase) {
+            {
+                ProgressStore store(ProgressFixture::storeAt(path));
+                std::vector<CheckRecord> many;
+                for (int i = 0; i < 200; ++i)
+                    many.push_back(ProgressFixture::check(kWhen, kPlayed, kTwoWrong));
+                ASSERT_EQ(store.write(many), QString());
+            }
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.seek(100);
+            f.write(QByteArray(8000, '\xA5'));
+        } else {
+            dir.write(QStringLiteral("statistics.sqlite"), QByteArray(5000, 'x'));
+        }
+        const QByteArray damaged = dir.read(QStringLiteral("statistics.sqlite"));
+
+        Recording r(ProgressFixture::storeAt(path));
+        r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+        r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+        EXPECT_TRUE(r.recorder->flush());
+        const QStringList notes = r.deliveredNotes();
+        ASSERT_EQ(notes.size(), 1);
+        EXPECT_TRUE(notes[0].contains(QStringLiteral("statistics.sqlite.damaged-2026-03-07"))) << notes[0].toStdString();
+        EXPECT_EQ(dir.read(QStringLiteral("statistics.sqlite.damaged-2026-03-07")), damaged);
+        r.recorder.reset();
+        Reader db(path);
+        EXPECT_EQ(db.rows("checks"), 2);
+    }
+}
+
+TEST(ProgressStore, ASecondDamagedFileOfTheDayGetsANameOfItsOwn)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    dir.write(QStringLiteral("statistics.sqlite.damaged-2026-03-07"), "first");
+    dir.write(QStringLiteral("statistics.sqlite"), "second");
+    EXPECT_EQ(ProgressStore::setAside(path, QDate(2026, 3, 7)), path + QStringLiteral(".damaged-2026-03-07-2"));
+    EXPECT_EQ(dir.read(QStringLiteral("statistics.sqlite.damaged-2026-03-07")), "first");
+    EXPECT_EQ(dir.read(QStringLiteral("statistics.sqlite.damaged-2026-03-07-2")), "second");
+}
+
+TEST(ProgressStore, NeverWritesThroughALink)
+{
+    TestFolder dir;
+    const QString target = dir.write(QStringLiteral("elsewhere"), "someone's file");
+    ASSERT_TRUE(QFile::link(target, dir.path(QStringLiteral("statistics.sqlite"))));
+    Recording r(ProgressFixture::storeAt(dir.path(QStringLiteral("statistics.sqlite"))));
+    r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+    EXPECT_FALSE(r.recorder->flush());
+    EXPECT_EQ(dir.read(QStringLiteral("elsewhere")), "someone's file");
+    ASSERT_EQ(r.deliveredNotes().size(), 1);
+    EXPECT_TRUE(r.notes[0].contains(QStringLiteral("not a regular file")));
+}
+
+TEST(ProgressStore, AMissingDriverIsToldOnceAndLosesNothingYet)
+{
+    TestFolder dir;
+    ProgressStore::Options o = ProgressFixture::storeAt(dir.path(QStringLiteral("statistics.sqlite")));
+    o.driver = QStringLiteral("QNOSUCHDRIVER");
+    Recording r(o);
+    for (int i = 0; i < 3; ++i) {
+        r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+        EXPECT_FALSE(r.recorder->flush());
+    }
+    EXPECT_EQ(r.recorder->unsaved(), 3);
+    const QStringList notes = r.deliveredNotes();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("libqt6sql6-sqlite"))) << notes[0].toStdString();
+    EXPECT_TRUE(notes[0].contains(dir.path(QStringLiteral("statistics.sqlite"))));
+}
+
+// Another program holds the write lock: the answers wait, and go in with
+// the next check once it lets go.
+TEST(ProgressStore, ALockedRecordKeepsTheAnswersUntilItIsFree)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    ProgressStore::Options o = ProgressFixture::storeAt(path);
+    o.busyTimeoutMs = 50;
+    Recording r(o);
+    r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+    ASSERT_TRUE(r.recorder->flush());
+    {
+        Reader other(path);
+        ASSERT_FALSE(SqlSteps::beginImmediate(other.db).isValid());
+        for (int i = 0; i < 2; ++i) {
+            r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+            EXPECT_FALSE(r.recorder->flush());
+        }
+        EXPECT_EQ(r.recorder->unsaved(), 2);
+        SqlSteps::rollback(other.db);
+    }
+    r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+    EXPECT_TRUE(r.recorder->flush());
+    const QStringList notes = r.deliveredNotes();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("locked"))) << notes[0].toStdString();
+    Reader db(path);
+    EXPECT_EQ(db.rows("checks"), 4);
+}
+
+TEST(ProgressStore, AnswersLeftAtTheEndAreTriedOnceMore)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    ProgressStore::Options o = ProgressFixture::storeAt(path);
+    o.busyTimeoutMs = 50;
+    auto other = std::make_unique<Reader>(path);
+    {
+        Recording r(o);
+        r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+        ASSERT_TRUE(r.recorder->flush());
+        ASSERT_FALSE(SqlSteps::beginImmediate(other->db).isValid());
+        r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+        EXPECT_FALSE(r.recorder->flush());
+        other.reset();  // lets go before the program ends
+    }
+    Reader db(path);
+    EXPECT_EQ(db.rows("checks"), 2);
+}
+
+TEST(ProgressStore, TwoProgramsRecordingAtOnceLoseNothing)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    QProcess a;
+    QProcess b;
+    for (QProcess* p : {&a, &b}) {
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        p->start(writerPath(), {path, QStringLiteral("200")});
+    }
+    for (QProcess* p : {&a, &b}) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+    Reader db(path);
+    EXPECT_EQ(db.rows("checks"), 400);
+    EXPECT_EQ(db.rows("chord_answers"), 3200);
+    EXPECT_EQ(db.rows("sessions"), 2);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM checks c JOIN chord_answers a ON a.check_id = c.id"
+                                      " WHERE a.id / 8 = c.id")).toInt(), 3200);
+}
+
+TEST(ProgressStore, AWriterKilledMidWriteLeavesTheRecordWhole)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    for (int round = 0; round < 3; ++round) {
+        QProcess writer;
+        writer.start(writerPath(), {path, QStringLiteral("loop")});
+        ASSERT_TRUE(writer.waitForStarted());
+        int lines = 0;
+        while (lines < 2 && writer.waitForReadyRead(60000))
+            lines += int(writer.readAll().count('\n'));
+        writer.kill();  // SIGKILL, whatever it is doing
+        writer.waitForFinished();
+        ASSERT_GE(lines, 2);
+    }
+    Reader db(path);
+    EXPECT_EQ(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    const int checks = db.rows("checks");
+    EXPECT_GE(checks, 300);
+    EXPECT_EQ(checks % 50, 0) << "a batch is stored whole or not at all";
+    EXPECT_EQ(db.rows("chord_answers"), checks * 8);
+}
+
+// A full disk: the answers wait; once there is room again they are all stored.
+TEST(ProgressStore, AFullDiskKeepsTheAnswersUntilThereIsRoom)
+{
+    if (SmallFileSystem::mountPoint().isEmpty()) {
+        SmallFileSystem::runCurrentTestInside(QStringLiteral("256k"));
+        return;
+    }
+    const QString folder = SmallFileSystem::mountPoint() + QStringLiteral("/data");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/statistics.sqlite");
+    Recording r(ProgressFixture::storeAt(path));
+    r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+    ASSERT_TRUE(r.recorder->flush());
+    SmallFileSystem::fill(SmallFileSystem::mountPoint());
+    for (int i = 0; i < 40; ++i)
+        r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kTwoWrong));
+    EXPECT_FALSE(r.recorder->flush());
+    EXPECT_EQ(r.recorder->unsaved(), 40);
+    const QStringList notes = r.deliveredNotes();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains(path)) << notes[0].toStdString();
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("full"))) << notes[0].toStdString();
+
+    ASSERT_TRUE(QFile::remove(SmallFileSystem::mountPoint() + QStringLiteral("/filler")));
+    r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+    EXPECT_TRUE(r.recorder->flush());
+    EXPECT_EQ(r.deliveredNotes().size(), 1);
+    r.recorder.reset();
+    Reader db(path);
+    EXPECT_EQ(db.rows("checks"), 42);
+    EXPECT_EQ(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+// The record on a read-only mount (a folder mounted so, or a file system
+// gone read-only after an error): the answers wait until it is writable.
+TEST(ProgressStore, AReadOnlyRecordKeepsTheAnswersUntilItIsWritable)
+{
+    if (SmallFileSystem::mountPoint().isEmpty()) {
+        SmallFileSystem::runCurrentTestInside(QStringLiteral("1m"));
+        return;
+    }
+    const QString mount = SmallFileSystem::mountPoint();
+    const QString data = mount + QStringLiteral("/data");
+    const QString view = mount + QStringLiteral("/view");
+    ASSERT_TRUE(QDir().mkpath(data));
+    ASSERT_TRUE(QDir().mkpath(view));
+    {
+        ProgressStore store(ProgressFixture::storeAt(data + QStringLiteral("/statistics.sqlite")));
+        ASSERT_EQ(store.write({ProgressFixture::check(kWhen, kPlayed, kPlayed)}), QString());
+    }
+    auto mountView = [&](const QStringList& args) { return QProcess::execute(QStringLiteral("mount"), args); };
+    ASSERT_EQ(mountView({QStringLiteral("--bind"), data, view}), 0);
+    ASSERT_EQ(mountView({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), view}), 0);
+
+    const QString path = view + QStringLiteral("/statistics.sqlite");
+    Recording r(ProgressFixture::storeAt(path));
+    r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+    EXPECT_FALSE(r.recorder->flush());
+    ASSERT_EQ(mountView({QStringLiteral("-o"), QStringLiteral("remount,bind,rw"), view}), 0);
+    r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+    EXPECT_TRUE(r.recorder->flush());
+    const QStringList notes = r.deliveredNotes();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("readonly"))) << notes[0].toStdString();
+    r.recorder.reset();
+    Reader db(path);
+    EXPECT_EQ(db.rows("checks"), 3);
+}

@@ -1,0 +1,339 @@
+#include "ProgressFixture.h"
+#include "app/WindowFixture.h"
+#include "controls/impgrid.h"
+#include "progress/AccuracyPlot.h"
+#include "progress/ConfusionHeatmap.h"
+#include "progress/ProgressLink.h"
+#include "progress/ProgressWindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTextEdit>
+
+namespace {
+
+// Reads the record as a second program would.
+struct Record {
+    explicit Record(const QString& path) : db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check")))
+    {
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~Record()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    }
+    QVariant value(const QString& sql) { return ProgressFixture::value(db, sql); }
+    QSqlDatabase db;
+};
+
+double luminance(const QColor& c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); }
+
+QString text(QTableWidget* t, int row, int col) { return t->item(row, col) ? t->item(row, col)->text() : QString(); }
+
+}
+
+class ProgressWindowTest : public WindowTest {
+protected:
+    QString recordPath() const { return folder(QStringLiteral("statistics.sqlite")); }
+    ProgressWindow* openProgress()
+    {
+        window->MyProgress->trigger();
+        processEvents();
+        return window->progress().window();
+    }
+    // Plays the question, answers it with `wrong` chords wrong, checks it
+    // and waits until the record has it.
+    void answerAndCheck(int wrong = 0)
+    {
+        play();
+        answerCurrent(wrong);
+        check();
+        window->progress().flush();
+    }
+    // Each check stored by a store of its own, so each is a session of its own.
+    void store(const CheckRecord& check)
+    {
+        ProgressStore s(ProgressFixture::storeAt(recordPath()));
+        ASSERT_EQ(s.write({check}), QString());
+    }
+};
+
+TEST_F(ProgressWindowTest, ACheckRecordsItsEightChordsAndALaterOneCountsForNothing)
+{
+    writeFiles(3, 2, 3);
+    start();
+    EXPECT_FALSE(QFile::exists(recordPath())) << "nothing of the record is opened at start-up";
+    play();
+    answerCurrent(2);
+    check();
+    EXPECT_EQ(box(window->Score).trimmed(), QStringLiteral("71.42%"));
+    check();  // Hide Answer
+    check();  // and check again
+    window->progress().flush();
+
+    Record db(recordPath());
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM checks")).toInt(), 2);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM chord_answers")).toInt(), 16);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM checks WHERE first_check = 1")).toInt(), 1);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT question_file || ' ' || level || ' ' || music_key || ' ' || answer_mode"
+                                      " || ' ' || right_chords || ' ' || hearings FROM checks WHERE id = 1"))
+                  .toString(),
+              QStringLiteral("Questions01 1 C Functions 5 1"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT kind FROM sessions")).toString(), QStringLiteral("practice"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT checked_at FROM checks WHERE id = 1")).toString(),
+              clock.toUTC().toString(Qt::ISODate));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM chord_answers WHERE check_id = 1 AND correct = 0")).toInt(), 2);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT played_roman FROM chord_answers WHERE check_id = 1 AND position = 7"))
+                  .toString(),
+              QStringLiteral("IV"));
+}
+
+// Chord-symbol answers are kept as typed and as functions, so they pool
+// with the others.
+TEST_F(ProgressWindowTest, ChordSymbolAnswersPoolWithFunctions)
+{
+    writeFiles(3, 1, 3);
+    start();
+    window->Chords1->trigger();
+    processEvents();
+    answerAndCheck();
+    Record db(recordPath());
+    EXPECT_EQ(db.value(QStringLiteral("SELECT answered || ' ' || answered_roman FROM chord_answers WHERE position = 2"))
+                  .toString(),
+              QStringLiteral("G V"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT answer_mode FROM checks")).toString(), QStringLiteral("Chord Symbols"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM chord_answers WHERE answered_roman = played_roman")).toInt(), 8);
+}
+
+TEST_F(ProgressWindowTest, AQuizCheckIsRecordedUnderTheStudentsName)
+{
+    writeFiles(3, 1, 3);
+    start();
+    dialogs.type(QStringLiteral("Ann Lee")).type(QStringLiteral("2")).press(Dialogs::Yes).press(Dialogs::Ok);
+    window->PrepareQuiz->trigger();
+    processEvents();
+    answerAndCheck();
+    Record db(recordPath());
+    EXPECT_EQ(db.value(QStringLiteral("SELECT kind || ':' || student FROM sessions")).toString(),
+              QStringLiteral("quiz:Ann Lee"));
+}
+
+// A record that cannot be written: the check scores as ever, the note
+// comes once, and nothing waits for a box.
+TEST_F(ProgressWindowTest, ARecordThatCannotBeWrittenIsToldOnceAndTheCheckGoesOn)
+{
+    writeFiles(3, 1, 3);
+    ASSERT_TRUE(QDir().mkpath(recordPath()));  // a folder where the file should be
+    start();
+    for (int i = 0; i < 2; ++i) {
+        play();
+        answerCurrent(0);
+        check();
+        EXPECT_EQ(box(window->Score).trimmed(), QStringLiteral("100.00%"));
+        next();
+    }
+    window->progress().flush();
+    processEvents();
+    const QStringList notes = window->progress().notes();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains(recordPath())) << notes[0].toStdString();
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("kept"))) << notes[0].toStdString();
+}
+
+// The views over a fixture, with the clock at Saturday 7 March 2026, 14:05
+// (local time): checks on the edges of today, of the last seven days and of
+// the week.
+TEST_F(ProgressWindowTest, TheViewsCountByDayAndWeek)
+{
+    writeFiles(3, 2, 3);
+    auto at = [](int month, int day, int h, int m, int s) { return QDateTime(QDate(2026, month, day), QTime(h, m, s)); };
+    const QString played = QStringLiteral("I V I V I V IV I");
+    CheckRecord d = ProgressFixture::check(at(2, 28, 23, 59, 59), played, QStringLiteral("I IV I IV I IV IV I"),
+                                           QStringLiteral("Questions02"));
+    store(d);  // seven days ago: all time only; week of 23 February
+    store(ProgressFixture::check(at(3, 1, 23, 59, 59), played, QStringLiteral("I V I IV I V IV I")));  // last 7 days
+    store(ProgressFixture::check(at(3, 2, 0, 0, 0), played, played));  // Monday: a new week
+    store(ProgressFixture::check(at(3, 6, 23, 59, 59), played, QStringLiteral("I IV I IV I IV IV I")));  // yesterday
+    store(ProgressFixture::check(at(3, 7, 0, 0, 0), played, QStringLiteral("I V I V I V V I")));  // today
+    store(ProgressFixture::check(at(3, 7, 9, 0, 0), played, QStringLiteral("I I I I I I I I"), QStringLiteral("Questions01"),
+                                 0, false));  // a later check: never counted
+    start();
+    ProgressWindow* w = openProgress();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+
+    // Where I am: the file practised last first; its last and best scores.
+    ASSERT_EQ(w->files->rowCount(), 2);
+    EXPECT_EQ(text(w->files, 0, 0), QStringLiteral("Questions01"));
+    EXPECT_EQ(text(w->files, 0, 2), QStringLiteral("86%"));
+    EXPECT_EQ(text(w->files, 0, 3), QStringLiteral("100%"));
+    EXPECT_EQ(text(w->files, 0, 5), QStringLiteral("4"));
+    EXPECT_EQ(text(w->files, 1, 0), QStringLiteral("Questions02"));
+    EXPECT_EQ(text(w->files, 1, 2), QStringLiteral("57%"));
+
+    // Chord by chord: V (row 4) this session, today, 7 days, all time.
+    EXPECT_EQ(text(w->chords, 4, 0), QStringLiteral("V"));
+    EXPECT_EQ(text(w->chords, 4, 1), QStringLiteral("-"));
+    EXPECT_EQ(text(w->chords, 4, 2), QStringLiteral("100% of 3"));
+    EXPECT_EQ(text(w->chords, 4, 3), QStringLiteral("67% of 12"));
+    EXPECT_EQ(text(w->chords, 4, 4), QStringLiteral("53% of 15"));
+    EXPECT_EQ(text(w->chords, 3, 2), QStringLiteral("0% of 1"));
+
+    // Confusions, all time: counts and shares in the cells, spoken texts.
+    ConfusionHeatmap* h = w->heatmap;
+    EXPECT_EQ(h->item(4, 3)->text(), QStringLiteral("7\n47%"));
+    EXPECT_EQ(h->item(4, 4)->text(), QStringLiteral("8\n53%"));
+    EXPECT_EQ(h->item(4, 3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("V answered as IV, 7 of 15"));
+    EXPECT_EQ(h->item(5, 5)->text(), QStringLiteral("-"));  // vi never played
+    EXPECT_EQ(w->largest->text(),
+              QStringLiteral("Largest confusions:\nV answered as IV: 7 of 15 over all time\nIV answered as V: 1 of 5 over all time"));
+    // Shades ordered by share; a row of fewer than five answers greyed.
+    const auto shade = [&](int r, int c) { return h->item(r, c)->data(Qt::BackgroundRole).value<QColor>(); };
+    EXPECT_GT(luminance(shade(4, 4)), luminance(shade(4, 3)));
+    EXPECT_GT(luminance(shade(4, 3)), luminance(shade(4, 0)));
+    EXPECT_NE(shade(3, 0), ConfusionHeatmap::greyed());
+    w->confusionPeriod->setCurrentIndex(2);  // the last 7 days
+    EXPECT_EQ(h->item(4, 3)->text(), QStringLiteral("4\n33%"));
+    EXPECT_EQ(shade(3, 0), ConfusionHeatmap::greyed());  // IV: four answers
+    EXPECT_TRUE(w->largest->text().contains(QStringLiteral("V answered as IV: 4 of 12 in the last 7 days")));
+
+    // Over time: two weeks from Monday; the later check left out.
+    const auto& points = w->plot->points();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].monday, QDate(2026, 2, 23));
+    EXPECT_EQ(points[0].right, 10);
+    EXPECT_EQ(points[0].scored, 14);
+    EXPECT_EQ(points[1].monday, QDate(2026, 3, 2));
+    EXPECT_EQ(points[1].right, 17);
+    EXPECT_EQ(points[1].scored, 21);
+    EXPECT_EQ(w->plot->accessibleDescription(),
+              QStringLiteral("Week of 23 Feb 2026: 71% of 14 chords; Week of 2 Mar 2026: 81% of 21 chords"));
+}
+
+TEST_F(ProgressWindowTest, ThisSessionCountsTheChecksOfThisRun)
+{
+    writeFiles(3, 1, 3);
+    store(ProgressFixture::check(clock, QStringLiteral("I V I V I V IV I"), QStringLiteral("I IV I IV I IV IV I")));
+    start();
+    answerAndCheck();
+    ProgressWindow* w = openProgress();
+    EXPECT_EQ(text(w->chords, 4, 1), QStringLiteral("100% of 3"));
+    EXPECT_EQ(text(w->chords, 4, 4), QStringLiteral("50% of 6"));
+}
+
+TEST_F(ProgressWindowTest, ContinueOpensTheFileLastPractisedButNotInAQuiz)
+{
+    writeFiles(3, 3, 3);
+    store(ProgressFixture::check(clock, QStringLiteral("I V I V I V IV I"), QStringLiteral("I V I V I V IV I"),
+                                 QStringLiteral("Questions03")));
+    start();
+    ProgressWindow* w = openProgress();
+    w->continueButton->click();
+    processEvents();
+    EXPECT_EQ(box(window->FileName), QStringLiteral("Questions03"));
+
+    window->FileName->setPlainText(QStringLiteral("Questions01"));
+    dialogs.type(QStringLiteral("Ann")).type(QStringLiteral("2")).press(Dialogs::Yes).press(Dialogs::Ok);
+    window->PrepareQuiz->trigger();
+    processEvents();
+    dialogs.press(Dialogs::Ok);
+    w->continueButton->click();
+    processEvents();
+    EXPECT_TRUE(dialogs.lastMessage().text.contains(QStringLiteral("quiz is in progress")));
+}
+
+TEST_F(ProgressWindowTest, PractiseWeakSpotsWritesTheSetAndOpensIt)
+{
+    writeFiles(20, 3, 20);
+    const QString played = QStringLiteral("I V I V I V IV I");
+    for (int i = 0; i < 6; ++i)
+        store(ProgressFixture::check(clock, played, QStringLiteral("I IV I IV I V IV I"), QStringLiteral("Questions02"), i));
+    start();
+    ProgressWindow* w = openProgress();
+    window->progress().seed = [] { return 42u; };
+    w->practise->click();
+    processEvents();
+    const QString set = folder(QStringLiteral("ChordQuests/WeakSpots.zav"));
+    ASSERT_TRUE(QFile::exists(set));
+    EXPECT_EQ(box(window->FileName), QStringLiteral("WeakSpots"));
+    EXPECT_EQ(window->QuestAns->RowCount(), 16);
+    EXPECT_TRUE(w->reasons->isVisible());
+    EXPECT_TRUE(w->reasons->text().contains(QStringLiteral("has V and IV, which you confused 12 times")))
+        << w->reasons->text().toStdString();
+    EXPECT_TRUE(window->txtFilename->text().startsWith(QStringLiteral("C  Maj  ")));
+    // Every question plays a MIDI file of the set's own.
+    for (int row = 0; row < 16; ++row)
+        EXPECT_EQ(window->QuestAns->Cells(0, row), QStringLiteral("WeakSpots_%1.mid").arg(row + 1, 2, 10, QLatin1Char('0')));
+
+    // The next set replaces it.
+    window->progress().seed = [] { return 43u; };
+    w->practise->click();
+    processEvents();
+    EXPECT_EQ(QDir(folder(QStringLiteral("ChordQuests"))).entryList({QStringLiteral("WeakSpots*")}).size(), 17);
+}
+
+// The export, read back by Python's csv module, equals the rows.
+TEST_F(ProgressWindowTest, TheExportReadsBackAsTheRows)
+{
+    writeFiles(3, 1, 3);
+    CheckRecord quiz = ProgressFixture::check(clock, QStringLiteral("I V I V I V IV I"), QStringLiteral("I IV I V I V IV I"));
+    quiz.session = CheckRecord::Session::Quiz;
+    quiz.student = QStringLiteral("Zoë \"Z\", Line\r\ntwo");
+    store(quiz);
+    CheckRecord formula = ProgressFixture::check(clock, QStringLiteral("I V I V I V IV I"), QStringLiteral("I V I V I V IV I"));
+    formula.session = CheckRecord::Session::Quiz;
+    formula.student = QStringLiteral("=HYPERLINK(\"x\")");
+    store(formula);
+    start();
+    ProgressWindow* w = openProgress();
+    const QString csv = folder(QStringLiteral("answers.csv"));
+    window->progress().askExportPath = [&] { return std::optional<QString>(csv); };
+    w->exportButton->click();
+    processEvents();
+    ASSERT_TRUE(QFile::exists(csv));
+
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                 "    print(json.dumps(list(csv.reader(f))))\n"),
+                  csv});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    ASSERT_EQ(rows.size(), 17);
+    EXPECT_EQ(rows[0].toArray()[0].toString(), QStringLiteral("checked_at"));
+    EXPECT_EQ(rows[0].toArray().size(), 17);
+
+    Record db(recordPath());
+    QSqlQuery q(db.db);
+    ASSERT_TRUE(q.exec(QStringLiteral(
+        "SELECT c.checked_at, s.kind, s.student, c.question_file, c.file_hash, c.question_row, c.level, c.music_key,"
+        " c.answer_mode, c.hearings, c.first_check, a.position, a.played, a.played_roman, a.answered,"
+        " a.answered_roman, a.correct FROM chord_answers a JOIN checks c ON c.id = a.check_id"
+        " JOIN sessions s ON s.id = c.session_id ORDER BY a.id")));
+    for (int r = 1; q.next(); ++r) {
+        const QJsonArray row = rows[r].toArray();
+        for (int c = 0; c < 17; ++c) {
+            QString stored = q.value(c).isNull() ? QString() : q.value(c).toString();
+            if (stored.startsWith(u'='))
+                stored.prepend(u'\'');
+            EXPECT_EQ(row[c].toString(), stored) << "row " << r << " column " << c;
+        }
+    }
+    EXPECT_EQ(rows[1].toArray()[2].toString(), quiz.student);
+    EXPECT_EQ(rows[9].toArray()[2].toString(), QStringLiteral("'=HYPERLINK(\"x\")"));
+}

@@ -1,0 +1,184 @@
+#include "progress/WeakSpotPicker.h"
+#include "support/FixtureCourse.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Answers = std::vector<ProgressQueries::RecentAnswer>;
+
+Answers answers(int right, int wrong, const QString& wrongAs = {})
+{
+    Answers out;
+    // Newest first, a wrong one every other answer until they are used up,
+    // so that a weak chord does not start with three right in a row.
+    const int n = right + wrong;
+    for (int i = 0; i < n; ++i) {
+        const bool isWrong = (i % 2 == 0 && wrong > 0);
+        if (isWrong) {
+            out.push_back({wrongAs, false});
+            --wrong;
+        } else if (right > 0) {
+            out.push_back({QString(), true});
+            --right;
+        } else {
+            out.push_back({wrongAs, false});
+            --wrong;
+        }
+    }
+    return out;
+}
+
+WeakSpotPicker::Candidate candidate(const QString& file, int row, const QString& chords)
+{
+    WeakSpotPicker::Candidate c;
+    c.file = file;
+    c.row = row;
+    const QStringList list = chords.split(u' ');
+    for (int i = 0; i < 8; ++i)
+        c.chords[size_t(i)] = list.value(i);
+    c.title = QStringLiteral("G  Maj  test");
+    return c;
+}
+
+// Sixty questions: a fifth hold both IV and V, the rest other chords.
+std::vector<WeakSpotPicker::Candidate> pool()
+{
+    const QStringList shapes = {
+        QStringLiteral("I IV V I IV V V I"),  QStringLiteral("I vi ii V I ii V I"), QStringLiteral("I iii vi ii V vi V I"),
+        QStringLiteral("I vi I vi ii ii V I"), QStringLiteral("I iii vi iii ii vi V I")};
+    std::vector<WeakSpotPicker::Candidate> out;
+    for (int i = 0; i < 60; ++i)
+        out.push_back(candidate(QStringLiteral("Questions%1").arg(1 + i / 20, 2, 10, QLatin1Char('0')), i % 20,
+                                shapes[i % shapes.size()]));
+    return out;
+}
+
+bool holdsBoth(const WeakSpotPicker::Candidate& c, const QString& a, const QString& b)
+{
+    return std::find(c.chords.begin(), c.chords.end(), a) != c.chords.end() &&
+           std::find(c.chords.begin(), c.chords.end(), b) != c.chords.end();
+}
+
+double shareHoldingBoth(const WeakSpotPicker& picker, const std::vector<WeakSpotPicker::Candidate>& candidates)
+{
+    int both = 0;
+    int all = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        for (const auto& p : picker.pick(candidates, {}, seed)) {
+            both += holdsBoth(p.question, QStringLiteral("IV"), QStringLiteral("V")) ? 1 : 0;
+            ++all;
+        }
+    }
+    return double(both) / all;
+}
+
+std::map<QString, Answers> confusingIVandV()
+{
+    return {{QStringLiteral("V"), answers(13, 7, QStringLiteral("IV"))},
+            {QStringLiteral("IV"), answers(14, 6, QStringLiteral("V"))},
+            {QStringLiteral("I"), answers(20, 0)},
+            {QStringLiteral("ii"), answers(20, 0)},
+            {QStringLiteral("vi"), answers(20, 0)},
+            {QStringLiteral("iii"), answers(20, 0)}};
+}
+
+}
+
+TEST(WeakSpotPicker, ConfusedPairsComeFarMoreOftenThanAtRandom)
+{
+    const WeakSpotPicker picker(confusingIVandV());
+    EXPECT_EQ(picker.confused(QStringLiteral("V"), QStringLiteral("IV")), 13);
+    const auto candidates = pool();
+    const double atRandom = 0.2;  // one shape in five holds both
+    EXPECT_GT(shareHoldingBoth(picker, candidates), 2 * atRandom);
+}
+
+TEST(WeakSpotPicker, TellsWhyAQuestionWasChosen)
+{
+    const WeakSpotPicker picker(confusingIVandV());
+    QString reason;
+    picker.weight(candidate(QStringLiteral("Questions01"), 0, QStringLiteral("I IV V I IV V V I")), &reason);
+    EXPECT_EQ(reason, QStringLiteral("has IV and V, which you confused 13 times"));
+    picker.weight(candidate(QStringLiteral("Questions01"), 0, QStringLiteral("I vi ii V I ii V I")), &reason);
+    EXPECT_EQ(reason, QStringLiteral("has V, right 13 of the last 20 times"));
+    picker.weight(candidate(QStringLiteral("Questions01"), 0, QStringLiteral("I vi I vi ii ii ii I")), &reason);
+    EXPECT_EQ(reason, QStringLiteral("review of chords you know"));
+}
+
+// Every progression of the course holds V or IV, so strong material is
+// what weighs least: the lighter half of the pool.
+TEST(WeakSpotPicker, KeepsAFloorOfStrongMaterial)
+{
+    const WeakSpotPicker picker(confusingIVandV());
+    std::vector<double> weights;
+    for (const auto& c : pool())
+        weights.push_back(picker.weight(c));
+    std::sort(weights.begin(), weights.end());
+    const double median = weights[weights.size() / 2];
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        const auto picks = picker.pick(pool(), {}, seed);
+        ASSERT_EQ(int(picks.size()), WeakSpotPicker::kSetSize);
+        const auto strong = std::count_if(picks.begin(), picks.end(), [&](const auto& p) { return p.weight <= median; });
+        EXPECT_GE(strong, WeakSpotPicker::kFloor) << "seed " << seed;
+        const auto review = std::count_if(picks.begin(), picks.end(),
+                                          [](const auto& p) { return p.reason == u"review of chords you know"; });
+        EXPECT_EQ(review, WeakSpotPicker::kFloor) << "seed " << seed;
+    }
+}
+
+TEST(WeakSpotPicker, NeverPicksTheQuestionsLastChecked)
+{
+    const WeakSpotPicker picker(confusingIVandV());
+    QSet<QString> avoid;
+    for (int row : {0, 5, 10, 15, 1})
+        avoid.insert(WeakSpotPicker::questionKey(QStringLiteral("Questions01"), row));
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        for (const auto& p : picker.pick(pool(), avoid, seed))
+            EXPECT_FALSE(avoid.contains(WeakSpotPicker::questionKey(p.question.file, p.question.row)));
+    }
+}
+
+TEST(WeakSpotPicker, ASeedGivesOneSet)
+{
+    const WeakSpotPicker picker(confusingIVandV());
+    auto keys = [&](std::uint32_t seed) {
+        QStringList out;
+        for (const auto& p : picker.pick(pool(), {}, seed))
+            out << WeakSpotPicker::questionKey(p.question.file, p.question.row);
+        return out;
+    };
+    EXPECT_EQ(keys(7), keys(7));
+    EXPECT_NE(keys(7), keys(8));
+}
+
+// Three right answers in a row clear a weakness: the chord, and the pairs
+// it was confused in, weigh nothing any more.
+TEST(WeakSpotPicker, AClearedWeaknessIsNoLongerFavoured)
+{
+    auto recent = confusingIVandV();
+    for (const QString& chord : {QStringLiteral("V"), QStringLiteral("IV")}) {
+        Answers& a = recent[chord];
+        a.insert(a.begin(), 3, ProgressQueries::RecentAnswer{QString(), true});
+        a.resize(WeakSpotPicker::kRecent);
+    }
+    const WeakSpotPicker picker(recent);
+    EXPECT_EQ(picker.weakness(QStringLiteral("V")), 0.0);
+    EXPECT_EQ(picker.confused(QStringLiteral("V"), QStringLiteral("IV")), 0);
+    for (const auto& c : pool())
+        EXPECT_EQ(picker.weight(c), 0.0);
+    EXPECT_NEAR(shareHoldingBoth(picker, pool()), 0.2, 0.08);
+}
+
+TEST(WeakSpotPicker, ReadsOnlyTheCourseFilesReached)
+{
+    TestFolder dir;
+    FixtureCourse::writeCourse(dir.path(), 4, 3);
+    const auto questions = WeakSpotPicker::courseQuestions(dir.path(QStringLiteral("ChordQuests")), 2);
+    ASSERT_EQ(questions.size(), 6u);
+    for (const auto& q : questions) {
+        EXPECT_TRUE(q.file == u"Questions01" || q.file == u"Questions02") << q.file.toStdString();
+        EXPECT_EQ(q.chords[0], QStringLiteral("I"));
+    }
+}
