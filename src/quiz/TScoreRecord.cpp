@@ -28,6 +28,7 @@ TScoreRecord::TScoreRecord(QWidget* parent)
 
 void TScoreRecord::clearLines()
 {
+    base_.reset();
     lines_.clear();
     showLines();
 }
@@ -40,6 +41,7 @@ void TScoreRecord::addLine(const QString& line)
 
 void TScoreRecord::setLines(const QStringList& lines)
 {
+    base_.reset();
     lines_ = lines;
     showLines();
 }
@@ -60,11 +62,17 @@ void TScoreRecord::applyNameAndColour(const FontSetting& font)
 void TScoreRecord::loadFromFile(const QString& path)
 {
     setLines(RtfReader::readLines(ScoreFile::read(path)));
+    basePath_ = path;
+    base_ = lines_;
 }
 
-void TScoreRecord::saveToFile(const QString& path) const
+void TScoreRecord::saveToFile(const QString& path)
 {
-    ScoreFile::writeAtomically(path, RtfWriter::write(lines_, font_));
+    const QStringList written = ScoreFile::save(path, basePath_ == path ? base_ : std::nullopt, lines_, font_);
+    if (written != lines_)
+        setLines(written);
+    basePath_ = path;
+    base_ = written;
 }
 
 // The box shows the lines as they are; an empty list and a list of one
