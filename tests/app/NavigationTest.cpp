@@ -197,6 +197,26 @@ TEST_F(WindowTest, APipeNamedAsAQuestionFileIsAFileError)
     EXPECT_EQ(box(w.FileName), "Questions01");
 }
 
+// A question file from someone else may name any path as its MIDI file;
+// only a bare name in the question folder is looked for.
+TEST_F(WindowTest, AMidiFileNamedOutsideTheQuestionFolderIsRefused)
+{
+    writeFiles(3);
+    TfrmFilePlayer& w = start();
+    dir.write("secret.mid", FixtureCourse::midiFile());
+    QList<FixtureCourse::Question> questions = FixtureCourse::simpleQuestions("Away", 2);
+    for (FixtureCourse::Question& q : questions)
+        q.midi = "../secret.mid";
+    FixtureCourse::writeQuestionFile(folder(), "Away", questions, true);
+    dialogs.choose(folder("ChordQuests/Away.zav")).press(Dialogs::Ok);
+    w.Open1->trigger();
+    EXPECT_EQ(dialogs.lastMessage().text,
+              "The question file names the MIDI file \"../secret.mid\", which is refused: it holds a folder "
+              "separator; a question file names only files in its own folder.");
+    EXPECT_FALSE(w.mmPlayer->isOpen());
+    EXPECT_FALSE(w.mmPlayer->FileName().contains("secret"));
+}
+
 TEST_F(WindowTest, AMissingMidiFileOnPrevious)
 {
     writeFiles(3);
