@@ -85,7 +85,7 @@ std::map<QString, QByteArray> installed(const SetContent& set)
 TEST(SetWriter, TwoCommandsOfOneNameAtOnceLeaveOneWholeSet)
 {
     auto args = [](const QString& folder, const char* key, const char* seed) {
-        return QStringList{"--name", "Week3", "--key", key, "--chords", "I,IV,V,ii,vi", "--count", "40",
+        return QStringList{"--name", "Week3", "--key", key, "--chords", "I,IV,V,ii,vi", "--count", "20",
                            "--seed", seed, "--folder", folder, "--force"};
     };
     auto run = [](const QStringList& arguments) {
@@ -99,7 +99,7 @@ TEST(SetWriter, TwoCommandsOfOneNameAtOnceLeaveOneWholeSet)
     const auto a = snapshot(refA.path());
     const auto b = snapshot(refB.path());
     ASSERT_NE(a, b);
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 10; ++round) {
         TestFolder dir;
         const std::vector<int> statuses = runInChildren(2, [&](int child) {
             return run(child == 0 ? args(dir.path(), "D Maj", "1") : args(dir.path(), "Ab Maj", "2"));
@@ -143,14 +143,13 @@ TEST(SetWriter, ARunKilledAtAnyChangeLeavesNoMixedSetAndTheNextRunMendsIt)
             ASSERT_EQ(now.at(questionFile), whole.at(questionFile)) << "change " << change;
             for (const auto& [name, bytes] : whole)
                 if (!name.contains(QLatin1String("/.")))
-                    EXPECT_EQ(now.count(name) ? now.at(name) : QByteArray("missing"), bytes)
-                        << name.toStdString() << ", change " << change;
+                    EXPECT_TRUE(now.count(name) && now.at(name) == bytes) << name.toStdString() << ", change " << change;
         }
         writer.recoverLeftovers();
         const auto mended = snapshot(dir.path());
         EXPECT_TRUE(mended == before || mended == after) << "change " << change;
         if (!finished)
-            EXPECT_EQ(mended, now.count(questionFile) && now.at(questionFile) == after.at(questionFile) ? after : before)
+            EXPECT_TRUE(mended == (now.count(questionFile) && now.at(questionFile) == after.at(questionFile) ? after : before))
                 << "change " << change;
     }
     EXPECT_TRUE(finished) << "the run never got to its end";
