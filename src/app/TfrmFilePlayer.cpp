@@ -7,6 +7,7 @@
 #include "controls/AccessibleFactory.h"
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
+#include "controls/SeekRepeatGuard.h"
 #include "controls/impgrid.h"
 #include "questions/LevelTable.h"
 #include "quiz/TScoreRecord.h"
@@ -154,6 +155,7 @@ void TfrmFilePlayer::buildControls(std::shared_ptr<PlaybackEngine> engine)
     trkProgress->setRange(0, 0);
     trkProgress->setTickPosition(QSlider::TicksBelow);
     trkProgress->setFocusPolicy(Qt::ClickFocus);
+    seekGuard = new SeekRepeatGuard(trkProgress);
 
     auto gradButton = [](QWidget* parent, const char* name, const QString& caption, QRect r) {
         auto* b = new TGradButton(parent);

@@ -26,6 +26,7 @@ class QTimer;
 class QToolButton;
 class ElasticForm;
 class PlaybackEngine;
+class SeekRepeatGuard;
 class TGradButton;
 class TQuibButton1;
 class TScoreRecord;
@@ -161,6 +162,7 @@ public:
     QLineEdit* txtFilename = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QSlider* trkProgress = nullptr;
+    SeekRepeatGuard* seekGuard = nullptr;  // a failed seek is not repeated
     TGradButton* Previous = nullptr;
     TGradButton* NextQuest = nullptr;
     TMediaPlayer* mmPlayer = nullptr;
