@@ -36,6 +36,26 @@ QString OpenFolder::folderOf(const QString& filePath) { return QFileInfo(filePat
 
 QByteArray OpenFolder::nameOf(const QString& filePath) { return QFile::encodeName(QFileInfo(filePath).fileName()); }
 
+QString OpenFolder::makePath(const QString& folder, mode_t mode)
+{
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    for (qsizetype from = 1;;) {
+        const qsizetype slash = clean.indexOf(QLatin1Char('/'), from);
+        const QString part = slash < 0 ? clean : clean.left(slash);
+        const QByteArray name = QFile::encodeName(part);
+        struct stat st {};
+        if (::stat(name.constData(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode))
+                return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(part));
+        } else if (::mkdir(name.constData(), mode) != 0 && errno != EEXIST) {
+            return QString::fromLocal8Bit(std::strerror(errno));
+        }
+        if (slash < 0)
+            return {};
+        from = slash + 1;
+    }
+}
+
 bool OpenFolder::entry(const QByteArray& name, struct stat& st) const
 {
     return ::fstatat(fd_, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;

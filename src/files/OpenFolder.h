@@ -29,6 +29,11 @@ public:
     static QString folderOf(const QString& filePath);
     static QByteArray nameOf(const QString& filePath);
 
+    // Makes the folder and every missing one above it with the mode (less
+    // the umask). Why it could not, as a clause ("/a/file is not a folder",
+    // the system's reason), or an empty text when the folder is there.
+    static QString makePath(const QString& folder, mode_t mode);
+
     // lstat of a name in the folder: a link is described as a link. False
     // with errno set when there is nothing of that name or it cannot be asked.
     bool entry(const QByteArray& name, struct stat& st) const;

@@ -3,6 +3,7 @@
 #include "SetName.h"
 #include "files/CheckedFile.h"
 #include "files/FileLock.h"
+#include "files/OpenFolder.h"
 #include "questions/GridFile.h"
 
 #include <QDir>
@@ -76,27 +77,6 @@ QString obstacle(const QString& path)
     if (S_ISDIR(st.st_mode))
         return QStringLiteral("a folder");
     return QStringLiteral("not a regular file");
-}
-
-// Makes the folder and those above it, saying why one cannot be made.
-void makeFolders(const QString& folder)
-{
-    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
-    qsizetype from = 1;
-    for (;;) {
-        const qsizetype slash = clean.indexOf(QLatin1Char('/'), from);
-        const QString part = slash < 0 ? clean : clean.left(slash);
-        struct stat st {};
-        if (::stat(QFile::encodeName(part).constData(), &st) == 0) {
-            if (!S_ISDIR(st.st_mode))
-                fail(QStringLiteral("cannot create the folder %1: %2 is not a folder").arg(folder, part));
-        } else if (::mkdir(QFile::encodeName(part).constData(), 0777) != 0 && errno != EEXIST) {
-            fail(QStringLiteral("cannot create the folder %1: %2").arg(folder, systemError()));
-        }
-        if (slash < 0)
-            return;
-        from = slash + 1;
-    }
 }
 
 }
@@ -204,7 +184,8 @@ void SetWriter::recover() const
 
 SetWriter::Result SetWriter::install(const SetContent& content, bool replace) const
 {
-    makeFolders(folder_);
+    if (const QString why = OpenFolder::makePath(folder_, 0777); !why.isEmpty())
+        fail(QStringLiteral("cannot create the folder %1: %2").arg(folder_, why));
     // One run at a time for a name, from the check until the set is in:
     // two runs would otherwise mix their files.
     const FileLock lock(path(SetName::questionFile(name_)));
