@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -93,7 +94,8 @@ private:
 
 }
 
-void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows, const QString& name)
+void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows, const QString& name,
+                     const std::vector<int>& maxCellChars)
 {
     LineReader in(bytes);
     in.skipLine();
@@ -130,19 +132,31 @@ void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows, con
                 table.clearCells(c + 1, lastCol, 0, lastRow);
                 return;
             }
-            table.setCell(c, int(r), in.readLine());
+            QString text = in.readLine();
+            if (!maxCellChars.empty()) {
+                const int most = maxCellChars[std::min<size_t>(size_t(c), maxCellChars.size() - 1)];
+                if (text.size() > most)
+                    throw fileError(QStringLiteral("%1 has a cell of %2 characters in row %3, column %4; at most "
+                                                   "%5 fit there")
+                                        .arg(fileLabel(name))
+                                        .arg(text.size())
+                                        .arg(r)
+                                        .arg(c)
+                                        .arg(most));
+            }
+            table.setCell(c, int(r), std::move(text));
         }
     }
 }
 
-void GridFile::load(const QString& path, CellTable& table, int maxRows)
+void GridFile::load(const QString& path, CellTable& table, int maxRows, const std::vector<int>& maxCellChars)
 {
     const RegularFile::ReadResult file = RegularFile::read(path);
     if (file.failure == RegularFile::ReadResult::Missing)
         throw fileError(QStringLiteral("File not found"));
     if (!file.ok())
         throw fileError(RegularFile::errorText(file, path));
-    parse(file.bytes, table, maxRows, path);
+    parse(file.bytes, table, maxRows, path, maxCellChars);
 }
 
 QByteArray GridFile::serialize(const CellTable& table)

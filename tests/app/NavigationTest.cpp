@@ -181,6 +181,23 @@ TEST_F(WindowTest, AFileOfHugeColumnOrQuestionCountsIsRefusedAtOnce)
     EXPECT_EQ(box(w.FileName), "Questions01");
 }
 
+// A chord cell of a thousand characters would make every repaint of the
+// answer grid measure it: the file is refused, naming the cell.
+TEST_F(WindowTest, AQuestionFileWithACellLongerThanItsUseIsRefused)
+{
+    writeFiles(3);
+    TfrmFilePlayer& w = start();
+    QList<FixtureCourse::Question> questions = FixtureCourse::simpleQuestions("Long", 2);
+    questions[1].chords[2] = QString(1000, u'V');
+    FixtureCourse::writeQuestionFile(folder(), "Long", questions, true);
+    dialogs.choose(folder("ChordQuests/Long.zav")).press(Dialogs::Ok);
+    w.Open1->trigger();
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("The file \"%1\" has a cell of 1000 characters in row 1, column 3; at most 16 fit there.")
+                  .arg(folder("ChordQuests/Long.zav")));
+    EXPECT_EQ(box(w.FileName), "Questions01");
+}
+
 TEST_F(WindowTest, APipeNamedAsAQuestionFileIsAFileError)
 {
     writeFiles(3);
