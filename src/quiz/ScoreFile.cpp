@@ -17,13 +17,24 @@
 
 namespace {
 constexpr qsizetype kExtension = 4;  // ".rtf"
+
+// Control characters, and those that act like them in a file name: line and
+// paragraph separators break a listing's lines, and the direction controls
+// make a name show as another ("Anna\u202Eftr.exe").
+bool isControl(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    return ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line
+        || ch.category() == QChar::Separator_Paragraph || u == 0x061C || u == 0x200E || u == 0x200F
+        || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
 }
 
 void ScoreFile::validateStudentName(const QString& name, qsizetype longestName)
 {
     bool refused = name.isEmpty() || name == u"." || name == u"..";
     for (QChar ch : name)
-        refused = refused || ch == u'/' || ch == u'\\' || ch.category() == QChar::Other_Control;
+        refused = refused || ch == u'/' || ch == u'\\' || isControl(ch);
     if (refused)
         throw std::runtime_error(
             "A scores file name cannot be empty, \".\" or \"..\", nor contain \"/\", \"\\\" or control characters.");

@@ -29,6 +29,10 @@ TEST(StudentName, RefusesNamesThatAreNotAFileOfTheirOwn)
         QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("../Anna"), QStringLiteral("a/b"),
         QStringLiteral("/etc/passwd"), QStringLiteral("..\\Anna"), QStringLiteral("a\\b"), QStringLiteral("Anna\n"),
         QStringLiteral("An\tna"), QString(QChar(0)), QStringLiteral("x") + QChar(0x85),
+        // Direction controls and line or paragraph separators.
+        QStringLiteral("Anna") + QChar(0x202E) + QStringLiteral("ftr.exe"), QStringLiteral("a") + QChar(0x2066),
+        QStringLiteral("a") + QChar(0x200F), QStringLiteral("An") + QChar(0x2028) + QStringLiteral("na"),
+        QStringLiteral("An") + QChar(0x2029) + QStringLiteral("na"),
     };
     for (const QString& name : refused) {
         try {
@@ -46,7 +50,8 @@ TEST(StudentName, UsesEveryOtherNameAsTyped)
 {
     for (const QString& name : {QStringLiteral("Anna"), QStringLiteral(" Anna Müller "), QStringLiteral("..."),
                                 QStringLiteral(".Anna"), QStringLiteral("O'Brien; rm -rf"), QStringLiteral("日本 😀"),
-                                QStringLiteral("a:b*c?")}) {
+                                QStringLiteral("a:b*c?"),
+                                QStringLiteral("\u0645\u06CC\u200C\u0631\u0648\u0645")}) {  // a joiner within a word
         EXPECT_NO_THROW(ScoreFile::validateStudentName(name, kAnyLength)) << name.toStdString();
         EXPECT_EQ(ScoreFile::pathFor(QStringLiteral("/srv/Zav_Music"), name),
                   QStringLiteral("/srv/Zav_Music/") + name + QStringLiteral(".rtf"));
