@@ -239,7 +239,6 @@ private:
     void commonModeSteps(QAction* item);
     void loadQuestionFile(const QString& path);
     std::optional<QString> askScoresFileName(const QString& prompt);
-    void setScoreFileAttributes(bool hiddenReadOnly);
     std::optional<QString> existingScoresFile();
     void writeScoreFile();
     QDateTime now() const;

@@ -387,4 +387,28 @@ TEST_F(QuizTest, AScoreFileThatCannotBeWrittenShowsTheErrorAndStaysAsItWas)
     EXPECT_EQ(dialogs.lastMessage().text, "Cannot create file \"" + path + "\". Input/output error.");
     EXPECT_FALSE(dialogs.messageTexts().contains("END OF QUIZ. Do you wish to review score?"));
     EXPECT_EQ(dir.read("anna.rtf"), before);
+    // The quiz is over all the same, and the file is kept as it was kept.
+    EXPECT_TRUE(w.isChecked(w.Off1));
+    expectState(w, "after the failed write", kOff);
+    EXPECT_TRUE(FileAttributes::isReadOnly(path));
+    EXPECT_TRUE(FileAttributes::isHidden(path));
+}
+
+TEST_F(QuizTest, AContinuedTestLeftWithOffLeavesTheFileHiddenAndReadOnly)
+{
+    writeFiles(8);
+    TfrmFilePlayer& w = start();
+    prepare("gus", "1", true);
+    play();
+    dialogs.press(Dialogs::No);
+    check();
+    const QString path = scoreFile("gus");
+    ASSERT_TRUE(FileAttributes::isReadOnly(path));
+
+    prepare("gus", "1", false);
+    EXPECT_FALSE(FileAttributes::isReadOnly(path));  // plain while the test runs
+    w.Off1->trigger();
+    processEvents();
+    EXPECT_TRUE(FileAttributes::isReadOnly(path));
+    EXPECT_TRUE(FileAttributes::isHidden(path));
 }
