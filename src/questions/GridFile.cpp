@@ -56,7 +56,7 @@ public:
     // A count: blanks and control characters (line ends included) are
     // passed over, the next run of printable characters is converted, and
     // the rest of that line is dropped. Nothing left yields 0.
-    int readCount()
+    int readCount(const QString& name)
     {
         while (data_ != end_ && static_cast<unsigned char>(*data_) <= 32)
             ++data_;
@@ -70,7 +70,9 @@ public:
         bool ok = false;
         const int value = word.toInt(&ok, 10);
         if (!ok)
-            throw fileError(QStringLiteral("Invalid numeric input"));
+            throw fileError(name.isEmpty() ? QStringLiteral("Invalid numeric input")
+                                           : QStringLiteral("Invalid numeric input in the file \"%1\"")
+                                                 .arg(QDir::toNativeSeparators(name)));
         return value;
     }
 
@@ -101,7 +103,7 @@ void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows, con
     in.skipLine();
     in.skipLine();
 
-    const int cols = in.readCount();
+    const int cols = in.readCount(name);
     if (cols > MaxColCount)
         throw fileError(QStringLiteral("%1 has %2 columns; at most %3 can be read")
                             .arg(fileLabel(name))
@@ -109,7 +111,7 @@ void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows, con
                             .arg(MaxColCount));
     const int oldCols = table.ColCount();
     table.setColCount(cols);
-    const int rows = in.readCount();
+    const int rows = in.readCount(name);
     if (rows > maxRows) {
         table.setColCount(oldCols);
         throw fileError(QStringLiteral("%1 holds %2 questions; at most %3 can be asked")

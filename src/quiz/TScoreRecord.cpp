@@ -5,6 +5,8 @@
 #include "quiz/ScoreFile.h"
 
 #include <QApplication>
+#include <QDir>
+#include <stdexcept>
 #include <QPalette>
 #include <QTextEdit>
 
@@ -61,7 +63,17 @@ void TScoreRecord::applyNameAndColour(const FontSetting& font)
 
 void TScoreRecord::loadFromFile(const QString& path)
 {
-    setLines(RtfReader::readLines(ScoreFile::read(path)));
+    const QByteArray bytes = ScoreFile::read(path);
+    QStringList lines;
+    try {
+        lines = RtfReader::readLines(bytes);
+    } catch (const std::runtime_error& e) {
+        // Which file could not be loaded: Review and Print name no file.
+        throw std::runtime_error(QStringLiteral("%1 from the file \"%2\"")
+                                     .arg(QString::fromUtf8(e.what()), QDir::toNativeSeparators(path))
+                                     .toStdString());
+    }
+    setLines(lines);
     basePath_ = path;
     base_ = lines_;
 }

@@ -29,7 +29,8 @@ public:
     FontSetting currentFont() const { return font_; }
 
     // Replaces the text with a score file's (RTF, or plain text); the
-    // format stays. Errors: "Cannot open file ..." or "Failed to Load Stream".
+    // format stays. Errors: "Cannot open file ..." or "Failed to Load Stream
+    // from the file "<path>"".
     void loadFromFile(const QString& path);
     // Writes the whole text as RTF in the current format, atomically. Lines
     // another program added to the file since it was loaded here are kept,

@@ -98,6 +98,13 @@ TEST(GridFile, AWordForTheColumnCountLeavesTheTableAlone)
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Invalid numeric input");
     }
+    try {
+        CellTable named;
+        GridFile::parse(fileOf({"h", "h", "ten", "1"}), named, INT_MAX, QStringLiteral("/q/Week3.zav"));
+        FAIL() << "a word read as a count";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Invalid numeric input in the file \"/q/Week3.zav\"");
+    }
     EXPECT_EQ(before.ColCount(), 2);
     EXPECT_EQ(cellsOf(before), kSmallCells);
 }

@@ -137,7 +137,7 @@ TEST(ScoreRecord, AFailedLoadKeepsTheWorkingCopy)
         window.loadFromFile(broken);
         FAIL() << "loaded a broken file";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Failed to Load Stream");
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Failed to Load Stream from the file \"%1\"").arg(broken));
     }
     EXPECT_EQ(window.lines(), kEntry);
 
