@@ -60,6 +60,14 @@ protected:
         window->PrepareQuiz->trigger();
         processEvents();
     }
+    // A new one-question test answered and checked, its review declined.
+    void recordOneQuestion(const QString& name)
+    {
+        prepare(name, "1", true);
+        play();
+        dialogs.press(Dialogs::No);
+        check();
+    }
     QString scoreFile(const QString& name) const { return folder(name + ".rtf"); }
     QStringList fileLines(const QString& name)
     {
@@ -199,10 +207,7 @@ TEST_F(QuizTest, AContinuedTestAddsToTheFileAndReviewWritesTwice)
 {
     writeFiles(8);
     TfrmFilePlayer& w = start();
-    prepare("eve", "1", true);
-    play();
-    dialogs.press(Dialogs::No);
-    check();
+    recordOneQuestion("eve");
     ASSERT_EQ(fileLines("eve").size(), 3);
 
     prepare("eve", "1", false);
@@ -292,10 +297,7 @@ TEST_F(QuizTest, PrintingWithNoDefaultPrinterLeavesTheFilePlain)
     writeFiles(8);
     printerLookup = [] { return QPrinterInfo(); };
     TfrmFilePlayer& w = start();
-    prepare("ivy", "1", true);
-    play();
-    dialogs.press(Dialogs::No);
-    check();
+    recordOneQuestion("ivy");
     ASSERT_TRUE(FileAttributes::isHidden(scoreFile("ivy")));
 
     dialogs.type("ivy").press(Dialogs::Yes).press(Dialogs::Ok);
@@ -358,10 +360,7 @@ TEST_F(QuizTest, AScoreFileThatCannotBeWrittenShowsTheErrorAndStaysAsItWas)
     } disarm;
     writeFiles(8);
     TfrmFilePlayer& w = start();
-    prepare("anna", "1", true);
-    play();
-    dialogs.press(Dialogs::No);
-    check();
+    recordOneQuestion("anna");
     const QString path = scoreFile("anna");
     const QByteArray before = dir.read("anna.rtf");
 
@@ -398,10 +397,7 @@ TEST_F(QuizTest, AContinuedTestLeftWithOffLeavesTheFileHiddenAndReadOnly)
 {
     writeFiles(8);
     TfrmFilePlayer& w = start();
-    prepare("gus", "1", true);
-    play();
-    dialogs.press(Dialogs::No);
-    check();
+    recordOneQuestion("gus");
     const QString path = scoreFile("gus");
     ASSERT_TRUE(FileAttributes::isReadOnly(path));
 
