@@ -11,7 +11,12 @@
 // Installed (under a prefix P, the executable in P/bin), the course and the
 // help are read from P/share/vorelle, which students cannot write; score
 // files and teachers' own question sets go to the user's data folder
-// (~/.local/share/Vorelle, or $XDG_DATA_HOME/Vorelle), created on first use.
+// ($XDG_DATA_HOME/Vorelle when that is an absolute path, else
+// ~/.local/share/Vorelle, the home folder taken from the account when HOME
+// is not set), created on first use, readable by the user alone (0700).
+// Links in that folder are not followed when a file is written (see
+// CheckedFile): the program treats every folder it writes in as one others
+// might share.
 struct InstallLayout {
     QString dataFolder;   // ChordQuests/ of the course and "Chord Help.pdf"
     QString userFolder;   // score files, and ChordQuests/ of one's own sets
@@ -24,7 +29,7 @@ struct InstallLayout {
     static InstallLayout current();
     // The user's data folder. Named here rather than after the running
     // application, so that the program and the teachers' command agree on it
-    // whatever their application names.
+    // whatever their application names. Empty when no home folder is known.
     static QString userDataFolder();
 
     // The question folder inside either folder, with a trailing separator.
@@ -32,7 +37,8 @@ struct InstallLayout {
     // A question's MIDI file: the one in the user's own question folder when
     // it is there (a teacher's set), else the course's.
     static QString questionMedia(const QString& userFolder, const QString& dataFolder, const QString& midiFile);
-    // Makes the folder when it is missing; throws std::runtime_error naming
-    // it when it cannot be made.
+    // Makes the folder when it is missing (0700, less the umask); throws
+    // std::runtime_error naming it and saying why when it cannot be made, or
+    // when it is empty (no home folder known).
     static void makeFolder(const QString& folder);
 };

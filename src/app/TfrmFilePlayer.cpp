@@ -8,6 +8,7 @@
 #include "controls/AccessibleFactory.h"
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
+#include "controls/SeekRepeatGuard.h"
 #include "controls/impgrid.h"
 #include "progress/ProgressLink.h"
 #include "questions/LevelTable.h"
@@ -157,6 +158,7 @@ void TfrmFilePlayer::buildControls(std::shared_ptr<PlaybackEngine> engine)
     trkProgress->setRange(0, 0);
     trkProgress->setTickPosition(QSlider::TicksBelow);
     trkProgress->setFocusPolicy(Qt::ClickFocus);
+    seekGuard = new SeekRepeatGuard(trkProgress);
 
     auto gradButton = [](QWidget* parent, const char* name, const QString& caption, QRect r) {
         auto* b = new TGradButton(parent);

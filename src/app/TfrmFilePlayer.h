@@ -28,6 +28,7 @@ class ElasticForm;
 class ListeningAids;
 class PlaybackEngine;
 class ProgressLink;
+class SeekRepeatGuard;
 class TGradButton;
 class TQuibButton1;
 class TScoreRecord;
@@ -170,6 +171,7 @@ public:
     QLineEdit* txtFilename = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QSlider* trkProgress = nullptr;
+    SeekRepeatGuard* seekGuard = nullptr;  // a failed seek is not repeated
     TGradButton* Previous = nullptr;
     TGradButton* NextQuest = nullptr;
     TMediaPlayer* mmPlayer = nullptr;
@@ -252,7 +254,6 @@ private:
     void commonModeSteps(QAction* item);
     void loadQuestionFile(const QString& path);
     std::optional<QString> askScoresFileName(const QString& prompt);
-    void setScoreFileAttributes(bool hiddenReadOnly);
     std::optional<QString> existingScoresFile();
     void writeScoreFile();
     QDateTime now() const;

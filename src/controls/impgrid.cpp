@@ -21,10 +21,10 @@ void Timpgrid::SaveToFile(const QString& path) const
     GridFile::save(path, table());
 }
 
-void Timpgrid::LoadFromFile(const QString& path, int maxRows)
+void Timpgrid::LoadFromFile(const QString& path, int maxRows, const std::vector<int>& maxCellChars)
 {
     try {
-        GridFile::load(path, table(), maxRows);
+        GridFile::load(path, table(), maxRows, maxCellChars);
     } catch (...) {
         // A count may already be in force when a later line fails.
         cellsReplaced();

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <climits>
+#include <vector>
 
 // The program's grid: banded data rows, left or right justified text, a
 // font of its own for fixed cells, optional vertical labels in the top
@@ -16,7 +17,7 @@ public:
     // Errors are std::runtime_error with the file's reason. A file with more
     // than maxRows rows is refused and leaves the grid as it was.
     void SaveToFile(const QString& path) const;
-    void LoadFromFile(const QString& path, int maxRows = INT_MAX);
+    void LoadFromFile(const QString& path, int maxRows = INT_MAX, const std::vector<int>& maxCellChars = {});
 
     QColor LightColor() const { return lightColor_; }
     void setLightColor(const QColor& c);

@@ -1,5 +1,7 @@
 #include "files/CheckedFile.h"
 
+#include "files/OpenFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,20 +66,13 @@ QByteArray randomChars()
     return chars;
 }
 
-// A symbolic link is replaced by the file it names, not by a file of its own.
-QString resolved(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    const QString target = info.canonicalFilePath();
-    return target.isEmpty() ? info.symLinkTarget() : target;
-}
-
 // The new file beside the target, between its creation and the rename.
 class NewFile {
 public:
-    NewFile(const QString& path, bool counted) : path_(path), counted_(counted) {}
+    NewFile(const OpenFolder& folder, const QString& path, bool counted)
+        : folder_(folder), path_(path), counted_(counted)
+    {
+    }
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
     ~NewFile()
@@ -85,17 +80,18 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
         if (!name_.isEmpty())
-            ::unlink(name_.constData());
+            ::unlinkat(folder_.fd(), name_.constData(), 0);
     }
 
-    void create(const QByteArray& folder, const QByteArray& targetName)
+    void create(const QByteArray& targetName)
     {
         for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
-            const QByteArray name = folder + "/." + targetName + '.' + randomChars();
+            const QByteArray name = "." + targetName + '.' + randomChars();
             if (beginStep(counted_) == Outcome::Fail)
                 fail();
-            // 0666 less the umask, as any new file of the user's.
-            fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            // 0666 less the umask, as any new file of the user's. O_EXCL
+            // already refuses a link of the name; O_NOFOLLOW says so.
+            fd_ = ::openat(folder_.fd(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (fd_ >= 0) {
                 name_ = name;
                 return;
@@ -159,9 +155,12 @@ public:
             fail();
     }
 
+    // Within the opened folder; a link of the target's name is replaced
+    // itself, never what it names.
     void renameTo(const QByteArray& target)
     {
-        if (beginStep(counted_) == Outcome::Fail || ::rename(name_.constData(), target.constData()) != 0)
+        if (beginStep(counted_) == Outcome::Fail
+            || ::renameat(folder_.fd(), name_.constData(), folder_.fd(), target.constData()) != 0)
             fail();
         name_.clear();
     }
@@ -169,6 +168,7 @@ public:
 private:
     [[noreturn]] void fail() const { raiseError(path_, errno); }
 
+    const OpenFolder& folder_;
     QString path_;  // as the caller named it, for the message
     bool counted_;
     QByteArray name_;
@@ -179,40 +179,37 @@ private:
 
 bool CheckedFile::syncFolder(const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int result = 0;
-    do
-        result = ::fsync(fd);
-    while (result != 0 && errno == EINTR);
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    // A file system that cannot sync a folder says EINVAL, and has nothing
-    // more to do.
-    return result == 0 || error == EINVAL;
+    const OpenFolder opened(folder, std::nothrow);
+    return opened.isOpen() && opened.sync();
 }
 
 void CheckedFile::replace(const QString& path, const QByteArray& bytes, Durability durability)
 {
     const bool counted = planned.path.isEmpty() || planned.path == path;
-    const QFileInfo target(resolved(path));
-    const QByteArray targetPath = QFile::encodeName(target.absoluteFilePath());
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    const OpenFolder folder(OpenFolder::folderOf(path), std::nothrow);
+    if (!folder.isOpen())
+        raiseError(path, errno);
+    const QByteArray name = OpenFolder::nameOf(path);
     struct stat old {};
-    const bool replacing = ::stat(targetPath.constData(), &old) == 0;
+    const bool replacing = folder.entry(name, old);
+    // In a folder others can write to, a link of the file's name could send
+    // the write anywhere the writer may write: it is never followed.
+    if (replacing && S_ISLNK(old.st_mode))
+        throw std::runtime_error(QStringLiteral("Cannot create file \"%1\". It is a symbolic link, which is never "
+                                                "written through; remove it or choose another name")
+                                     .arg(QDir::toNativeSeparators(path))
+                                     .toStdString());
 
-    NewFile file(path, counted);
-    file.create(folder, QFile::encodeName(target.fileName()));
+    NewFile file(folder, path, counted);
+    file.create(name);
     if (replacing)
         file.setMode(old.st_mode);
     file.write(bytes);
     if (durability == Durability::Synced)
         file.sync();
     file.close();
-    file.renameTo(targetPath);
-    if (durability == Durability::Synced && (beginStep(counted) == Outcome::Fail || !syncFolder(QFile::decodeName(folder))))
+    file.renameTo(name);
+    if (durability == Durability::Synced && (beginStep(counted) == Outcome::Fail || !folder.sync()))
         raiseError(path, errno);
 }
 

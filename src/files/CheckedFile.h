@@ -17,12 +17,18 @@ enum class Durability {
     Unsynced,  // build output, made again after a failed build
 };
 
-// Replaces (or creates) path. An existing target keeps its permissions; a
-// symbolic link is written through to the file it names.
+// Replaces (or creates) path. An existing target keeps its permissions. A
+// symbolic link of the target's name is refused, in any folder: score files
+// often live in a folder a whole class can write to, where anyone could
+// plant a link to another student's files, and the writer cannot tell that
+// folder from the user's own. The folder is opened once; the new file is
+// created there without following links, its mode set on its descriptor,
+// and renamed within that folder. Links on the way to the folder are
+// followed.
 void replace(const QString& path, const QByteArray& bytes, Durability durability = Durability::Synced);
 
 // Makes renames in the folder last; false (errno set) when it cannot be
-// synced. A file system that cannot sync a folder counts as synced.
+// opened or synced. A file system that cannot sync a folder counts as synced.
 bool syncFolder(const QString& folder);
 
 // How many bytes the new file's name adds to the target's, so that names can

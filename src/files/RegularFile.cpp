@@ -36,6 +36,8 @@ QString refusal(const struct stat& st, qint64 maxBytes)
 {
     if (S_ISDIR(st.st_mode))
         return QStringLiteral("it is a folder");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("it is a symbolic link");
     if (!S_ISREG(st.st_mode))
         return QStringLiteral("it is not a regular file");
     if (st.st_size > maxBytes)
@@ -57,13 +59,14 @@ private:
 
 }
 
-ReadResult RegularFile::read(const QString& path, qint64 maxBytes)
+ReadResult RegularFile::read(const QString& path, qint64 maxBytes, Links links)
 {
+    const bool follow = links == Links::Follow;
     const QByteArray name = QFile::encodeName(path);
     // The type is looked at before opening: opening a pipe for reading
     // waits for a writer, and opening a device can have effects of its own.
     struct stat st {};
-    if (::stat(name.constData(), &st) != 0) {
+    if ((follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             return failed(ReadResult::Missing, QStringLiteral("the file does not exist"));
@@ -74,9 +77,10 @@ ReadResult RegularFile::read(const QString& path, qint64 maxBytes)
 
     // Not blocking, and the type checked again on what was opened, in case
     // the name was given to something else in between.
-    const Fd fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const Fd fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (follow ? 0 : O_NOFOLLOW)));
     if (fd.get() < 0)
-        return failed(ReadResult::CannotOpen, systemReason(errno));
+        return failed(ReadResult::CannotOpen, !follow && errno == ELOOP ? QStringLiteral("it is a symbolic link")
+                                                                         : systemReason(errno));
     if (::fstat(fd.get(), &st) != 0)
         return failed(ReadResult::CannotOpen, systemReason(errno));
     if (const QString why = refusal(st, maxBytes); !why.isEmpty())

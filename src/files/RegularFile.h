@@ -19,13 +19,18 @@ struct ReadResult {
     QByteArray bytes;
     Failure failure = None;
     // Why it failed, as a clause: "the file does not exist", "it is a
-    // folder", "it is not a regular file", "it is larger than 64 MB", or
+    // folder", "it is a symbolic link", "it is not a regular file", "it is larger than 64 MB", or
     // the system's reason.
     QString reason;
     bool ok() const { return failure == None; }
 };
 
-ReadResult read(const QString& path, qint64 maxBytes = DefaultMaxBytes);
+// Whether a symbolic link named by the path is read through. Files in a
+// folder others can write to (score files, their listing) are read only as
+// themselves: a link there is "it is a symbolic link".
+enum class Links { Follow, Refuse };
+
+ReadResult read(const QString& path, qint64 maxBytes = DefaultMaxBytes, Links links = Links::Follow);
 
 // The error for a failed read: "Cannot open file "<path>": <reason>" or
 // "Cannot read file "<path>": <reason>".

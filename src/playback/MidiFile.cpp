@@ -66,13 +66,13 @@ public:
                         failHere(QStringLiteral("tempo event with %1 data bytes").arg(len));
                     const std::uint32_t t = (std::uint32_t(b_[pos_]) << 16)
                         | (std::uint32_t(b_[pos_ + 1]) << 8) | b_[pos_ + 2];
-                    out.push_back({tick, RawEvent::Tempo, 0, 0, 0, t});
+                    add(out, {tick, RawEvent::Tempo, 0, 0, 0, t});
                 } else if (type == 0x58 && len >= 2) {
                     // Numerator and the denominator's power of two; the
                     // clock and 32nd-note bytes do not matter here.
-                    out.push_back({tick, RawEvent::Meter, 0, b_[pos_], b_[pos_ + 1], 0});
+                    add(out, {tick, RawEvent::Meter, 0, b_[pos_], b_[pos_ + 1], 0});
                 } else if (type == 0x2F) {
-                    out.push_back({tick, RawEvent::EndOfTrack, 0, 0, 0, 0});
+                    add(out, {tick, RawEvent::EndOfTrack, 0, 0, 0, 0});
                     return;  // anything after the end of the track is ignored
                 }
                 pos_ += len;
@@ -99,7 +99,7 @@ public:
                 RawEvent e{tick, RawEvent::Channel, status, dataByte(), 0, 0};
                 if (count == 2)
                     e.data2 = dataByte();
-                out.push_back(e);
+                add(out, e);
             }
         }
         // A track whose chunk ends cleanly without an end-of-track event is
@@ -107,6 +107,13 @@ public:
     }
 
 private:
+    void add(std::vector<RawEvent>& out, const RawEvent& e) const
+    {
+        if (out.size() >= MidiFile::MaxEvents)
+            fail(name_, QStringLiteral("it holds more than %1 events").arg(MidiFile::MaxEvents));
+        out.push_back(e);
+    }
+
     std::uint32_t vlq(const char* what)
     {
         std::uint32_t v = 0;

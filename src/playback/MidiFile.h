@@ -44,6 +44,10 @@ public:
     // Files longer than this are refused: a day keeps every later
     // microsecond and sample-frame product well inside 64 bits.
     static constexpr std::int64_t MaxLengthUs = 24LL * 3600 * 1000000;
+    // Songs with more events are refused: a course file has a few hundred,
+    // and a file packed with millions would take seconds and hundreds of
+    // megabytes at every load.
+    static constexpr std::size_t MaxEvents = 200000;
 
     MidiFile() = default;
 

@@ -2,6 +2,8 @@
 // bar following the player, and seeking by the bar.
 #include "app/TfrmFilePlayer.h"
 
+#include "controls/SeekRepeatGuard.h"
+
 #include <QAction>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -31,4 +33,14 @@ void TfrmFilePlayer::timProgressTimer()
     trkProgress->setValue(int(mmPlayer->Position()));
 }
 
-void TfrmFilePlayer::trkProgressChange() { mmPlayer->setPosition(trkProgress->value()); }
+void TfrmFilePlayer::trkProgressChange()
+{
+    if (seekGuard->holdBack())
+        return;
+    try {
+        mmPlayer->setPosition(trkProgress->value());
+    } catch (...) {
+        seekGuard->seekFailed();
+        throw;
+    }
+}

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -55,7 +56,7 @@ public:
     // A count: blanks and control characters (line ends included) are
     // passed over, the next run of printable characters is converted, and
     // the rest of that line is dropped. Nothing left yields 0.
-    int readCount()
+    int readCount(const QString& name)
     {
         while (data_ != end_ && static_cast<unsigned char>(*data_) <= 32)
             ++data_;
@@ -69,7 +70,9 @@ public:
         bool ok = false;
         const int value = word.toInt(&ok, 10);
         if (!ok)
-            throw fileError(QStringLiteral("Invalid numeric input"));
+            throw fileError(name.isEmpty() ? QStringLiteral("Invalid numeric input")
+                                           : QStringLiteral("Invalid numeric input in the file \"%1\"")
+                                                 .arg(QDir::toNativeSeparators(name)));
         return value;
     }
 
@@ -93,13 +96,14 @@ private:
 
 }
 
-void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows, const QString& name)
+void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows, const QString& name,
+                     const std::vector<int>& maxCellChars)
 {
     LineReader in(bytes);
     in.skipLine();
     in.skipLine();
 
-    const int cols = in.readCount();
+    const int cols = in.readCount(name);
     if (cols > MaxColCount)
         throw fileError(QStringLiteral("%1 has %2 columns; at most %3 can be read")
                             .arg(fileLabel(name))
@@ -107,7 +111,7 @@ void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows, con
                             .arg(MaxColCount));
     const int oldCols = table.ColCount();
     table.setColCount(cols);
-    const int rows = in.readCount();
+    const int rows = in.readCount(name);
     if (rows > maxRows) {
         table.setColCount(oldCols);
         throw fileError(QStringLiteral("%1 holds %2 questions; at most %3 can be asked")
@@ -130,19 +134,31 @@ void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows, con
                 table.clearCells(c + 1, lastCol, 0, lastRow);
                 return;
             }
-            table.setCell(c, int(r), in.readLine());
+            QString text = in.readLine();
+            if (!maxCellChars.empty()) {
+                const int most = maxCellChars[std::min<size_t>(size_t(c), maxCellChars.size() - 1)];
+                if (text.size() > most)
+                    throw fileError(QStringLiteral("%1 has a cell of %2 characters in row %3, column %4; at most "
+                                                   "%5 fit there")
+                                        .arg(fileLabel(name))
+                                        .arg(text.size())
+                                        .arg(r)
+                                        .arg(c)
+                                        .arg(most));
+            }
+            table.setCell(c, int(r), std::move(text));
         }
     }
 }
 
-void GridFile::load(const QString& path, CellTable& table, int maxRows)
+void GridFile::load(const QString& path, CellTable& table, int maxRows, const std::vector<int>& maxCellChars)
 {
     const RegularFile::ReadResult file = RegularFile::read(path);
     if (file.failure == RegularFile::ReadResult::Missing)
         throw fileError(QStringLiteral("File not found"));
     if (!file.ok())
         throw fileError(RegularFile::errorText(file, path));
-    parse(file.bytes, table, maxRows, path);
+    parse(file.bytes, table, maxRows, path, maxCellChars);
 }
 
 QByteArray GridFile::serialize(const CellTable& table)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <limits>
+#include <vector>
 
 // The grid's text file: two header lines, the column and row counts, every
 // cell column by column (one extra column and row included), two trailer
@@ -27,12 +28,19 @@ inline constexpr int MaxColCount = 256;
 // the table exactly as it was. Time and memory follow the file's size
 // whatever its counts say: once the file ends, the rest of the counted
 // area is emptied through the cells actually stored.
-void load(const QString& path, CellTable& table, int maxRows = std::numeric_limits<int>::max());
+//
+// maxCellChars bounds the text of a cell by column (columns beyond the list
+// take its last entry; an empty list bounds nothing). A longer cell is
+// refused with a message naming the file, its row and column and the bound,
+// so that a cell no use could need never reaches the grid, whose every
+// repaint would measure it.
+void load(const QString& path, CellTable& table, int maxRows = std::numeric_limits<int>::max(),
+          const std::vector<int>& maxCellChars = {});
 void save(const QString& path, const CellTable& table);
 
 // The same, on bytes already in memory; name is the file the messages name.
 void parse(const QByteArray& bytes, CellTable& table, int maxRows = std::numeric_limits<int>::max(),
-           const QString& name = QString());
+           const QString& name = QString(), const std::vector<int>& maxCellChars = {});
 QByteArray serialize(const CellTable& table);
 
 }

@@ -7,6 +7,7 @@
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
+#include "files/BareFileName.h"
 #include "questions/QuestionShuffle.h"
 
 #include <QFileInfo>
@@ -15,14 +16,22 @@
 #include <QSlider>
 #include <QTextEdit>
 #include <QTimer>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 // Row numbers are signed 8-bit in the practice state.
 constexpr int kMaxQuestions = 128;
 const QString kCheckAnswer = QStringLiteral("Check Answer");
+// What a question's cells hold: a MIDI file name (the most a file name may
+// take), eight chord symbols of a few characters, a title of about a line.
+const std::vector<int> kMaxQuestionCellChars = {255, 16, 16, 16, 16, 16, 16, 16, 16, 200, 255};
 }
 
-void TfrmFilePlayer::loadQuestionFile(const QString& path) { QuestAns->LoadFromFile(path, kMaxQuestions); }
+void TfrmFilePlayer::loadQuestionFile(const QString& path)
+{
+    QuestAns->LoadFromFile(path, kMaxQuestions, kMaxQuestionCellChars);
+}
 
 void TfrmFilePlayer::StartQuestionFile()
 {
@@ -66,6 +75,15 @@ void TfrmFilePlayer::presentQuestion(Present how)
 
 void TfrmFilePlayer::LoadQuestionMedia()
 {
+    // Column 0 comes from whoever wrote the question file: it names a file
+    // of the question folder, never a path to anywhere else on the machine.
+    if (const QString why = BareFileName::problem(state.CurrentMidiFile); !why.isEmpty()) {
+        mmPlayer->Close();
+        throw std::runtime_error(QStringLiteral("The question file names the MIDI file \"%1\", which is refused: %2; "
+                                                "a question file names only files in its own folder")
+                                     .arg(state.CurrentMidiFile.left(300), why)
+                                     .toStdString());
+    }
     mmPlayer->setFileName(InstallLayout::questionMedia(userFolder(), installFolder(), state.CurrentMidiFile));
     mmPlayer->Open();
     mmPlayer->setTimeFormatMilliseconds();

@@ -1,6 +1,8 @@
 #include "quiz/FileAttributes.h"
 
 #include "files/CheckedFile.h"
+#include "files/FileLock.h"
+#include "files/OpenFolder.h"
 #include "files/RegularFile.h"
 
 #include <QDir>
@@ -8,28 +10,49 @@
 #include <QFileInfo>
 #include <QList>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// The mode's write bits. The "User" flags say what this process may do,
-// which for root is everything, so they describe no attribute.
-constexpr QFileDevice::Permissions kWriteBits =
-    QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
 QByteArray listedName(const QString& path) { return QFile::encodeName(QFileInfo(path).fileName()); }
 
 // A listing is a few names; anything near this is not one.
 constexpr qint64 kMaxListingBytes = 1024 * 1024;
 
+// The file itself, never what a link of its name points to (a score folder
+// may be shared with a whole class). -1 when it is no regular file.
+int openItself(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool isRegularFile(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // The listing's lines without their line ends; the trailing newline of the
 // last line does not make an empty line. No listing is an empty one; a
-// listing that is there but cannot be read (a pipe, a folder, too large)
-// is nothing, so that it is never replaced by one that lacks its names.
+// listing that is there but cannot be read (a link, a pipe, a folder, too
+// large) is nothing, so that it is never replaced by one that lacks its names.
 std::optional<QList<QByteArray>> readListing(const QString& listPath)
 {
-    const RegularFile::ReadResult file = RegularFile::read(listPath, kMaxListingBytes);
+    const RegularFile::ReadResult file = RegularFile::read(listPath, kMaxListingBytes, RegularFile::Links::Refuse);
     if (file.failure == RegularFile::ReadResult::Missing)
         return QList<QByteArray>{};
     if (!file.ok())
@@ -50,7 +73,7 @@ bool sameName(QByteArray line, const QByteArray& name)
 bool writeListing(const QString& listPath, const QList<QByteArray>& lines)
 {
     if (lines.isEmpty())
-        return !QFile::exists(listPath) || QFile::remove(listPath);
+        return ::unlink(QFile::encodeName(listPath).constData()) == 0 || errno == ENOENT;
     QByteArray bytes;
     for (const QByteArray& line : lines)
         bytes += line + '\n';
@@ -73,19 +96,24 @@ QString FileAttributes::hiddenListPath(const QString& path)
 
 bool FileAttributes::isReadOnly(const QString& path)
 {
-    return QFileInfo::exists(path) && (QFile::permissions(path) & kWriteBits) == 0;
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
+        && (st.st_mode & kWriteBits) == 0;
 }
 
 bool FileAttributes::setReadOnly(const QString& path, bool readOnly)
 {
-    if (!QFileInfo::exists(path))
+    const int fd = openItself(path);
+    if (fd < 0)
         return false;
-    QFileDevice::Permissions permissions = QFile::permissions(path);
-    if (readOnly)
-        permissions &= ~(kWriteBits | QFileDevice::WriteUser);
-    else
-        permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    return QFile::setPermissions(path, permissions);
+    struct stat st {};
+    bool done = ::fstat(fd, &st) == 0;
+    if (done) {
+        const mode_t mode = readOnly ? (st.st_mode & ~kWriteBits) : (st.st_mode | S_IWUSR);
+        done = ::fchmod(fd, mode & 07777) == 0;
+    }
+    ::close(fd);
+    return done;
 }
 
 bool FileAttributes::isHidden(const QString& path)
@@ -99,13 +127,21 @@ bool FileAttributes::setHidden(const QString& path, bool hidden)
 {
     const QString listPath = hiddenListPath(path);
     const QByteArray name = listedName(path);
+    if (hidden && !isRegularFile(path))
+        return false;
+    // Other programs update the listing of a shared folder too: the read,
+    // the change and the write are one step for them.
+    std::optional<FileLock> lock;
+    try {
+        lock.emplace(listPath);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
     std::optional<QList<QByteArray>> listing = readListing(listPath);
     if (!listing)
         return false;
     QList<QByteArray>& lines = *listing;
     if (hidden) {
-        if (!QFileInfo::exists(path))
-            return false;
         if (std::any_of(lines.begin(), lines.end(), [&](const QByteArray& line) { return sameName(line, name); }))
             return true;
         lines.append(name);

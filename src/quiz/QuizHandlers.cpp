@@ -8,6 +8,7 @@
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
 #include "quiz/ScoreFile.h"
+#include "quiz/ScoreFileUnprotected.h"
 #include "quiz/ScoreLines.h"
 #include "quiz/ScorePrinter.h"
 #include "quiz/TScoreRecord.h"
@@ -31,11 +32,6 @@ QString TfrmFilePlayer::scoresFilePath() const
     // Installed, nothing has made the student's folder before the first score file.
     InstallLayout::makeFolder(userFolder());
     return userFolder() + QLatin1Char('/') + state.ScoresFileName + QStringLiteral(".rtf");
-}
-
-void TfrmFilePlayer::setScoreFileAttributes(bool hiddenReadOnly)
-{
-    ScoreFile::setAttributes(scoresFilePath(), hiddenReadOnly, hiddenReadOnly);
 }
 
 std::optional<QString> TfrmFilePlayer::askScoresFileName(const QString& prompt)
@@ -135,6 +131,13 @@ void TfrmFilePlayer::Off1Click()
     state.PlayedSinceCheck = false;
     state.AnswerChecked = false;
     GradButton14Click();
+    // A continued test left the student's file plain: leaving quiz mode,
+    // however it is left, makes it hidden and read-only again.
+    if (!state.ScoresFileName.isEmpty()) {
+        const QString path = userFolder() + QLatin1Char('/') + state.ScoresFileName + QStringLiteral(".rtf");
+        if (QFileInfo::exists(path))
+            ScoreFile::setAttributes(path, true, true);
+    }
 }
 
 void TfrmFilePlayer::QuizLock()
@@ -162,7 +165,9 @@ void TfrmFilePlayer::BeginQuizRecord(bool newTest)
             viewer.clearLines();
             viewer.saveToFile(path);
         }
-        setScoreFileAttributes(false);
+        // Plain while the test runs; Off or the quiz's end puts the
+        // attributes back.
+        ScoreFile::setAttributes(path, false, false);
         viewer.loadFromFile(path);
     }
     viewer.addLine(QStringLiteral(" "));
@@ -171,16 +176,27 @@ void TfrmFilePlayer::BeginQuizRecord(bool newTest)
 
 void TfrmFilePlayer::RecordQuizResult()
 {
-    setScoreFileAttributes(false);
-    txtFilename->setText(ScoreLines::shortenedTitle(txtFilename->text()));
-
+    // The quiz ends even when its score cannot be written: the error is
+    // shown, and the window is out of quiz mode.
+    auto endQuiz = [this] {
+        state.CheckedCount = 0;
+        state.TotalHearings = 0;
+        setBoxText(AvRepeats, QStringLiteral(" "));
+        Off1Click();
+    };
     TScoreRecord& viewer = ScoreRecord();
-    viewer.addLine(ScoreLines::summaryLine(ScoreLines::modeWord(isChecked(Functions), isChecked(Chords1)),
-                                           boxText(FileName), txtFilename->text(), state.CheckedCount,
-                                           boxText(AvRepeats), boxText(Score)));
-    viewer.applyFont(FontSetting::stored());
-    viewer.saveToFile(scoresFilePath());
-    setScoreFileAttributes(true);
+    try {
+        const ScoreFileUnprotected open(scoresFilePath());
+        txtFilename->setText(ScoreLines::shortenedTitle(txtFilename->text()));
+        viewer.addLine(ScoreLines::summaryLine(ScoreLines::modeWord(isChecked(Functions), isChecked(Chords1)),
+                                               boxText(FileName), txtFilename->text(), state.CheckedCount,
+                                               boxText(AvRepeats), boxText(Score)));
+        viewer.applyFont(FontSetting::stored());
+        viewer.saveToFile(scoresFilePath());
+    } catch (...) {
+        endQuiz();
+        throw;
+    }
 
     const int answer = dialogs().message({Dialogs::Kind::Confirmation, {},
                                           QStringLiteral("END OF QUIZ. Do you wish to review score?"),
@@ -191,10 +207,7 @@ void TfrmFilePlayer::RecordQuizResult()
         viewer.applyNameAndColour(FontSetting::stored());
         writeScoreFile();
     }
-    state.CheckedCount = 0;
-    state.TotalHearings = 0;
-    setBoxText(AvRepeats, QStringLiteral(" "));
-    Off1Click();
+    endQuiz();
 }
 
 std::optional<QString> TfrmFilePlayer::existingScoresFile()
@@ -211,9 +224,8 @@ std::optional<QString> TfrmFilePlayer::existingScoresFile()
 
 void TfrmFilePlayer::writeScoreFile()
 {
-    setScoreFileAttributes(false);
+    const ScoreFileUnprotected open(scoresFilePath());
     ScoreRecord().saveToFile(scoresFilePath());
-    setScoreFileAttributes(true);
 }
 
 void TfrmFilePlayer::ViewScoresClick()
@@ -236,7 +248,7 @@ void TfrmFilePlayer::PrintScores1Click()
         return;
     const QString path = *found;
     TScoreRecord& viewer = ScoreRecord();
-    setScoreFileAttributes(false);
+    ScoreFile::setAttributes(path, false, false);
     viewer.loadFromFile(path);
     viewer.applyFont(FontSetting::shown());
     viewer.saveToFile(path);
@@ -247,5 +259,5 @@ void TfrmFilePlayer::PrintScores1Click()
         printer_.printFile(path);
     viewer.applyNameAndColour(FontSetting::stored());
     viewer.saveToFile(path);
-    setScoreFileAttributes(true);
+    ScoreFile::setAttributes(path, true, true);
 }

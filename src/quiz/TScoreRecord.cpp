@@ -5,6 +5,8 @@
 #include "quiz/ScoreFile.h"
 
 #include <QApplication>
+#include <QDir>
+#include <stdexcept>
 #include <QPalette>
 #include <QTextEdit>
 
@@ -28,6 +30,7 @@ TScoreRecord::TScoreRecord(QWidget* parent)
 
 void TScoreRecord::clearLines()
 {
+    base_.reset();
     lines_.clear();
     showLines();
 }
@@ -40,6 +43,7 @@ void TScoreRecord::addLine(const QString& line)
 
 void TScoreRecord::setLines(const QStringList& lines)
 {
+    base_.reset();
     lines_ = lines;
     showLines();
 }
@@ -59,12 +63,28 @@ void TScoreRecord::applyNameAndColour(const FontSetting& font)
 
 void TScoreRecord::loadFromFile(const QString& path)
 {
-    setLines(RtfReader::readLines(ScoreFile::read(path)));
+    const QByteArray bytes = ScoreFile::read(path);
+    QStringList lines;
+    try {
+        lines = RtfReader::readLines(bytes);
+    } catch (const std::runtime_error& e) {
+        // Which file could not be loaded: Review and Print name no file.
+        throw std::runtime_error(QStringLiteral("%1 from the file \"%2\"")
+                                     .arg(QString::fromUtf8(e.what()), QDir::toNativeSeparators(path))
+                                     .toStdString());
+    }
+    setLines(lines);
+    basePath_ = path;
+    base_ = lines_;
 }
 
-void TScoreRecord::saveToFile(const QString& path) const
+void TScoreRecord::saveToFile(const QString& path)
 {
-    ScoreFile::writeAtomically(path, RtfWriter::write(lines_, font_));
+    const QStringList written = ScoreFile::save(path, basePath_ == path ? base_ : std::nullopt, lines_, font_);
+    if (written != lines_)
+        setLines(written);
+    basePath_ = path;
+    base_ = written;
 }
 
 // The box shows the lines as they are; an empty list and a list of one

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <optional>
 
 class QTextEdit;
 
@@ -28,10 +29,14 @@ public:
     FontSetting currentFont() const { return font_; }
 
     // Replaces the text with a score file's (RTF, or plain text); the
-    // format stays. Errors: "Cannot open file ..." or "Failed to Load Stream".
+    // format stays. Errors: "Cannot open file ..." or "Failed to Load Stream
+    // from the file "<path>"".
     void loadFromFile(const QString& path);
-    // Writes the whole text as RTF in the current format, atomically.
-    void saveToFile(const QString& path) const;
+    // Writes the whole text as RTF in the current format, atomically. Lines
+    // another program added to the file since it was loaded here are kept,
+    // before the lines added here (ScoreFile::save); the text becomes what
+    // was written.
+    void saveToFile(const QString& path);
 
     QTextEdit* Memo1;
 
@@ -41,4 +46,7 @@ private:
 
     QStringList lines_;
     FontSetting font_;
+    // The file the lines were last loaded from or saved to, and its lines then.
+    QString basePath_;
+    std::optional<QStringList> base_;
 };

@@ -241,6 +241,23 @@ TEST_F(WindowTest, AFileOfHugeColumnOrQuestionCountsIsRefusedAtOnce)
     EXPECT_EQ(box(w.FileName), "Questions01");
 }
 
+// A chord cell of a thousand characters would make every repaint of the
+// answer grid measure it: the file is refused, naming the cell.
+TEST_F(WindowTest, AQuestionFileWithACellLongerThanItsUseIsRefused)
+{
+    writeFiles(3);
+    TfrmFilePlayer& w = start();
+    QList<FixtureCourse::Question> questions = FixtureCourse::simpleQuestions("Long", 2);
+    questions[1].chords[2] = QString(1000, u'V');
+    FixtureCourse::writeQuestionFile(folder(), "Long", questions, true);
+    dialogs.choose(folder("ChordQuests/Long.zav")).press(Dialogs::Ok);
+    w.Open1->trigger();
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("The file \"%1\" has a cell of 1000 characters in row 1, column 3; at most 16 fit there.")
+                  .arg(folder("ChordQuests/Long.zav")));
+    EXPECT_EQ(box(w.FileName), "Questions01");
+}
+
 TEST_F(WindowTest, APipeNamedAsAQuestionFileIsAFileError)
 {
     writeFiles(3);
@@ -255,6 +272,26 @@ TEST_F(WindowTest, APipeNamedAsAQuestionFileIsAFileError)
     EXPECT_EQ(w.QuestAns->RowCount(), 3);
     EXPECT_EQ(w.txtFilename->text(), title);
     EXPECT_EQ(box(w.FileName), "Questions01");
+}
+
+// A question file from someone else may name any path as its MIDI file;
+// only a bare name in the question folder is looked for.
+TEST_F(WindowTest, AMidiFileNamedOutsideTheQuestionFolderIsRefused)
+{
+    writeFiles(3);
+    TfrmFilePlayer& w = start();
+    dir.write("secret.mid", FixtureCourse::midiFile());
+    QList<FixtureCourse::Question> questions = FixtureCourse::simpleQuestions("Away", 2);
+    for (FixtureCourse::Question& q : questions)
+        q.midi = "../secret.mid";
+    FixtureCourse::writeQuestionFile(folder(), "Away", questions, true);
+    dialogs.choose(folder("ChordQuests/Away.zav")).press(Dialogs::Ok);
+    w.Open1->trigger();
+    EXPECT_EQ(dialogs.lastMessage().text,
+              "The question file names the MIDI file \"../secret.mid\", which is refused: it holds a folder "
+              "separator; a question file names only files in its own folder.");
+    EXPECT_FALSE(w.mmPlayer->isOpen());
+    EXPECT_FALSE(w.mmPlayer->FileName().contains("secret"));
 }
 
 TEST_F(WindowTest, AMissingMidiFileOnPrevious)

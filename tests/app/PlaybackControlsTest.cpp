@@ -1,8 +1,14 @@
 #include "WindowFixture.h"
 
+#include "controls/impgrid.h"
 #include "playback/PlaybackEngine.h"
 
 #include <QAction>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QMouseEvent>
+#include <QApplication>
+#include <QFile>
 #include <QSlider>
 #include <QSignalSpy>
 #include <QTest>
@@ -96,4 +102,47 @@ TEST_F(WindowTest, ASeekWithNothingOpenIsThePlayersError)
     dialogs.press(Dialogs::Ok);
     w.trkProgress->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(dialogs.lastMessage().text, "No MCI device open.");
+}
+
+// Pressing the channel with no file open: the error box takes the button's
+// release, so the bar is never told the press ended. The seek fails once,
+// and the bar does not go on paging into the same error after the box.
+TEST_F(WindowTest, AFailedSeekByPressingTheChannelIsReportedOnce)
+{
+    writeFiles(3, 2, 3);
+    TfrmFilePlayer& w = start();
+    ASSERT_GT(w.trkProgress->maximum(), w.trkProgress->pageStep());
+    QFile::remove(folder("ChordQuests/" + w.QuestAns->Cells(0, w.state.QuestionOrder[1].toInt())));
+    dialogs.press(Dialogs::Ok);
+    next();
+    ASSERT_FALSE(w.mmPlayer->isOpen());
+    for (int i = 0; i < 40; ++i)
+        dialogs.press(Dialogs::Ok);
+    const qsizetype before = dialogs.messageTexts().size();
+    // Right of the thumb, in the channel the style draws.
+    QStyleOptionSlider option;
+    option.initFrom(w.trkProgress);
+    option.orientation = Qt::Horizontal;
+    option.minimum = w.trkProgress->minimum();
+    option.maximum = w.trkProgress->maximum();
+    option.sliderPosition = option.sliderValue = w.trkProgress->value();
+    option.tickPosition = w.trkProgress->tickPosition();
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    const QRect groove = w.trkProgress->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, w.trkProgress);
+    const QPoint channel(groove.right() - 4, groove.center().y());
+    auto mouse = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, channel, w.trkProgress->mapToGlobal(channel), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(w.trkProgress, &event);
+    };
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+    // The slider's own repeat starts after half a second and goes on every
+    // 50 ms: there is no clock of ours to advance here.
+    QTest::qWait(900);
+    EXPECT_EQ(dialogs.messageTexts().mid(before), QStringList{"No MCI device open."});
+    // The next press is a new seek, with its own error.
+    mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(dialogs.messageTexts().mid(before).size(), 2);
+    dialogs.clear();  // the answers queued for boxes that must not come
 }

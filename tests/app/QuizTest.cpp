@@ -60,6 +60,14 @@ protected:
         window->PrepareQuiz->trigger();
         processEvents();
     }
+    // A new one-question test answered and checked, its review declined.
+    void recordOneQuestion(const QString& name)
+    {
+        prepare(name, "1", true);
+        play();
+        dialogs.press(Dialogs::No);
+        check();
+    }
     QString scoreFile(const QString& name) const { return folder(name + ".rtf"); }
     QStringList fileLines(const QString& name)
     {
@@ -230,10 +238,7 @@ TEST_F(QuizTest, AContinuedTestAddsToTheFileAndReviewWritesTwice)
 {
     writeFiles(8);
     TfrmFilePlayer& w = start();
-    prepare("eve", "1", true);
-    play();
-    dialogs.press(Dialogs::No);
-    check();
+    recordOneQuestion("eve");
     ASSERT_EQ(fileLines("eve").size(), 3);
 
     prepare("eve", "1", false);
@@ -323,10 +328,7 @@ TEST_F(QuizTest, PrintingWithNoDefaultPrinterLeavesTheFilePlain)
     writeFiles(8);
     printerLookup = [] { return QPrinterInfo(); };
     TfrmFilePlayer& w = start();
-    prepare("ivy", "1", true);
-    play();
-    dialogs.press(Dialogs::No);
-    check();
+    recordOneQuestion("ivy");
     ASSERT_TRUE(FileAttributes::isHidden(scoreFile("ivy")));
 
     dialogs.type("ivy").press(Dialogs::Yes).press(Dialogs::Ok);
@@ -389,10 +391,7 @@ TEST_F(QuizTest, AScoreFileThatCannotBeWrittenShowsTheErrorAndStaysAsItWas)
     } disarm;
     writeFiles(8);
     TfrmFilePlayer& w = start();
-    prepare("anna", "1", true);
-    play();
-    dialogs.press(Dialogs::No);
-    check();
+    recordOneQuestion("anna");
     const QString path = scoreFile("anna");
     const QByteArray before = dir.read("anna.rtf");
 
@@ -418,4 +417,25 @@ TEST_F(QuizTest, AScoreFileThatCannotBeWrittenShowsTheErrorAndStaysAsItWas)
     EXPECT_EQ(dialogs.lastMessage().text, "Cannot create file \"" + path + "\". Input/output error.");
     EXPECT_FALSE(dialogs.messageTexts().contains("END OF QUIZ. Do you wish to review score?"));
     EXPECT_EQ(dir.read("anna.rtf"), before);
+    // The quiz is over all the same, and the file is kept as it was kept.
+    EXPECT_TRUE(w.isChecked(w.Off1));
+    expectState(w, "after the failed write", kOff);
+    EXPECT_TRUE(FileAttributes::isReadOnly(path));
+    EXPECT_TRUE(FileAttributes::isHidden(path));
+}
+
+TEST_F(QuizTest, AContinuedTestLeftWithOffLeavesTheFileHiddenAndReadOnly)
+{
+    writeFiles(8);
+    TfrmFilePlayer& w = start();
+    recordOneQuestion("gus");
+    const QString path = scoreFile("gus");
+    ASSERT_TRUE(FileAttributes::isReadOnly(path));
+
+    prepare("gus", "1", false);
+    EXPECT_FALSE(FileAttributes::isReadOnly(path));  // plain while the test runs
+    w.Off1->trigger();
+    processEvents();
+    EXPECT_TRUE(FileAttributes::isReadOnly(path));
+    EXPECT_TRUE(FileAttributes::isHidden(path));
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -184,13 +185,33 @@ TEST_F(CheckedFileTest, FaultsCanBeAimedAtOneFile)
     EXPECT_EQ(dir.read("Anna.rtf"), QByteArray("anna"));
 }
 
-TEST_F(CheckedFileTest, ALinkIsWrittenThroughToItsFile)
+// A classmate can plant "Carol.rtf -> /home/carol/notes.txt" in a shared
+// score folder: the write is refused and what the link names is untouched,
+// whether it exists or not.
+TEST_F(CheckedFileTest, ALinkOfTheNamesIsNeverWrittenThrough)
 {
-    const QString file = dir.write("scores/Anna.rtf", "old");
-    ASSERT_TRUE(QFile::link(file, dir.path("Anna.rtf")));
-    CheckedFile::replace(dir.path("Anna.rtf"), "new");
-    EXPECT_TRUE(QFileInfo(dir.path("Anna.rtf")).isSymLink());
-    EXPECT_EQ(dir.read("scores/Anna.rtf"), QByteArray("new"));
+    const QString notes = dir.write("home/notes.txt", "Carol's notes");
+    ASSERT_TRUE(QFile::link(notes, dir.path("Carol.rtf")));
+    ASSERT_TRUE(QFile::link(dir.path("home/new.txt"), dir.path("Dan.rtf")));
+    for (const char* name : {"Carol.rtf", "Dan.rtf"}) {
+        const std::string message = errorOf(dir.path(name), "scores");
+        EXPECT_NE(message.find("is a symbolic link"), std::string::npos) << message;
+        EXPECT_NE(message.find(name), std::string::npos) << message;
+        EXPECT_TRUE(QFileInfo(dir.path(name)).isSymLink()) << name;
+    }
+    EXPECT_EQ(dir.read("home/notes.txt"), QByteArray("Carol's notes"));
+    EXPECT_FALSE(QFileInfo::exists(dir.path("home/new.txt")));
+    EXPECT_EQ(entries(), (QStringList{"Carol.rtf", "Dan.rtf"})) << "no new file is left behind";
+}
+
+// The folder on the way is the user's or the program's choice: a folder
+// reached through a link is written in.
+TEST_F(CheckedFileTest, AFolderReachedThroughALinkIsWrittenIn)
+{
+    dir.write("real/Anna.rtf", "old");
+    ASSERT_TRUE(QFile::link(dir.path("real"), dir.path("scores")));
+    CheckedFile::replace(dir.path("scores/Anna.rtf"), "new");
+    EXPECT_EQ(dir.read("real/Anna.rtf"), QByteArray("new"));
 }
 
 TEST_F(CheckedFileTest, TheNewFilesNameAddsExactlyTheOverhead)

@@ -11,7 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,6 +88,61 @@ TEST(InstallLayout, TheUserFolderFollowsXdgDataHomeWhateverTheApplicationsName)
     QCoreApplication::setApplicationName(before);
 }
 
+// A relative XDG_DATA_HOME would put score files wherever the program was
+// started, and an unset HOME made root's run write under "/": the first is
+// ignored, the second replaced by the account's home folder.
+TEST(InstallLayout, TheUserFolderIsAlwaysAnAbsolutePathUnderAHomeFolder)
+{
+    const struct passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr);
+    const QString accountHome = QDir::cleanPath(QFile::decodeName(account->pw_dir));
+    TestFolder dir;
+    const QByteArray home = QFile::encodeName(dir.path(QStringLiteral("home")));
+    const struct {
+        const char* data;  // null: unset
+        const char* home;  // null: unset
+        QString expected;
+    } cases[] = {
+        {"relative/data", home.constData(), dir.path(QStringLiteral("home/.local/share/Vorelle"))},
+        {"", home.constData(), dir.path(QStringLiteral("home/.local/share/Vorelle"))},
+        {nullptr, nullptr, accountHome + QStringLiteral("/.local/share/Vorelle")},
+        {nullptr, "", accountHome + QStringLiteral("/.local/share/Vorelle")},
+        {"data", "home", accountHome + QStringLiteral("/.local/share/Vorelle")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.data ? c.data : "(unset)") + " / " + (c.home ? c.home : "(unset)"));
+        const ScopedEnv data("XDG_DATA_HOME", c.data ? QByteArray(c.data) : QByteArray());
+        const ScopedEnv homeVar("HOME", c.home ? QByteArray(c.home) : QByteArray());
+        if (!c.data)
+            qunsetenv("XDG_DATA_HOME");
+        if (!c.home)
+            qunsetenv("HOME");
+        if (accountHome == u"/" && !c.home) {
+            EXPECT_EQ(InstallLayout::userDataFolder(), QString()) << "no home folder is known";
+            continue;
+        }
+        EXPECT_EQ(InstallLayout::userDataFolder(), c.expected);
+    }
+}
+
+TEST(InstallLayout, TheUsersFolderIsMadeForTheUserAloneAndNoFolderIsAClearError)
+{
+    TestFolder dir;
+    const QString user = dir.path(QStringLiteral("home/.local/share/Vorelle"));
+    InstallLayout::makeFolder(user);
+    for (const QString& made : {user, dir.path(QStringLiteral("home/.local"))}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(made).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 077, 0u) << made.toStdString();
+    }
+    try {
+        InstallLayout::makeFolder(QString());
+        FAIL() << "made a folder with no name";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("HOME is not set"), std::string::npos) << e.what();
+    }
+}
+
 TEST(InstallLayout, AQuestionsMidiFileIsLookedForInTheUsersFolderFirst)
 {
     TestFolder dir;
@@ -119,6 +177,7 @@ TEST(InstallLayout, MakeFolderCreatesTheWholePathOrNamesTheFolderItCannotMake)
         FAIL() << "no error for a folder under a file";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(QString::fromUtf8(e.what()).indexOf(blocked), -1) << e.what();
+        EXPECT_NE(QString::fromUtf8(e.what()).indexOf(dir.path("file") + " is not a folder"), -1) << e.what();
     }
 }
 

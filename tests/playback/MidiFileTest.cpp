@@ -309,3 +309,30 @@ TEST(MidiFile, LoadRefusesAnythingButARegularFile)
     }
     EXPECT_FALSE(fifo.releasedAReader());
 }
+
+namespace {
+
+// A file packed with events far beyond any song is refused before it costs
+// seconds and hundreds of megabytes; one at the limit is read.
+TEST(MidiFile, ASongOfMoreEventsThanTheLimitIsRefused)
+{
+    auto packed = [](std::size_t events) {
+        SmfTrack t;
+        t.noteOn(0, 0, 60, 100);
+        QByteArray rest;
+        for (std::size_t i = 1; i < events; ++i)
+            rest += QByteArray::fromRawData("\x00\x3C\x40", 3);  // running status, no time between
+        t.bytes(rest).end();
+        return smfFile(0, 480, {t});
+    };
+    // The end of the track is an event too.
+    EXPECT_EQ(MidiFile::parse(packed(MidiFile::MaxEvents - 1), Name).events().size(), MidiFile::MaxEvents - 1);
+    try {
+        MidiFile::parse(packed(MidiFile::MaxEvents), Name);
+        FAIL() << "a file of too many events was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "\"fixture.mid\" is not a valid MIDI file: it holds more than 200000 events");
+    }
+}
+
+}

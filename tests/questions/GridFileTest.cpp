@@ -98,6 +98,13 @@ TEST(GridFile, AWordForTheColumnCountLeavesTheTableAlone)
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Invalid numeric input");
     }
+    try {
+        CellTable named;
+        GridFile::parse(fileOf({"h", "h", "ten", "1"}), named, INT_MAX, QStringLiteral("/q/Week3.zav"));
+        FAIL() << "a word read as a count";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Invalid numeric input in the file \"/q/Week3.zav\"");
+    }
     EXPECT_EQ(before.ColCount(), 2);
     EXPECT_EQ(cellsOf(before), kSmallCells);
 }
@@ -300,4 +307,39 @@ TEST(Cp1252, DecodesAndEncodesTheHighHalf)
     EXPECT_EQ(text, QString::fromUtf8("€Š\u0081™\u00A0°éÿ"));
     EXPECT_EQ(Cp1252::encode(text), bytes);
     EXPECT_EQ(Cp1252::encode(QString::fromUtf8("Ω")), QByteArray("?"));
+}
+
+namespace {
+
+// A cell longer than its column could need is refused, naming the file, the
+// row and the column; one at the bound is read.
+TEST(GridFile, CellsLongerThanTheirColumnsBoundAreRefused)
+{
+    const std::vector<int> bounds = {6, 2};  // column 0, then every other column
+    const struct {
+        QList<QByteArray> cells;  // columns 0..2, rows 0..1
+        QString error;
+    } cases[] = {
+        {{"abcdef", "a1", "b0", "b1", "c0", "c1"}, {}},
+        {{"abcdefg", "a1", "b0", "b1", "c0", "c1"},
+         "The file \"q.zav\" has a cell of 7 characters in row 0, column 0; at most 6 fit there"},
+        {{"a0", "a1", "b0", "b1", "c0", "c1x"},
+         "The file \"q.zav\" has a cell of 3 characters in row 1, column 2; at most 2 fit there"},
+    };
+    for (const auto& c : cases) {
+        CellTable table;
+        const QByteArray bytes = fileOf(QList<QByteArray>{GridFile::kHeader1, GridFile::kHeader2, "2", "1"} + c.cells
+                                        + QList<QByteArray>{GridFile::kTrailer1, GridFile::kTrailer2});
+        try {
+            GridFile::parse(bytes, table, INT_MAX, QStringLiteral("q.zav"), bounds);
+            EXPECT_TRUE(c.error.isEmpty()) << "read " << c.cells.join(' ').toStdString();
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), c.error);
+        }
+    }
+    // No bounds: any length.
+    EXPECT_EQ(load(fileOf({GridFile::kHeader1, GridFile::kHeader2, "0", "0", QByteArray(100000, 'x')})).cell(0, 0).size(),
+              100000);
+}
+
 }

@@ -1,6 +1,8 @@
 // Score files on disk: student names, attributes, atomic writes.
 
 #include "files/CheckedFile.h"
+#include "files/RegularFile.h"
+#include "support/Children.h"
 #include "quiz/FileAttributes.h"
 #include "quiz/ScoreFile.h"
 #include "support/ForkedChild.h"
@@ -32,6 +34,10 @@ TEST(StudentName, RefusesNamesThatAreNotAFileOfTheirOwn)
         QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("../Anna"), QStringLiteral("a/b"),
         QStringLiteral("/etc/passwd"), QStringLiteral("..\\Anna"), QStringLiteral("a\\b"), QStringLiteral("Anna\n"),
         QStringLiteral("An\tna"), QString(QChar(0)), QStringLiteral("x") + QChar(0x85),
+        // Direction controls and line or paragraph separators.
+        QStringLiteral("Anna") + QChar(0x202E) + QStringLiteral("ftr.exe"), QStringLiteral("a") + QChar(0x2066),
+        QStringLiteral("a") + QChar(0x200F), QStringLiteral("An") + QChar(0x2028) + QStringLiteral("na"),
+        QStringLiteral("An") + QChar(0x2029) + QStringLiteral("na"),
     };
     for (const QString& name : refused) {
         try {
@@ -49,7 +55,8 @@ TEST(StudentName, UsesEveryOtherNameAsTyped)
 {
     for (const QString& name : {QStringLiteral("Anna"), QStringLiteral(" Anna Müller "), QStringLiteral("..."),
                                 QStringLiteral(".Anna"), QStringLiteral("O'Brien; rm -rf"), QStringLiteral("日本 😀"),
-                                QStringLiteral("a:b*c?")}) {
+                                QStringLiteral("a:b*c?"),
+                                QStringLiteral("\u0645\u06CC\u200C\u0631\u0648\u0645")}) {  // a joiner within a word
         EXPECT_NO_THROW(ScoreFile::validateStudentName(name, kAnyLength)) << name.toStdString();
         EXPECT_EQ(ScoreFile::pathFor(QStringLiteral("/srv/Zav_Music"), name),
                   QStringLiteral("/srv/Zav_Music/") + name + QStringLiteral(".rtf"));
@@ -205,7 +212,9 @@ TEST(ScoreFileWrite, ReplacesAHiddenReadOnlyFileAndKeepsItListed)
     EXPECT_EQ(folder.read("Anna.rtf"), QByteArray("new contents"));
     EXPECT_TRUE(FileAttributes::isHidden(path));
     EXPECT_FALSE(FileAttributes::isReadOnly(path)) << "made writable to be replaced";
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{".hidden", ".hidden.lock", "Anna.rtf"}))
+        << "no temporary file left";
 }
 
 TEST(ScoreFileWrite, CreatesANewFile)
@@ -231,7 +240,9 @@ TEST(ScoreFileWrite, AFailedWriteLeavesTheOldFileWhole)
     }
     EXPECT_EQ(folder.read(name), QByteArray("old contents"));
     EXPECT_TRUE(FileAttributes::isHidden(path));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{".hidden", ".hidden.lock", name}))
+        << "no temporary file left";
 }
 
 // Root writes into any folder: as root (CI) the write is made by "nobody",
@@ -310,3 +321,74 @@ TEST(ScoreFileRead, AMissingFileIsAClearError)
 }
 
 } // namespace
+
+namespace {
+
+// Two students finishing a quiz in one folder at once: every name both
+// programs list stays listed.
+TEST(FileAttributes, TwoProgramsChangingTheListingAtOnceKeepEveryName)
+{
+    TestFolder folder;
+    constexpr int kEach = 200;
+    for (int i = 0; i < 2 * kEach; ++i)
+        folder.write(QStringLiteral("S%1.rtf").arg(i), "x");
+    const std::vector<int> statuses = runInChildren(2, [&](int child) {
+        for (int i = child * kEach; i < (child + 1) * kEach; ++i)
+            if (!FileAttributes::setHidden(folder.path(QStringLiteral("S%1.rtf").arg(i)), true))
+                return 1;
+        return 0;
+    });
+    EXPECT_EQ(statuses, (std::vector<int>{0, 0}));
+    QList<QByteArray> names = listing(folder).split('\n');
+    names.removeAll(QByteArray());
+    EXPECT_EQ(names.size(), 2 * kEach);
+    for (int i = 0; i < 2 * kEach; ++i)
+        EXPECT_TRUE(FileAttributes::isHidden(folder.path(QStringLiteral("S%1.rtf").arg(i)))) << i;
+}
+
+// Anyone may plant links in a class's folder: none of the score file's
+// steps reads, changes or lists what a link names.
+TEST(ScoreFileLinks, NoStepGoesThroughALinkInTheScoreFolder)
+{
+    TestFolder folder;
+    const QString notes = folder.write("home/notes.txt", "Carol's notes\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(notes).constData(), 0644), 0);
+    const QString carol = folder.path("scores/Carol.rtf");
+    QDir().mkpath(folder.path("scores"));
+    ASSERT_TRUE(QFile::link(notes, carol));
+
+    EXPECT_THROW(ScoreFile::read(carol), std::runtime_error);
+    try {
+        ScoreFile::writeAtomically(carol, "{\\rtf1 scores}");
+        ADD_FAILURE() << "wrote through the link";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Carol.rtf\". It is a symbolic link"), std::string::npos) << e.what();
+    }
+    ScoreFile::setAttributes(carol, true, true);
+    EXPECT_FALSE(FileAttributes::isHidden(carol));
+    EXPECT_FALSE(FileAttributes::isReadOnly(carol));
+    EXPECT_EQ(folder.read("home/notes.txt"), QByteArray("Carol's notes\n"));
+    EXPECT_TRUE(QFileInfo(notes).permissions() & QFileDevice::WriteOwner) << "the notes were made read-only";
+
+    // A listing that is a link is neither read nor appended to.
+    const QString anna = folder.write("scores/Anna.rtf", "x");
+    ASSERT_TRUE(QFile::link(notes, folder.path("scores/.hidden")));
+    EXPECT_FALSE(FileAttributes::setHidden(anna, true));
+    EXPECT_EQ(folder.read("home/notes.txt"), QByteArray("Carol's notes\n"));
+    EXPECT_TRUE(QFileInfo(folder.path("scores/.hidden")).isSymLink());
+}
+
+TEST(ScoreFileWrite, AFileTooLargeToReadBackIsNeverWritten)
+{
+    TestFolder folder;
+    const QString path = folder.write("Anna.rtf", "previous");
+    try {
+        ScoreFile::writeAtomically(path, QByteArray(RegularFile::DefaultMaxBytes + 1, 'x'));
+        ADD_FAILURE() << "wrote a file the reader refuses";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("larger than 64 MB"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ScoreFile::read(path), QByteArray("previous"));
+}
+
+}

@@ -6,6 +6,7 @@
 #include "quiz/RtfReader.h"
 #include "quiz/ScoreFile.h"
 #include "quiz/TScoreRecord.h"
+#include "support/Children.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
@@ -136,7 +137,7 @@ TEST(ScoreRecord, AFailedLoadKeepsTheWorkingCopy)
         window.loadFromFile(broken);
         FAIL() << "loaded a broken file";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Failed to Load Stream");
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Failed to Load Stream from the file \"%1\"").arg(broken));
     }
     EXPECT_EQ(window.lines(), kEntry);
 
@@ -161,3 +162,41 @@ TEST(ScoreRecord, AFailedSaveKeepsTheFileAndTheText)
 }
 
 } // namespace
+
+namespace {
+
+// Two programs recording for one student at once (two windows, two
+// machines on one shared folder): each loaded the file before the other
+// wrote, and every line of both is kept, each program's in its order.
+TEST(ScoreRecord, TwoProgramsRecordingForOneNameKeepBothLines)
+{
+    TestFolder folder;
+    const QString path = folder.path("Anna.rtf");
+    TScoreRecord first;
+    first.setLines(kEntry);
+    first.saveToFile(path);
+    constexpr int kEach = 40;
+    const std::vector<int> statuses = runInChildren(2, [&](int child) {
+        TScoreRecord window;
+        window.loadFromFile(path);
+        for (int i = 0; i < kEach; ++i) {
+            window.addLine(QStringLiteral("program %1 quiz %2").arg(child).arg(i));
+            window.saveToFile(path);
+        }
+        return 0;
+    });
+    EXPECT_EQ(statuses, (std::vector<int>{0, 0}));
+    TScoreRecord reader;
+    reader.loadFromFile(path);
+    const QStringList lines = reader.lines();
+    EXPECT_EQ(lines.mid(0, kEntry.size()), kEntry);
+    EXPECT_EQ(lines.size(), kEntry.size() + 2 * kEach);
+    for (int child = 0; child < 2; ++child) {
+        const QStringList own = lines.filter(QStringLiteral("program %1 ").arg(child));
+        ASSERT_EQ(own.size(), kEach) << child;
+        for (int i = 0; i < kEach; ++i)
+            EXPECT_EQ(own[i], QStringLiteral("program %1 quiz %2").arg(child).arg(i));
+    }
+}
+
+}

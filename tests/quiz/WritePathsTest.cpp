@@ -78,7 +78,13 @@ void prepare(const TestFolder& dir, const WritePath& path)
     dir.write(path.file, path.before);
 }
 
-QStringList entries(const TestFolder& dir) { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+// The folder's files but the lock files, which stay once made.
+QStringList entries(const TestFolder& dir)
+{
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    files.removeIf([](const QString& name) { return name.endsWith(QStringLiteral(".lock")); });
+    return files;
+}
 
 class WritePathsTest : public ::testing::Test {
 protected:

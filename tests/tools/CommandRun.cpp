@@ -27,6 +27,9 @@ std::map<QString, QByteArray> snapshot(const QString& folder)
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info(path);
+        // A set's lock file stays once made; it holds nothing.
+        if (info.fileName().endsWith(QStringLiteral(".lock")) && info.isFile() && info.size() == 0)
+            continue;
         QByteArray bytes;
         if (info.isSymLink())
             bytes = "link to " + info.symLinkTarget().toUtf8();

@@ -14,5 +14,6 @@ struct CommandRun {
 CommandRun runCommand(const QStringList& arguments);
 
 // Every file and folder below a folder by relative path, with its bytes
-// (folders and links with none), to show that a run changed nothing.
+// (folders and links with none), to show that a run changed nothing. Empty
+// lock files, which stay once made, are left out.
 std::map<QString, QByteArray> snapshot(const QString& folder);

@@ -225,6 +225,11 @@ TEST(QuestionsCommand, AMissingFolderIsRefusedAndNotCreated)
     EXPECT_GT(r.exitCode, 0);
     EXPECT_TRUE(r.err.contains(QStringLiteral("typo does not exist"))) << r.err.toStdString();
     EXPECT_TRUE(snapshot(dir.path()).empty());
+
+    // Something that is there but is no folder is called what it is.
+    const CommandRun device = runCommand(setArgs(QStringLiteral("/dev/null"), QStringLiteral("Week3"), kChords));
+    EXPECT_GT(device.exitCode, 0);
+    EXPECT_TRUE(device.err.contains(QStringLiteral("/dev/null is not a folder"))) << device.err.toStdString();
 }
 
 TEST(QuestionsCommand, HelpDescribesEveryOption)

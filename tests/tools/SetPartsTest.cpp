@@ -3,6 +3,7 @@
 
 #include "ProgressionFile.h"
 #include "SetName.h"
+#include "files/CheckedFile.h"
 #include "SetOptions.h"
 
 #include <gtest/gtest.h>
@@ -33,15 +34,19 @@ TEST(SetName, OwnsItsQuestionFileAndNumberedMidiFilesOnly)
 
 TEST(SetName, AcceptsOnlyPlainNamesApartFromTheCourses)
 {
-    for (const char* good : {"Week3", "week-3_cadences", "a", "Q", "Questions", "Q1a", "Questions01b", "QQ01", "-x"})
+    for (const char* good : {"Week3", "week-3_cadences", "a", "Q", "Questions", "Q1a", "Questions01b", "QQ01", "x-"})
         EXPECT_TRUE(SetName::problem(QLatin1String(good)).isEmpty()) << good;
     for (const char* bad : {"", ".", "..", "../x", "a/b", "a b", "a.zav", "Q01", "q7", "Questions01", "QUESTIONS77",
-                            "Questions123", "a\\b", "*"})
+                            "Questions123", "a\\b", "*", "Week3\n", "Week3\r\n", "Q01\n", "-x", "--force"})
         EXPECT_FALSE(SetName::problem(QLatin1String(bad)).isEmpty()) << bad;
     EXPECT_TRUE(SetName::problem(QString(SetName::kMaxLength, QLatin1Char('x'))).isEmpty());
     EXPECT_FALSE(SetName::problem(QString(SetName::kMaxLength + 1, QLatin1Char('x'))).isEmpty());
-    // The longest name's last MIDI file still fits the file-name limit.
-    EXPECT_LE(SetName::midiFile(QString(SetName::kMaxLength, QLatin1Char('x')), 128).size(), SetName::kFileNameLimit);
+    // The longest name's last MIDI file, and the new file written beside it,
+    // still fit the file-name limit.
+    EXPECT_EQ(SetName::kTemporaryNameOverhead, CheckedFile::temporaryNameOverhead());
+    EXPECT_EQ(SetName::midiFile(QString(SetName::kMaxLength, QLatin1Char('x')), 128).size()
+                  + CheckedFile::temporaryNameOverhead(),
+              SetName::kFileNameLimit);
 }
 
 TEST(SetOptions, ReadsEveryKeyAsTheTitlesWriteItAndTheChordSymbols)

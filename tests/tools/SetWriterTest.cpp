@@ -5,11 +5,17 @@
 #include "CourseRandom.h"
 #include "SetContent.h"
 #include "SetWriter.h"
+#include "QuestionsCommand.h"
+#include "SetName.h"
+#include "support/Children.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <QTextStream>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,7 +62,7 @@ TEST(SetWriter, CreatesTheQuestionFolderAndReportsWhatItReplaced)
     EXPECT_EQ(second.removed, QStringList{"Scales_03.mid"});
     EXPECT_EQ(writer.existing(), (QStringList{"Scales.zav", "Scales_01.mid", "Scales_02.mid"}));
     // Nothing left aside.
-    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+    EXPECT_EQ(snapshot(folder).size(), 3u);
 }
 
 TEST(SetWriter, RefusesANameThatIsNotASets)
@@ -64,6 +70,101 @@ TEST(SetWriter, RefusesANameThatIsNotASets)
     TestFolder dir;
     for (const char* name : {"../x", "Q01", ""})
         EXPECT_THROW(SetWriter(dir.path(), QLatin1String(name)), std::invalid_argument) << name;
+}
+
+// The folder as a clean install of the set leaves it.
+std::map<QString, QByteArray> installed(const SetContent& set)
+{
+    TestFolder dir;
+    SetWriter(dir.path(QStringLiteral("ChordQuests")), QStringLiteral("Week3")).install(set, false);
+    return snapshot(dir.path());
+}
+
+// Two teachers' runs of one name at once: the set is one run's, whole,
+// never one run's question file with the other's MIDI files.
+TEST(SetWriter, TwoCommandsOfOneNameAtOnceLeaveOneWholeSet)
+{
+    auto args = [](const QString& folder, const char* key, const char* seed) {
+        return QStringList{"--name", "Week3", "--key", key, "--chords", "I,IV,V,ii,vi", "--count", "20",
+                           "--seed", seed, "--folder", folder, "--force"};
+    };
+    auto run = [](const QStringList& arguments) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        return QuestionsCommand::run(arguments, QString(), o, e);
+    };
+    TestFolder refA, refB;
+    ASSERT_EQ(run(args(refA.path(), "D Maj", "1")), 0);
+    ASSERT_EQ(run(args(refB.path(), "Ab Maj", "2")), 0);
+    const auto a = snapshot(refA.path());
+    const auto b = snapshot(refB.path());
+    ASSERT_NE(a, b);
+    for (int round = 0; round < 10; ++round) {
+        TestFolder dir;
+        const std::vector<int> statuses = runInChildren(2, [&](int child) {
+            return run(child == 0 ? args(dir.path(), "D Maj", "1") : args(dir.path(), "Ab Maj", "2"));
+        });
+        EXPECT_EQ(statuses, (std::vector<int>{0, 0})) << "round " << round;
+        const auto after = snapshot(dir.path());
+        ASSERT_TRUE(after == a || after == b) << "a mixed set in round " << round;
+    }
+}
+
+// A run killed before any one of its changes to the question folder: the
+// question file there never names another run's MIDI file, and the next run
+// finds the old set or the new one whole, with nothing left aside.
+TEST(SetWriter, ARunKilledAtAnyChangeLeavesNoMixedSetAndTheNextRunMendsIt)
+{
+    const SetContent oldSet = content(QStringLiteral("Week3"), 6);
+    const SetContent newSet = content(QStringLiteral("Week3"), 4, ChordTables::Key::AFlat);
+    const auto before = installed(oldSet);
+    const auto after = installed(newSet);
+    bool finished = false;
+    for (int change = 1; !finished && change < 100; ++change) {
+        TestFolder dir;
+        const QString folder = dir.path(QStringLiteral("ChordQuests"));
+        const SetWriter writer(folder, QStringLiteral("Week3"));
+        writer.install(oldSet, false);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            SetWriter::killBeforeChange(change);
+            writer.install(newSet, true);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        finished = WIFEXITED(status);
+
+        // Whatever question file is there is one run's, with that run's files.
+        const auto now = snapshot(dir.path());
+        const QString questionFile = QStringLiteral("ChordQuests/Week3.zav");
+        if (now.count(questionFile)) {
+            const auto& whole = now.at(questionFile) == before.at(questionFile) ? before : after;
+            ASSERT_EQ(now.at(questionFile), whole.at(questionFile)) << "change " << change;
+            for (const auto& [name, bytes] : whole)
+                if (!name.contains(QLatin1String("/.")))
+                    EXPECT_TRUE(now.count(name) && now.at(name) == bytes) << name.toStdString() << ", change " << change;
+        }
+        writer.recoverLeftovers();
+        const auto mended = snapshot(dir.path());
+        EXPECT_TRUE(mended == before || mended == after) << "change " << change;
+        if (!finished)
+            EXPECT_TRUE(mended == (now.count(questionFile) && now.at(questionFile) == after.at(questionFile) ? after : before))
+                << "change " << change;
+    }
+    EXPECT_TRUE(finished) << "the run never got to its end";
+}
+
+// The longest name the check lets through: its last MIDI file and the new
+// file written beside it fit the folder.
+TEST(SetWriter, TheLongestNameInstallsItsLargestSet)
+{
+    TestFolder dir;
+    const QString name(SetName::kMaxLength, QLatin1Char('w'));
+    const SetWriter writer(dir.path(QStringLiteral("ChordQuests")), name);
+    const auto result = writer.install(content(name, 100), false);
+    EXPECT_EQ(result.written.size(), 101);
+    EXPECT_EQ(writer.existing().size(), 101);
 }
 
 }

@@ -65,7 +65,10 @@ int QuestionsCommand::run(const QStringList& arguments, const QString& defaultFo
             return refuse(err, QStringLiteral("no folder for question sets is known; give one with --folder"),
                           kFailed);
     } else if (!QFileInfo(folder).isDir()) {
-        return refuse(err, QStringLiteral("the folder %1 does not exist").arg(folder), kBadArguments);
+        return refuse(err,
+                      QFileInfo::exists(folder) ? QStringLiteral("%1 is not a folder").arg(folder)
+                                                : QStringLiteral("the folder %1 does not exist").arg(folder),
+                      kBadArguments);
     }
     const QString questionFolder = QDir(folder).filePath(QStringLiteral("ChordQuests"));
 

@@ -6,17 +6,23 @@ QString SetName::problem(const QString& name)
 {
     if (name.isEmpty())
         return QStringLiteral("the set needs a name (--name)");
-    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    // Anchored at the true end: "$" would also match before a final line end.
+    static const QRegularExpression allowed(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]+")));
     if (!allowed.match(name).hasMatch())
         return QStringLiteral("the name \"%1\" may hold only the letters A-Z and a-z, digits, \"-\" and \"_\"")
             .arg(name.left(64));
+    // A file whose name starts with "-" is taken for an option by most
+    // commands a teacher would run on it.
+    if (name.startsWith(QLatin1Char('-')))
+        return QStringLiteral("the name \"%1\" may not start with \"-\"").arg(name.left(64));
     if (name.size() > kMaxLength)
-        return QStringLiteral("the name is %1 characters long; at most %2 leave room for its MIDI files' names")
+        return QStringLiteral("the name is %1 characters long; at most %2 leave room for its MIDI files' names "
+                              "and the new files written beside them")
             .arg(name.size())
             .arg(kMaxLength);
     // The course's question files are QuestionsNN.zav and their MIDI files
     // QNN_MM.mid; a set of such a name would overwrite them.
-    static const QRegularExpression course(QStringLiteral("^(questions|q)[0-9]+$"),
+    static const QRegularExpression course(QRegularExpression::anchoredPattern(QStringLiteral("(questions|q)[0-9]+")),
                                            QRegularExpression::CaseInsensitiveOption);
     if (course.match(name).hasMatch())
         return QStringLiteral("the name \"%1\" is kept for the course's own files; choose another").arg(name);

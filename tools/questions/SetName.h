@@ -9,9 +9,12 @@
 namespace SetName {
 
 // The longest file name the folder may hold; a name must leave room for
-// its MIDI files' "_128.mid".
+// its MIDI files' "_128.mid" and for what the checked writer's new file
+// adds to that name while it is written (CheckedFile::temporaryNameOverhead,
+// 8 bytes; a test holds the two together).
 inline constexpr int kFileNameLimit = 255;
-inline constexpr int kMaxLength = kFileNameLimit - 8;
+inline constexpr int kTemporaryNameOverhead = 8;
+inline constexpr int kMaxLength = kFileNameLimit - 8 - kTemporaryNameOverhead;
 
 // Why the name cannot name a set, or an empty text when it can.
 QString problem(const QString& name);

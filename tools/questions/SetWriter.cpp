@@ -1,40 +1,82 @@
 #include "SetWriter.h"
 
 #include "SetName.h"
-#include "questions/GridFile.h"
 #include "files/CheckedFile.h"
+#include "files/FileLock.h"
+#include "files/OpenFolder.h"
+#include "questions/GridFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+// The aside folder's parts: the new files at its top, the old set's files
+// in "old" once every one of them is kept there ("old.partial" before).
+const QString kOld = QStringLiteral("old");
+const QString kOldPartial = QStringLiteral("old.partial");
+constexpr int kRandomChars = 6;  // QTemporaryDir's XXXXXX
+
+thread_local int killAt = 0;
+thread_local int changes = 0;
+
+// Every change to the question folder passes here, so that a test can kill
+// the writer just before any one of them.
+void change()
+{
+    if (++changes == killAt)
+        ::raise(SIGKILL);
+}
+
 [[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
 
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString systemError(int error = errno) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 bool moveOver(const QString& from, const QString& to)
 {
-    // rename() replaces the target in one step, so the name always holds
-    // either the old file or the new one.
+    change();
+    // rename() replaces the target in one step (a link itself, never what it
+    // names), so the name always holds either the old file or the new one.
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool removeFile(const QString& path)
+{
+    change();
+    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
 }
 
 // A second name for an old file, to put it back if the set cannot go in
 // whole; a copy where the file system has no hard links.
 bool keepCopy(const QString& file, const QString& copy)
 {
+    change();
     if (::link(QFile::encodeName(file).constData(), QFile::encodeName(copy).constData()) == 0)
         return true;
     return QFile::copy(file, copy);
+}
+
+// What is in the way of a set's file, or an empty text.
+QString obstacle(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return {};
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("a symbolic link");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("a folder");
+    return QStringLiteral("not a regular file");
 }
 
 }
@@ -67,30 +109,94 @@ void SetWriter::checkTargets(bool replace) const
     if (old.isEmpty())
         return;
     for (const QString& e : old) {
-        const QFileInfo info(path(e));
-        if (info.isSymLink() || !info.isFile())
-            fail(QStringLiteral("%1 is in the way and is not a file of a question set (a folder or a link); "
+        if (const QString what = obstacle(path(e)); !what.isEmpty())
+            fail(QStringLiteral("%1 is in the way and is %2, not a file of a question set; "
                                 "remove it or choose another name")
-                     .arg(path(e)));
+                     .arg(path(e), what));
     }
     if (!replace)
         fail(QStringLiteral("a set named %1 is already in %2 (%3); add --force to replace it")
                  .arg(name_, folder_, old.size() == 1 ? old.front() : QStringLiteral("%1 files").arg(old.size())));
 }
 
+QStringList SetWriter::leftovers() const
+{
+    QStringList out;
+    const QString prefix = QLatin1Char('.') + name_ + QLatin1Char('-');
+    const QStringList entries = QDir(folder_).entryList(QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QString& e : entries)
+        if (e.startsWith(prefix) && e.size() == prefix.size() + kRandomChars)
+            out << e;
+    return out;
+}
+
+void SetWriter::rollBack(const QString& aside) const
+{
+    // The old set, every file of it, is in aside/old: whatever of the set's
+    // is in the folder now goes, and the old files come back.
+    const QDir old(aside + QLatin1Char('/') + kOld);
+    for (const QString& e : existing())
+        if (obstacle(path(e)).isEmpty())
+            removeFile(path(e));
+    for (const QString& e : old.entryList(QDir::Files | QDir::Hidden))
+        moveOver(old.filePath(e), path(e));
+}
+
+void SetWriter::rollForward() const
+{
+    // The new question file is in: the old set's files it does not name go.
+    CellTable table;
+    try {
+        GridFile::load(path(SetName::questionFile(name_)), table);
+    } catch (const std::runtime_error&) {
+        return;  // not a file of this writer's; left as it is
+    }
+    QStringList named;
+    for (int row = 0; row < table.RowCount(); ++row)
+        named << table.cell(0, row);
+    for (const QString& e : existing())
+        if (e != SetName::questionFile(name_) && !named.contains(e) && obstacle(path(e)).isEmpty())
+            removeFile(path(e));
+}
+
+void SetWriter::recoverLeftovers() const
+{
+    const FileLock lock(path(SetName::questionFile(name_)));
+    recover();
+}
+
+void SetWriter::recover() const
+{
+    for (const QString& e : leftovers()) {
+        const QString aside = path(e);
+        // Before "old" was complete the folder was not yet changed; after
+        // the new question file left the aside folder the set was in.
+        if (QFileInfo(aside + QLatin1Char('/') + kOld).isDir()) {
+            if (QFileInfo::exists(aside + QLatin1Char('/') + SetName::questionFile(name_)))
+                rollBack(aside);
+            else
+                rollForward();
+        }
+        change();
+        QDir(aside).removeRecursively();
+    }
+}
+
 SetWriter::Result SetWriter::install(const SetContent& content, bool replace) const
 {
+    if (const QString why = OpenFolder::makePath(folder_, 0777); !why.isEmpty())
+        fail(QStringLiteral("cannot create the folder %1: %2").arg(folder_, why));
+    // One run at a time for a name, from the check until the set is in:
+    // two runs would otherwise mix their files.
+    const FileLock lock(path(SetName::questionFile(name_)));
+    recover();
     checkTargets(replace);
-    if (!QDir().mkpath(folder_))
-        fail(QStringLiteral("cannot create the folder %1").arg(folder_));
 
     // Aside, in the same folder so that the moves stay on one file system.
     QTemporaryDir aside(path(QStringLiteral(".%1-XXXXXX").arg(name_)));
     if (!aside.isValid())
         fail(QStringLiteral("cannot create a temporary folder in %1: %2").arg(folder_, aside.errorString()));
     const QDir temp(aside.path());
-    if (!temp.mkdir(QStringLiteral("old")))
-        fail(QStringLiteral("cannot create a temporary folder in %1").arg(aside.path()));
 
     Result result;
     for (const auto& [fileName, midi] : content.midiFiles) {
@@ -103,49 +209,51 @@ SetWriter::Result SetWriter::install(const SetContent& content, bool replace) co
     GridFile::save(temp.filePath(questionFile), content.table);
     result.written << questionFile;
 
-    // Moved in one by one, the question file last; each replaced file is
-    // kept aside until the whole set is in.
-    struct Moved {
-        QString target;
-        bool hadOld;
+    // Every file of the old set is kept aside first, so that the folder can
+    // always be put back as it was, by this run or, when this one is killed,
+    // by the next.
+    if (!temp.mkdir(kOldPartial))
+        fail(QStringLiteral("cannot create a temporary folder in %1").arg(aside.path()));
+    const QStringList old = existing();
+    for (const QString& e : old)
+        if (!keepCopy(path(e), temp.filePath(kOldPartial + QLatin1Char('/') + e)))
+            fail(QStringLiteral("cannot keep a copy of %1 while replacing it").arg(path(e)));
+    if (!moveOver(temp.filePath(kOldPartial), temp.filePath(kOld)))
+        fail(QStringLiteral("cannot prepare the set in %1: %2").arg(aside.path(), systemError()));
+
+    // The question file is the commit point: the old one goes first, so no
+    // question file ever names a MIDI file of another run, and the new one
+    // comes last.
+    auto undoing = [&](const QString& what) {
+        const QString why = systemError();
+        rollBack(aside.path());
+        fail(what + QStringLiteral(": ") + why);
     };
-    std::vector<Moved> moved;
-    auto undo = [&] {
-        for (auto m = moved.rbegin(); m != moved.rend(); ++m) {
-            const QString kept = temp.filePath(QStringLiteral("old/") + QFileInfo(m->target).fileName());
-            if (m->hadOld)
-                moveOver(kept, m->target);
-            else
-                QFile::remove(m->target);
-        }
-    };
-    for (const QString& fileName : result.written) {
-        const QString target = path(fileName);
-        const bool hadOld = QFileInfo::exists(target);
-        if (hadOld && !keepCopy(target, temp.filePath(QStringLiteral("old/") + fileName))) {
-            undo();
-            fail(QStringLiteral("cannot keep a copy of %1 while replacing it").arg(target));
-        }
-        if (!moveOver(temp.filePath(fileName), target)) {
-            const QString why = systemError();
-            undo();
-            fail(QStringLiteral("cannot move %1 into %2: %3").arg(fileName, folder_, why));
-        }
-        moved.push_back({target, hadOld});
-    }
+    if (!removeFile(path(questionFile)))
+        undoing(QStringLiteral("cannot replace %1").arg(path(questionFile)));
+    for (const QString& fileName : result.written)
+        if (!moveOver(temp.filePath(fileName), path(fileName)))
+            undoing(QStringLiteral("cannot move %1 into %2").arg(fileName, folder_));
     // The moves reach the disk with the folder's entries; the set is in
     // either way, so a failure here is no reason to undo it.
     CheckedFile::syncFolder(folder_);
 
     // The old set's files the new one has not; the new question file no
     // longer names them.
-    for (const QString& e : existing()) {
+    for (const QString& e : old) {
         if (result.written.contains(e))
             continue;
-        if (QFile::remove(path(e)))
+        if (removeFile(path(e)))
             result.removed << e;
         else
             result.warnings << QStringLiteral("cannot remove %1 of the old set").arg(path(e));
     }
-    return result;
+    change();
+    return result;  // the aside folder goes with `aside`
+}
+
+void SetWriter::killBeforeChange(int change)
+{
+    killAt = change;
+    changes = 0;
 }

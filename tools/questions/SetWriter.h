@@ -5,13 +5,20 @@
 #include <QString>
 #include <QStringList>
 
-// Puts a question set into a question folder whole or not at all: every
-// file is written aside in a temporary folder inside the question folder,
-// then moved in, the MIDI files first and the question file last, so the
-// question file never names a MIDI file that is not there. Files of an
-// older set of the same name are replaced only when asked, and those the
-// new set no longer has are removed after it is in. Nothing outside the
-// question folder is touched, and no file that is not the set's.
+// Puts a question set into a question folder whole or not at all. Every
+// file is written aside in a hidden folder ".NAME-XXXXXX" inside the
+// question folder, and every file of the old set is kept there too. The
+// question file is the commit point: the old one is taken away first, the
+// MIDI files are moved in, and the new question file comes last, so a
+// question file never names a MIDI file of another run. A run that fails
+// puts the old set back; a run that is killed leaves its hidden folder, and
+// the next run of the name puts the old set back from it (or, when the new
+// question file was already in, removes the old set's remaining files) and
+// removes it. One run at a time per name: install holds the set's FileLock
+// from its checks until the set is in. Files of an older set of the same
+// name are replaced only when asked, and those the new set no longer has
+// are removed after it is in. Nothing outside the question folder is
+// touched, and no file that is not the set's.
 class SetWriter {
 public:
     struct Result {
@@ -33,9 +40,21 @@ public:
     // Creates the question folder when missing. Raises std::runtime_error
     // naming the file or folder that failed, having undone every step.
     Result install(const SetContent& content, bool replace) const;
+    // What install does first: under the set's lock, finishes or undoes
+    // what a killed run of this name left, and removes its hidden folder.
+    void recoverLeftovers() const;
+
+    // Test seam: the process kills itself just before its change-th change
+    // to the question folder (a link, rename or removal), counted from 1
+    // from this call; 0 never.
+    static void killBeforeChange(int change);
 
 private:
     QString path(const QString& fileName) const;
+    QStringList leftovers() const;  // hidden folders of killed runs
+    void recover() const;
+    void rollBack(const QString& aside) const;
+    void rollForward() const;
 
     QString folder_;
     QString name_;

@@ -1,0 +1,84 @@
+#include "files/FileLock.h"
+
+#include "files/OpenFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::chrono::milliseconds kRetry{2};
+
+QByteArray lockName(const QByteArray& name) { return (name.startsWith('.') ? name : '.' + name) + ".lock"; }
+
+[[noreturn]] void refuse(const QString& path, const QString& why)
+{
+    throw std::runtime_error(
+        QStringLiteral("Cannot lock file \"%1\". %2").arg(QDir::toNativeSeparators(path), why).toStdString());
+}
+
+QString reason(int error)
+{
+    if (error == ELOOP)
+        return QStringLiteral("Its lock file is a symbolic link");
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+}
+
+QString FileLock::lockPathFor(const QString& path)
+{
+    return QDir(OpenFolder::folderOf(path)).filePath(QFile::decodeName(lockName(OpenFolder::nameOf(path))));
+}
+
+FileLock::FileLock(const QString& path, std::chrono::milliseconds patience)
+{
+    const OpenFolder folder(OpenFolder::folderOf(path), std::nothrow);
+    if (!folder.isOpen())
+        refuse(path, reason(errno));
+    const QByteArray name = lockName(OpenFolder::nameOf(path));
+    // Non-blocking, so that a pipe planted in its place cannot hold the open.
+    constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    fd_ = ::openat(folder.fd(), name.constData(), O_RDWR | kFlags, 0666);
+    if (fd_ < 0 && errno == EACCES)  // another user's lock file
+        fd_ = ::openat(folder.fd(), name.constData(), O_RDONLY | kFlags, 0666);
+    if (fd_ < 0)
+        refuse(path, reason(errno));
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        refuse(path, QStringLiteral("Its lock file %1 is not a regular file").arg(QString::fromUtf8(name)));
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+            return;
+        const int error = errno;
+        if (error == EINTR)
+            continue;
+        if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) {
+            ::close(fd_);
+            fd_ = -1;
+            refuse(path, error == EWOULDBLOCK ? QStringLiteral("Another program is changing it; try again")
+                                              : reason(error));
+        }
+        std::this_thread::sleep_for(kRetry);
+    }
+}
+
+FileLock::~FileLock()
+{
+    if (fd_ >= 0)
+        ::close(fd_);  // closing the only descriptor releases the lock
+}

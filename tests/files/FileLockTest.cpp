@@ -1,0 +1,92 @@
+// The lock for a read-modify-write of a shared file, taken by separate
+// processes as separate programs take it.
+
+#include "files/FileLock.h"
+#include "support/Children.h"
+#include "support/TestFiles.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string lockError(const QString& path, std::chrono::milliseconds patience)
+{
+    try {
+        const FileLock lock(path, patience);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST(FileLock, ProcessesUpdatingOneFileTakeTurns)
+{
+    TestFolder dir;
+    const QString counter = dir.write("count", "0");
+    const std::vector<int> statuses = runInChildren(2, [&](int) {
+        for (int i = 0; i < 300; ++i) {
+            const FileLock lock(counter);
+            QFile f(counter);
+            if (!f.open(QIODevice::ReadWrite))
+                return 1;
+            const int n = f.readAll().toInt();
+            f.resize(0);
+            f.seek(0);
+            f.write(QByteArray::number(n + 1));
+        }
+        return 0;
+    });
+    EXPECT_EQ(statuses, (std::vector<int>{0, 0}));
+    EXPECT_EQ(dir.read("count"), QByteArray("600"));
+    EXPECT_TRUE(QFileInfo(dir.path(".count.lock")).isFile());
+    EXPECT_EQ(FileLock::lockPathFor(dir.path(".hidden")), dir.path(".hidden.lock"));
+}
+
+TEST(FileLock, ALockHeldElsewhereIsWaitedForThenRefusedAndFreedWhenItsHolderEnds)
+{
+    TestFolder dir;
+    const QString path = dir.path("Anna.rtf");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const FileLock lock(path);
+        ::write(ready[1], "x", 1);
+        ::pause();  // holds it until killed
+        ::_exit(0);
+    }
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    EXPECT_EQ(lockError(path, 50ms),
+              "Cannot lock file \"" + path.toStdString() + "\". Another program is changing it; try again");
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(lockError(path, 0ms), "") << "a killed holder leaves no lock";
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+TEST(FileLock, ALockFileThatIsALinkOrNoFileIsRefused)
+{
+    TestFolder dir;
+    ASSERT_TRUE(QFile::link(dir.path("elsewhere/made"), dir.path(".Anna.rtf.lock")));
+    dir.write("elsewhere/keep", "");
+    const std::string link = lockError(dir.path("Anna.rtf"), 0ms);
+    EXPECT_NE(link.find("Its lock file is a symbolic link"), std::string::npos) << link;
+    EXPECT_FALSE(QFileInfo::exists(dir.path("elsewhere/made")));
+
+    ASSERT_TRUE(QDir().mkdir(dir.path(".Bob.rtf.lock")));
+    EXPECT_NE(lockError(dir.path("Bob.rtf"), 0ms), "");
+}
+
+}
