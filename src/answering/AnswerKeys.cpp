@@ -13,24 +13,52 @@ int digitColumn(int key, quint32 scanCode)
     return -1;
 }
 
+struct KeyRow {
+    int key;
+    Qt::KeyboardModifiers modifiers;  // exactly these, the number pad's aside
+    AnswerKeys::Action action;
+};
+
+using A = AnswerKeys::Action;
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+const Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+const KeyRow kKeys[] = {
+    {Qt::Key_Backspace, kNone, A::EraseLast},
+    {Qt::Key_P, kNone, A::Play},
+    {Qt::Key_PageDown, kNone, A::NextQuestion},
+    {Qt::Key_PageUp, kNone, A::PreviousQuestion},
+    {Qt::Key_Delete, kNone, A::EraseAll},
+    {Qt::Key_Right, kCtrl, A::NextFile},
+    {Qt::Key_Tab, kCtrl, A::FocusNext},
+    // X11 reports Ctrl+Shift+Tab as Backtab, other platforms as Tab.
+    {Qt::Key_Backtab, kCtrlShift, A::FocusPrevious},
+    {Qt::Key_Tab, kCtrlShift, A::FocusPrevious},
+    {Qt::Key_Backtab, kCtrl, A::FocusPrevious},
+};
+
 }
 
 AnswerKeys::Command AnswerKeys::map(int key, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode)
 {
-    // The number pad's digits count as digits; Control, Alt and Meta
-    // leave the key to the menus and the window.
+    // The number pad's keys count as the main keys.
     const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
-    if (mods & ~Qt::ShiftModifier)
-        return {};
-    const bool shift = mods & Qt::ShiftModifier;
 
-    if (const int column = digitColumn(key, nativeScanCode); column >= 0)
-        return {Action::Chord, column + (shift ? kButtonsPerRow : 0)};
-    if (shift)
-        return {};
-    if (key == Qt::Key_Backspace)
-        return {Action::EraseLast, -1};
-    if (key == Qt::Key_P)
-        return {Action::Play, -1};
+    // Control, Alt and Meta leave the digits to the menus and the window.
+    if (!(mods & ~Qt::ShiftModifier)) {
+        if (const int column = digitColumn(key, nativeScanCode); column >= 0)
+            return {Action::Chord, column + ((mods & Qt::ShiftModifier) ? kButtonsPerRow : 0)};
+    }
+    for (const KeyRow& row : kKeys)
+        if (row.key == key && row.modifiers == mods)
+            return {row.action, -1};
     return {};
+}
+
+bool AnswerKeys::typingKeeps(Action action) { return action != Action::FocusNext && action != Action::FocusPrevious; }
+
+bool AnswerKeys::repeats(Action action)
+{
+    return action == Action::EraseLast || action == Action::FocusNext || action == Action::FocusPrevious;
 }

@@ -3,16 +3,35 @@
 #include <QtGlobal>
 #include <Qt>
 
-// The keys that enter an answer in the answer row: the digit keys 1 to 7
-// stand for the chord buttons of the upper row, from the left, and with
-// Shift for those of the lower row; Backspace takes the last chord back; P
-// plays the question. The digits are told by the key's place on the
-// keyboard, so they work with any layout (on an AZERTY keyboard the key
-// that types "&" is the 1); where the platform gives no scan code, the
-// characters 1 to 7 serve.
+// The keys of a whole session at the keyboard, one table for the window.
+//
+// Answering: the digit keys 1 to 7 stand for the chord buttons of the upper
+// row, from the left, and with Shift for those of the lower row; Backspace
+// takes the last chord back; P plays the question. The digits are told by
+// the key's place on the keyboard, so they work with any layout (on an
+// AZERTY keyboard the key that types "&" is the 1); where the platform gives
+// no scan code, the characters 1 to 7 serve.
+//
+// Moving on: Page Down is Next Question, Page Up Previous Question, Delete
+// Erase All Chords, Ctrl+Right Next Question File. Ctrl+Tab and
+// Ctrl+Shift+Tab move the focus to the next and previous control, also out
+// of the answer row, which keeps plain Tab for its cells.
+//
+// A new key is one more row in kKeys (AnswerKeys.cpp) and one more Action.
 class AnswerKeys {
 public:
-    enum class Action { None, Chord, EraseLast, Play };
+    enum class Action {
+        None,
+        Chord,
+        EraseLast,
+        Play,
+        NextQuestion,
+        PreviousQuestion,
+        EraseAll,
+        NextFile,
+        FocusNext,
+        FocusPrevious,
+    };
     struct Command {
         Action action = Action::None;
         int button = -1;  // the chord button, 0..13, for Action::Chord
@@ -25,4 +44,11 @@ public:
     static constexpr int kButtonsPerRow = 7;
 
     static Command map(int key, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode);
+
+    // Whether a box the student types into keeps the key for itself: all
+    // but the focus moves, which must lead out of any control.
+    static bool typingKeeps(Action action);
+    // Whether a held key acts again on every repeat: only taking chords
+    // back does; a held Page Down must not run through a file.
+    static bool repeats(Action action);
 };

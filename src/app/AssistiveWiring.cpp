@@ -5,10 +5,14 @@
 
 #include "app/AnswerKeyboard.h"
 #include "controls/Gradbtn.h"
+#include "controls/QuibBtn1.h"
 #include "controls/TrackBarAccessible.h"
 #include "controls/impgrid.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTextEdit>
@@ -40,8 +44,10 @@ void TfrmFilePlayer::nameControlsForScreenReaders()
 
 void TfrmFilePlayer::wireAnswerKeys()
 {
-    auto* keys = new AnswerKeyboard(ShowRes);
-    // A key is the button's own click: hidden and disabled buttons do nothing.
+    auto* keys = new AnswerKeyboard(this);
+    // A key is the button's own click: hidden and disabled buttons do
+    // nothing, so the quiz lock refuses a key exactly when it refuses the
+    // button.
     connect(keys, &AnswerKeyboard::chordKey, this, [this](int button) { chordButtons[size_t(button)]->Click(); });
     connect(keys, &AnswerKeyboard::eraseKey, this, [this] { runCommand([this] { EraseLastChord(); }); });
     // Play as the player's own button plays, which a disabled player refuses.
@@ -49,4 +55,27 @@ void TfrmFilePlayer::wireAnswerKeys()
         if (mmPlayer->isEnabled())
             mmPlayer->click(TMediaPlayer::btPlay);
     });
+    connect(keys, &AnswerKeyboard::nextQuestionKey, NextQuest, &TGradButton::Click);
+    connect(keys, &AnswerKeyboard::previousQuestionKey, Previous, &TGradButton::Click);
+    connect(keys, &AnswerKeyboard::eraseAllKey, EraseAllChds, &QToolButton::click);
+    connect(keys, &AnswerKeyboard::nextFileKey, Button1, &QPushButton::click);
+
+    // The menus show their keys beside the captions.
+    Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ProgramHelp->setShortcut(QKeySequence(Qt::Key_F1));
+
+    // The buttons tell their keys where a sighted student looks.
+    const std::pair<QWidget*, const char*> tips[] = {
+        {NextQuest, "Next Question (Page Down)"},
+        {Previous, "Previous Question (Page Up)"},
+        {EraseAllChds, "Erase All Chords (Delete)"},
+        {Button1, "Next Question File (Ctrl+Right)"},
+        {ShowAns, "Check Answer (Enter)"},
+    };
+    for (const auto& [button, tip] : tips)
+        button->setToolTip(QString::fromLatin1(tip));
+    for (int i = 0; i < ChordTables::kButtons; ++i)
+        chordButtons[size_t(i)]->setToolTip(QStringLiteral("Key %1%2").arg(i < 7 ? "" : "Shift+").arg(i % 7 + 1));
+    mmPlayer->setToolTip(QStringLiteral("Play the question: P"));
 }

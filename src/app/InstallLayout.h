@@ -29,9 +29,8 @@ struct InstallLayout {
 
     // The question folder inside either folder, with a trailing separator.
     static QString questionFolder(const QString& folder);
-    // A question's MIDI file: the one in the user's own question folder when
-    // it is there (a teacher's set), else the course's.
-    static QString questionMedia(const QString& userFolder, const QString& dataFolder, const QString& midiFile);
+    // Whether a question folder holds a set (a .zav file).
+    static bool hasQuestionSets(const QString& questionFolder);
     // Makes the folder when it is missing; throws std::runtime_error naming
     // it when it cannot be made.
     static void makeFolder(const QString& folder);

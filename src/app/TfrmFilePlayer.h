@@ -45,7 +45,7 @@ public:
         std::shared_ptr<PlaybackEngine> engine;       // null: the real audio engine
         std::function<QDateTime()> now;               // null: the system clock
         TScoreRecord* scoreRecord = nullptr;          // null: the window makes its own
-        std::function<void(const QString&)> openDocument;  // null: the desktop's default viewer
+        std::function<bool(const QString&)> openDocument;  // false: no viewer; null: the desktop's viewer
         ScorePrinter::PrinterLookup defaultPrinter;         // null: the system's default printer
     };
 
@@ -81,6 +81,8 @@ public:
     void PresentQuestion();
     void LoadQuestionMedia();
     void Open1Click();
+    // Open's steps after the dialog: loads and starts the chosen file.
+    void openQuestionFile(const QString& path);
     void NextQuestClick();
     void PreviousClick();
 
@@ -244,10 +246,11 @@ private:
 
     QString installFolder_;
     QString userFolder_;
+    QString questionFileFolder_;   // of the question file loaded last
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_ = nullptr;
     std::function<QDateTime()> now_;
-    std::function<void(const QString&)> openDocument_;
+    std::function<bool(const QString&)> openDocument_;
     ScorePrinter printer_;
     std::unique_ptr<TScoreRecord> ownScoreRecord_;
     TScoreRecord* scoreRecord_ = nullptr;
