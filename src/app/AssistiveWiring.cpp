@@ -11,11 +11,11 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTextEdit>
+#include <QToolButton>
 
 void TfrmFilePlayer::nameControlsForScreenReaders()
 {
@@ -65,17 +65,25 @@ void TfrmFilePlayer::wireAnswerKeys()
     Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     ProgramHelp->setShortcut(QKeySequence(Qt::Key_F1));
 
-    // The buttons tell their keys where a sighted student looks.
-    const std::pair<QWidget*, const char*> tips[] = {
-        {NextQuest, "Next Question (Page Down)"},
-        {Previous, "Previous Question (Page Up)"},
-        {EraseAllChds, "Erase All Chords (Delete)"},
-        {Button1, "Next Question File (Ctrl+Right)"},
-        {ShowAns, "Check Answer (Enter)"},
+    // The buttons tell their keys where a sighted student looks (the tip)
+    // and to a screen reader (the description, as the chord buttons do).
+    struct KeyNote {
+        QWidget* button;
+        const char* caption;
+        const char* key;
     };
-    for (const auto& [button, tip] : tips)
-        button->setToolTip(QString::fromLatin1(tip));
+    const KeyNote notes[] = {
+        {NextQuest, "Next Question", "Page Down"},
+        {Previous, "Previous Question", "Page Up"},
+        {EraseAllChds, "Erase All Chords", "Delete"},
+        {Button1, "Next Question File", "Ctrl+Right"},
+        {ShowAns, "Check Answer", "Enter"},
+    };
+    for (const KeyNote& note : notes) {
+        note.button->setToolTip(QStringLiteral("%1 (%2)").arg(QLatin1String(note.caption), QLatin1String(note.key)));
+        note.button->setAccessibleDescription(QStringLiteral("key %1").arg(QLatin1String(note.key)));
+    }
     for (int i = 0; i < ChordTables::kButtons; ++i)
         chordButtons[size_t(i)]->setToolTip(QStringLiteral("Key %1%2").arg(i < 7 ? "" : "Shift+").arg(i % 7 + 1));
-    mmPlayer->setToolTip(QStringLiteral("Play the question: P"));
+    mmPlayer->setToolTip(QStringLiteral("Play the question (P)"));
 }

@@ -121,12 +121,12 @@ std::optional<QString> QtDialogs::openFile(const OpenFile& f)
     if (!f.places.isEmpty()) {
         // The toolkit's own dialog: the desktop's may not take our places.
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        // Ours, then the home folder and the computer; set whole, so that
+        // places the dialog kept from earlier runs do not pile up.
         QList<QUrl> urls;
         for (const Place& place : f.places)
             urls << QUrl::fromLocalFile(place.folder);
-        for (const QUrl& url : dialog.sidebarUrls())
-            if (!urls.contains(url))
-                urls << url;
+        urls << QUrl::fromLocalFile(QDir::homePath()) << QUrl(QStringLiteral("file:"));
         dialog.setSidebarUrls(urls);
         nameSidebarPlaces(dialog, f.places);
     }

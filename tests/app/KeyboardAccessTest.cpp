@@ -275,7 +275,7 @@ TEST_F(KeyboardTest, ControlTabLeavesTheAnswerRowWhichKeepsPlainTab)
     EXPECT_EQ(QApplication::focusWidget(), w.ShowRes);
     // Around the whole window and back into the row: every stop is reached.
     QList<QWidget*> visited;
-    for (int i = 0; i < 12 && !visited.contains(QApplication::focusWidget()); ++i) {
+    for (int i = 0; i < 40 && !visited.contains(QApplication::focusWidget()); ++i) {
         visited << QApplication::focusWidget();
         key(Qt::Key_Tab, Qt::ControlModifier);
     }
