@@ -56,7 +56,15 @@ AnswerKeys::Command AnswerKeys::map(int key, Qt::KeyboardModifiers modifiers, qu
     return {};
 }
 
-bool AnswerKeys::typingKeeps(Action action) { return action != Action::FocusNext && action != Action::FocusPrevious; }
+bool AnswerKeys::controlKeeps(Control control, Action action)
+{
+    switch (control) {
+    case Control::Other: return false;
+    case Control::TypingBox: return action != Action::FocusNext && action != Action::FocusPrevious;
+    case Control::Slider: return action == Action::NextQuestion || action == Action::PreviousQuestion;
+    }
+    return false;
+}
 
 bool AnswerKeys::repeats(Action action)
 {

@@ -45,9 +45,13 @@ public:
 
     static Command map(int key, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode);
 
-    // Whether a box the student types into keeps the key for itself: all
-    // but the focus moves, which must lead out of any control.
-    static bool typingKeeps(Action action);
+    // Controls that use some of the keys themselves, and keep them.
+    enum class Control {
+        Other,
+        TypingBox,  // takes typing (the Score box): keeps all but the focus moves
+        Slider,     // the track bar: keeps Page Up and Page Down, which move it a bar
+    };
+    static bool controlKeeps(Control control, Action action);
     // Whether a held key acts again on every repeat: only taking chords
     // back does; a held Page Down must not run through a file.
     static bool repeats(Action action);

@@ -2,6 +2,7 @@
 
 #include "answering/AnswerKeys.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -30,8 +31,13 @@ bool AnswerKeyboard::eventFilter(QObject* watched, QEvent* e)
     const AnswerKeys::Command command = AnswerKeys::map(k->key(), k->modifiers(), k->nativeScanCode());
     if (command.action == AnswerKeys::Action::None)
         return false;
-    // A box that takes typing: the Score box, which the student may write in.
-    if (target->testAttribute(Qt::WA_InputMethodEnabled) && AnswerKeys::typingKeeps(command.action))
+    // A box that takes typing (the Score box, which the student may write
+    // in) and the track bar keep the keys they use themselves.
+    const AnswerKeys::Control control = target->testAttribute(Qt::WA_InputMethodEnabled)
+                                            ? AnswerKeys::Control::TypingBox
+                                        : qobject_cast<QAbstractSlider*>(target) ? AnswerKeys::Control::Slider
+                                                                                : AnswerKeys::Control::Other;
+    if (AnswerKeys::controlKeeps(control, command.action))
         return false;
     if (k->isAutoRepeat() && !AnswerKeys::repeats(command.action))
         return true;

@@ -79,13 +79,20 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Escape", Qt::Key_Escape, kNone, 9, {}}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
-TEST(AnswerKeys, ATypingBoxKeepsAllButTheFocusMovesAndOnlyErasingRepeats)
+TEST(AnswerKeys, ControlsKeepTheKeysTheyUseAndOnlyErasingRepeats)
 {
-    for (Action a : {Action::Chord, Action::EraseLast, Action::Play, Action::NextQuestion, Action::PreviousQuestion,
-                     Action::EraseAll, Action::NextFile})
-        EXPECT_TRUE(AnswerKeys::typingKeeps(a)) << int(a);
-    EXPECT_FALSE(AnswerKeys::typingKeeps(Action::FocusNext));
-    EXPECT_FALSE(AnswerKeys::typingKeeps(Action::FocusPrevious));
+    using Control = AnswerKeys::Control;
+    const Action all[] = {Action::Chord,       Action::EraseLast, Action::Play,      Action::NextQuestion,
+                          Action::PreviousQuestion, Action::EraseAll, Action::NextFile, Action::FocusNext,
+                          Action::FocusPrevious};
+    for (Action a : all) {
+        const bool focusMove = a == Action::FocusNext || a == Action::FocusPrevious;
+        EXPECT_EQ(AnswerKeys::controlKeeps(Control::TypingBox, a), !focusMove) << int(a);
+        EXPECT_EQ(AnswerKeys::controlKeeps(Control::Slider, a),
+                  a == Action::NextQuestion || a == Action::PreviousQuestion)
+            << int(a);
+        EXPECT_FALSE(AnswerKeys::controlKeeps(Control::Other, a)) << int(a);
+    }
     EXPECT_TRUE(AnswerKeys::repeats(Action::EraseLast));
     for (Action a : {Action::Chord, Action::Play, Action::NextQuestion, Action::PreviousQuestion, Action::NextFile})
         EXPECT_FALSE(AnswerKeys::repeats(a)) << int(a);

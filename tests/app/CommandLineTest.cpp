@@ -41,14 +41,14 @@ TEST(CommandLine, AcceptsOneFileHelpOrVersionAndRefusesTheRest)
         EXPECT_LE(line.size(), 80) << line.toStdString();
 }
 
-struct Run {
+struct ProgramRun {
     int code = -1;
     QString out;
     QString err;
 };
 
 // The program with no display at all: a window it tried to open would fail.
-Run program(const QStringList& arguments)
+ProgramRun program(const QStringList& arguments)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -57,7 +57,7 @@ Run program(const QStringList& arguments)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VORELLE_BIN_DIR "/vorelle"), arguments);
-    Run r;
+    ProgramRun r;
     if (!p.waitForFinished(60000)) {
         p.kill();
         p.waitForFinished();
@@ -71,21 +71,21 @@ Run program(const QStringList& arguments)
 
 TEST(CommandLine, TheProgramAnswersHelpAndVersionAndRefusesABadOption)
 {
-    const Run help = program({QStringLiteral("--help")});
+    const ProgramRun help = program({QStringLiteral("--help")});
     EXPECT_EQ(help.code, 0) << help.err.toStdString();
     EXPECT_EQ(help.out, CommandLine::usage());
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
 
-    const Run version = program({QStringLiteral("--version")});
+    const ProgramRun version = program({QStringLiteral("--version")});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, QStringLiteral("vorelle " VORELLE_VERSION "\n"));
 
-    const Run bad = program({QStringLiteral("--verbose")});
+    const ProgramRun bad = program({QStringLiteral("--verbose")});
     EXPECT_EQ(bad.code, 2);
     EXPECT_TRUE(bad.out.isEmpty());
     EXPECT_TRUE(bad.err.startsWith(QStringLiteral("vorelle: unknown option --verbose\nUsage: vorelle"))) << bad.err.toStdString();
 
-    const Run two = program({QStringLiteral("a.zav"), QStringLiteral("b.zav")});
+    const ProgramRun two = program({QStringLiteral("a.zav"), QStringLiteral("b.zav")});
     EXPECT_EQ(two.code, 2);
     EXPECT_TRUE(two.err.contains(QStringLiteral("Usage:")));
 }
