@@ -461,7 +461,9 @@ TEST_F(Installed, QuestionFilesAreATypeTheProgramOpens)
 {
     const QString share = prefix() + QStringLiteral("/share");
     QSettings entry(share + QStringLiteral("/applications/") + kDesktopEntry, QSettings::IniFormat);
-    EXPECT_EQ(entry.value(QStringLiteral("Desktop Entry/MimeType")).toString(), kQuestionsType + QLatin1Char(';'));
+    // (QSettings reads the list's closing ";" as the start of a comment.)
+    EXPECT_EQ(entry.value(QStringLiteral("Desktop Entry/MimeType")).toString().remove(QLatin1Char(';')),
+              kQuestionsType);
     EXPECT_TRUE(entry.value(QStringLiteral("Desktop Entry/Exec")).toString().endsWith(QStringLiteral(" %f")));
     QFile meta(share + QStringLiteral("/metainfo/") + kId + QStringLiteral(".metainfo.xml"));
     ASSERT_TRUE(meta.open(QIODevice::ReadOnly));
