@@ -15,6 +15,7 @@ packages=(
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber libpulse-dev
   dbus dbus-x11 at-spi2-core libatspi2.0-dev
   desktop-file-utils appstream lintian dpkg-dev file
+  xdg-utils shared-mime-info
   util-linux mount
 )
 

@@ -22,7 +22,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DVORELLE_BENCH=OFF "${extra[@]}" > /dev/null
+  -DVORELLE_BENCH=OFF -DVORELLE_HARDENING=OFF "${extra[@]}" > /dev/null
 cmake --build build-asan -j "$(nproc)"
 (cd build-asan && ctest --output-on-failure -j "$(nproc)")
 echo "sanitizer run: $(( $(date +%s) - start )) s"

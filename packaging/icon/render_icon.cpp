@@ -3,8 +3,8 @@
 // of shapes below, so they cannot drift apart; no SVG renderer is needed at
 // build time.
 //
-//   vorelle_icon <output folder> <size>...   writes hicolor/<n>x<n>/apps/vorelle.png
-//                                             and hicolor/scalable/apps/vorelle.svg
+//   vorelle_icon <output folder> <name> <size>...   writes hicolor/<n>x<n>/apps/<name>.png
+//                                                    and hicolor/scalable/apps/<name>.svg
 
 #include <QBuffer>
 #include <QColor>
@@ -122,25 +122,26 @@ bool write(const QString& path, const QByteArray& bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <output folder> <size>...\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <output folder> <name> <size>...\n", argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QString name = QString::fromLocal8Bit(argv[2]);
     const std::vector<Shape> list = shapes();
-    const QString svgPath = out.filePath(QStringLiteral("hicolor/scalable/apps/vorelle.svg"));
+    const QString svgPath = out.filePath(QStringLiteral("hicolor/scalable/apps/%1.svg").arg(name));
     if (!write(svgPath, svg(list))) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(svgPath));
         return 1;
     }
-    for (int i = 2; i < argc; ++i) {
+    for (int i = 3; i < argc; ++i) {
         bool ok = false;
         const int size = QString::fromLocal8Bit(argv[i]).toInt(&ok);
         if (!ok || size < 8 || size > 1024) {
             std::fprintf(stderr, "not an icon size: %s\n", argv[i]);
             return 2;
         }
-        const QString path = out.filePath(QStringLiteral("hicolor/%1x%1/apps/vorelle.png").arg(size));
+        const QString path = out.filePath(QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(size).arg(name));
         QByteArray png;
         {
             QBuffer buffer(&png);

@@ -13,30 +13,65 @@ int digitColumn(int key, quint32 scanCode)
     return -1;
 }
 
+struct KeyRow {
+    int key;
+    Qt::KeyboardModifiers modifiers;  // exactly these, the number pad's aside
+    AnswerKeys::Action action;
+};
+
+using A = AnswerKeys::Action;
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+const Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+const KeyRow kKeys[] = {
+    {Qt::Key_Backspace, kNone, A::EraseLast},
+    {Qt::Key_P, kNone, A::Play},
+    {Qt::Key_PageDown, kNone, A::NextQuestion},
+    {Qt::Key_PageUp, kNone, A::PreviousQuestion},
+    {Qt::Key_Delete, kNone, A::EraseAll},
+    {Qt::Key_Right, kCtrl, A::NextFile},
+    {Qt::Key_Tab, kCtrl, A::FocusNext},
+    // X11 reports Ctrl+Shift+Tab as Backtab, other platforms as Tab.
+    {Qt::Key_Backtab, kCtrlShift, A::FocusPrevious},
+    {Qt::Key_Tab, kCtrlShift, A::FocusPrevious},
+    {Qt::Key_Backtab, kCtrl, A::FocusPrevious},
+    // The listening aids.
+    {Qt::Key_K, kNone, A::HearKey},
+    {Qt::Key_S, kNone, A::PlaySlower},
+    {Qt::Key_B, kNone, A::HearBar},
+    {Qt::Key_A, kNone, A::HearAnswer},
+};
+
 }
 
 AnswerKeys::Command AnswerKeys::map(int key, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode)
 {
-    // The number pad's digits count as digits; Control, Alt and Meta
-    // leave the key to the menus and the window.
+    // The number pad's keys count as the main keys.
     const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
-    if (mods & ~Qt::ShiftModifier)
-        return {};
-    const bool shift = mods & Qt::ShiftModifier;
 
-    if (const int column = digitColumn(key, nativeScanCode); column >= 0)
-        return {Action::Chord, column + (shift ? kButtonsPerRow : 0)};
-    if (shift)
-        return {};
-    if (key == Qt::Key_Backspace)
-        return {Action::EraseLast, -1};
-    if (key == Qt::Key_P)
-        return {Action::Play, -1};
-    switch (key) {
-    case Qt::Key_K: return {Action::HearKey, -1};
-    case Qt::Key_S: return {Action::PlaySlower, -1};
-    case Qt::Key_B: return {Action::HearBar, -1};
-    case Qt::Key_A: return {Action::HearAnswer, -1};
-    default: return {};
+    // Control, Alt and Meta leave the digits to the menus and the window.
+    if (!(mods & ~Qt::ShiftModifier)) {
+        if (const int column = digitColumn(key, nativeScanCode); column >= 0)
+            return {Action::Chord, column + ((mods & Qt::ShiftModifier) ? kButtonsPerRow : 0)};
     }
+    for (const KeyRow& row : kKeys)
+        if (row.key == key && row.modifiers == mods)
+            return {row.action, -1};
+    return {};
+}
+
+bool AnswerKeys::controlKeeps(Control control, Action action)
+{
+    switch (control) {
+    case Control::Other: return false;
+    case Control::TypingBox: return action != Action::FocusNext && action != Action::FocusPrevious;
+    case Control::Slider: return action == Action::NextQuestion || action == Action::PreviousQuestion;
+    }
+    return false;
+}
+
+bool AnswerKeys::repeats(Action action)
+{
+    return action == Action::EraseLast || action == Action::FocusNext || action == Action::FocusPrevious;
 }

@@ -3,17 +3,42 @@
 #include <QtGlobal>
 #include <Qt>
 
-// The keys that enter an answer in the answer row: the digit keys 1 to 7
-// stand for the chord buttons of the upper row, from the left, and with
-// Shift for those of the lower row; Backspace takes the last chord back; P
-// plays the question; K, S, B and A are the listening aids (hear the key,
-// play slower, hear this bar, hear my answer). The digits are told by the key's place on the
-// keyboard, so they work with any layout (on an AZERTY keyboard the key
-// that types "&" is the 1); where the platform gives no scan code, the
-// characters 1 to 7 serve.
+// The keys of a whole session at the keyboard, one table for the window.
+//
+// Answering: the digit keys 1 to 7 stand for the chord buttons of the upper
+// row, from the left, and with Shift for those of the lower row; Backspace
+// takes the last chord back; P plays the question. The digits are told by
+// the key's place on the keyboard, so they work with any layout (on an
+// AZERTY keyboard the key that types "&" is the 1); where the platform gives
+// no scan code, the characters 1 to 7 serve.
+//
+// Moving on: Page Down is Next Question, Page Up Previous Question, Delete
+// Erase All Chords, Ctrl+Right Next Question File. Ctrl+Tab and
+// Ctrl+Shift+Tab move the focus to the next and previous control, also out
+// of the answer row, which keeps plain Tab for its cells.
+//
+// Listening: K hears the key, S plays slower, B hears this bar, A hears my
+// answer against the right chord.
+//
+// A new key is one more row in kKeys (AnswerKeys.cpp) and one more Action.
 class AnswerKeys {
 public:
-    enum class Action { None, Chord, EraseLast, Play, HearKey, PlaySlower, HearBar, HearAnswer };
+    enum class Action {
+        None,
+        Chord,
+        EraseLast,
+        Play,
+        NextQuestion,
+        PreviousQuestion,
+        EraseAll,
+        NextFile,
+        FocusNext,
+        FocusPrevious,
+        HearKey,
+        PlaySlower,
+        HearBar,
+        HearAnswer,
+    };
     struct Command {
         Action action = Action::None;
         int button = -1;  // the chord button, 0..13, for Action::Chord
@@ -26,4 +51,15 @@ public:
     static constexpr int kButtonsPerRow = 7;
 
     static Command map(int key, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode);
+
+    // Controls that use some of the keys themselves, and keep them.
+    enum class Control {
+        Other,
+        TypingBox,  // takes typing (the Score box): keeps all but the focus moves
+        Slider,     // the track bar: keeps Page Up and Page Down, which move it a bar
+    };
+    static bool controlKeeps(Control control, Action action);
+    // Whether a held key acts again on every repeat: only taking chords
+    // back does; a held Page Down must not run through a file.
+    static bool repeats(Action action);
 };

@@ -2,42 +2,71 @@
 
 #include "answering/AnswerKeys.h"
 
+#include <QAbstractSlider>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
-AnswerKeyboard::AnswerKeyboard(QWidget* answerRow)
-    : QObject(answerRow)
+AnswerKeyboard::AnswerKeyboard(QWidget* window)
+    : QObject(window), window_(window)
 {
-    answerRow->installEventFilter(this);
+    // On the application rather than on each control: the keys must work
+    // on every control, the ones made later included.
+    qApp->installEventFilter(this);
 }
 
-bool AnswerKeyboard::eventFilter(QObject*, QEvent* e)
+bool AnswerKeyboard::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() != QEvent::KeyPress)
+    if (e->type() != QEvent::KeyPress || !window_ || !watched->isWidgetType())
         return false;
+    // Only a key's first delivery, to the focused control (or to the window
+    // when nothing in it has the focus); a key a control passed up to its
+    // parent has had its chance here already.
+    auto* target = static_cast<QWidget*>(watched);
+    QWidget* focus = QApplication::focusWidget();
+    if (target != (focus ? focus : window_.data()) || target->window() != window_)
+        return false;
+
     auto* k = static_cast<QKeyEvent*>(e);
     const AnswerKeys::Command command = AnswerKeys::map(k->key(), k->modifiers(), k->nativeScanCode());
-    switch (command.action) {
-    case AnswerKeys::Action::None:
+    if (command.action == AnswerKeys::Action::None)
         return false;
-    case AnswerKeys::Action::Chord:
-        if (!k->isAutoRepeat())
-            emit chordKey(command.button);
+    // A box that takes typing (the Score box, which the student may write
+    // in) and the track bar keep the keys they use themselves.
+    const AnswerKeys::Control control = target->testAttribute(Qt::WA_InputMethodEnabled)
+                                            ? AnswerKeys::Control::TypingBox
+                                        : qobject_cast<QAbstractSlider*>(target) ? AnswerKeys::Control::Slider
+                                                                                : AnswerKeys::Control::Other;
+    if (AnswerKeys::controlKeeps(control, command.action))
+        return false;
+    if (k->isAutoRepeat() && !AnswerKeys::repeats(command.action))
         return true;
-    case AnswerKeys::Action::EraseLast:
-        emit eraseKey();
-        return true;
-    case AnswerKeys::Action::Play:
-        if (!k->isAutoRepeat())
-            emit playKey();
-        return true;
-    case AnswerKeys::Action::HearKey:
-    case AnswerKeys::Action::PlaySlower:
-    case AnswerKeys::Action::HearBar:
-    case AnswerKeys::Action::HearAnswer:
-        if (!k->isAutoRepeat())
-            emit listenKey(command.action);
-        return true;
+
+    using A = AnswerKeys::Action;
+    switch (command.action) {
+    case A::None: return false;
+    case A::Chord: emit chordKey(command.button); break;
+    case A::EraseLast: emit eraseKey(); break;
+    case A::Play: emit playKey(); break;
+    case A::NextQuestion: emit nextQuestionKey(); break;
+    case A::PreviousQuestion: emit previousQuestionKey(); break;
+    case A::EraseAll: emit eraseAllKey(); break;
+    case A::NextFile: emit nextFileKey(); break;
+    case A::FocusNext: moveFocus(true); break;
+    case A::FocusPrevious: moveFocus(false); break;
+    case A::HearKey:
+    case A::PlaySlower:
+    case A::HearBar:
+    case A::HearAnswer: emit listenKey(command.action); break;
     }
-    return false;
+    return true;
+}
+
+void AnswerKeyboard::moveFocus(bool forward)
+{
+    // The window's own Tab handling walks its focus chain from the focused
+    // control, passing over hidden, disabled and click-only controls.
+    QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                  forward ? Qt::NoModifier : Qt::ShiftModifier);
+    QApplication::sendEvent(window_, &tab);
 }

@@ -3,17 +3,26 @@
 #include "answering/AnswerKeys.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QWidget;
 
-// Watches the keys pressed in the answer row and reports those that enter
-// an answer (see AnswerKeys); every other key goes on to the row as before.
-// A held key enters its chord once.
+// The session's keys (see AnswerKeys) for one window, wherever its focus is:
+// in the answer row, on the player, in a read-only box, or nowhere. A box
+// the student types into keeps every key but the focus moves, the track bar
+// its page keys (AnswerKeys::controlKeeps). Keys that are
+// not the table's go on to the focused control as before. A held key acts
+// once, but for those that repeat by nature (AnswerKeys::repeats).
+//
+// Each key is reported as a signal; the window runs the matching button, so
+// that a key is refused exactly when its button is. The focus moves are
+// done here: they are the window's own Tab and Shift+Tab.
 class AnswerKeyboard : public QObject {
     Q_OBJECT
 public:
-    // Belongs to the row it watches.
-    explicit AnswerKeyboard(QWidget* answerRow);
+    // Belongs to the window it serves; watches the application's key events
+    // to that window's controls.
+    explicit AnswerKeyboard(QWidget* window);
 
 signals:
     void chordKey(int button);
@@ -21,7 +30,16 @@ signals:
     void playKey();
     // K, S, B or A: one of the listening aids.
     void listenKey(AnswerKeys::Action aid);
+    void nextQuestionKey();
+    void previousQuestionKey();
+    void eraseAllKey();
+    void nextFileKey();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void moveFocus(bool forward);
+
+    QPointer<QWidget> window_;
 };

@@ -5,13 +5,17 @@
 
 #include "app/AnswerKeyboard.h"
 #include "controls/Gradbtn.h"
+#include "controls/QuibBtn1.h"
 #include "controls/TrackBarAccessible.h"
 #include "controls/impgrid.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTextEdit>
+#include <QToolButton>
 
 void TfrmFilePlayer::nameControlsForScreenReaders()
 {
@@ -40,8 +44,10 @@ void TfrmFilePlayer::nameControlsForScreenReaders()
 
 void TfrmFilePlayer::wireAnswerKeys()
 {
-    auto* keys = new AnswerKeyboard(ShowRes);
-    // A key is the button's own click: hidden and disabled buttons do nothing.
+    auto* keys = new AnswerKeyboard(this);
+    // A key is the button's own click: hidden and disabled buttons do
+    // nothing, so the quiz lock refuses a key exactly when it refuses the
+    // button.
     connect(keys, &AnswerKeyboard::chordKey, this, [this](int button) { chordButtons[size_t(button)]->Click(); });
     connect(keys, &AnswerKeyboard::eraseKey, this, [this] { runCommand([this] { EraseLastChord(); }); });
     // Play as the player's own button plays, which a disabled player refuses.
@@ -49,4 +55,35 @@ void TfrmFilePlayer::wireAnswerKeys()
         if (mmPlayer->isEnabled())
             mmPlayer->click(TMediaPlayer::btPlay);
     });
+    connect(keys, &AnswerKeyboard::nextQuestionKey, NextQuest, &TGradButton::Click);
+    connect(keys, &AnswerKeyboard::previousQuestionKey, Previous, &TGradButton::Click);
+    connect(keys, &AnswerKeyboard::eraseAllKey, EraseAllChds, &QToolButton::click);
+    connect(keys, &AnswerKeyboard::nextFileKey, Button1, &QPushButton::click);
+
+    // The menus show their keys beside the captions.
+    Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ProgramHelp->setShortcut(QKeySequence(Qt::Key_F1));
+
+    // The buttons tell their keys where a sighted student looks (the tip)
+    // and to a screen reader (the description, as the chord buttons do).
+    struct KeyNote {
+        QWidget* button;
+        const char* caption;
+        const char* key;
+    };
+    const KeyNote notes[] = {
+        {NextQuest, "Next Question", "Page Down"},
+        {Previous, "Previous Question", "Page Up"},
+        {EraseAllChds, "Erase All Chords", "Delete"},
+        {Button1, "Next Question File", "Ctrl+Right"},
+        {ShowAns, "Check Answer", "Enter"},
+    };
+    for (const KeyNote& note : notes) {
+        note.button->setToolTip(QStringLiteral("%1 (%2)").arg(QLatin1String(note.caption), QLatin1String(note.key)));
+        note.button->setAccessibleDescription(QStringLiteral("key %1").arg(QLatin1String(note.key)));
+    }
+    for (int i = 0; i < ChordTables::kButtons; ++i)
+        chordButtons[size_t(i)]->setToolTip(QStringLiteral("Key %1%2").arg(i < 7 ? "" : "Shift+").arg(i % 7 + 1));
+    mmPlayer->setToolTip(QStringLiteral("Play the question (P)"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <optional>
@@ -27,10 +28,17 @@ public:
         QString text;  // pre-filled
     };
 
+    // A folder offered in the file dialog's side bar under a name in words.
+    struct Place {
+        QString folder;
+        QString name;
+    };
+
     struct OpenFile {
         QString filter;          // "ZAV files (*.zav)" style
         QString initialFolder;
         QString currentFile;     // offered as the chosen name
+        QList<Place> places;     // besides the desktop's own
     };
 
     virtual ~Dialogs() = default;

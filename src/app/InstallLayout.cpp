@@ -56,12 +56,9 @@ QString InstallLayout::questionFolder(const QString& folder)
     return QDir::cleanPath(folder) + QStringLiteral("/ChordQuests/");
 }
 
-QString InstallLayout::questionMedia(const QString& userFolder, const QString& dataFolder, const QString& midiFile)
+bool InstallLayout::hasQuestionSets(const QString& questionFolder)
 {
-    const QString own = questionFolder(userFolder) + midiFile;
-    if (QFileInfo(own).isFile())
-        return own;
-    return questionFolder(dataFolder) + midiFile;
+    return !QDir(questionFolder).entryList({QStringLiteral("*.zav")}, QDir::Files).isEmpty();
 }
 
 void InstallLayout::makeFolder(const QString& folder)

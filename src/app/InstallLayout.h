@@ -34,9 +34,8 @@ struct InstallLayout {
 
     // The question folder inside either folder, with a trailing separator.
     static QString questionFolder(const QString& folder);
-    // A question's MIDI file: the one in the user's own question folder when
-    // it is there (a teacher's set), else the course's.
-    static QString questionMedia(const QString& userFolder, const QString& dataFolder, const QString& midiFile);
+    // Whether a question folder holds a set (a .zav file).
+    static bool hasQuestionSets(const QString& questionFolder);
     // Makes the folder when it is missing (0700, less the umask); throws
     // std::runtime_error naming it and saying why when it cannot be made, or
     // when it is empty (no home folder known).

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace {
 
@@ -84,9 +87,49 @@ std::optional<QString> QtDialogs::input(const Input& in)
     return dialog.textValue();
 }
 
+namespace {
+
+// The side bar names a folder by its own name ("ChordQuests" twice, for the
+// course and for one's own sets); give each place its name in words, again
+// whenever the side bar refreshes its entries.
+void nameSidebarPlaces(QFileDialog& dialog, const QList<Dialogs::Place>& places)
+{
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    if (!sidebar || !sidebar->model())
+        return;
+    QAbstractItemModel* model = sidebar->model();
+    auto apply = [model, places] {
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex entry = model->index(r, 0);
+            const QString folder = QDir::cleanPath(entry.data(Qt::UserRole + 1).toUrl().toLocalFile());
+            for (const Dialogs::Place& place : places)
+                if (!folder.isEmpty() && folder == QDir::cleanPath(place.folder)
+                    && entry.data(Qt::DisplayRole).toString() != place.name)
+                    model->setData(entry, place.name, Qt::DisplayRole);
+        }
+    };
+    apply();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, sidebar, apply);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, sidebar, apply);
+}
+
+}
+
 std::optional<QString> QtDialogs::openFile(const OpenFile& f)
 {
     QFileDialog dialog(owner_);
+    if (!f.places.isEmpty()) {
+        // The toolkit's own dialog: the desktop's may not take our places.
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        // Ours, then the home folder and the computer; set whole, so that
+        // places the dialog kept from earlier runs do not pile up.
+        QList<QUrl> urls;
+        for (const Place& place : f.places)
+            urls << QUrl::fromLocalFile(place.folder);
+        urls << QUrl::fromLocalFile(QDir::homePath()) << QUrl(QStringLiteral("file:"));
+        dialog.setSidebarUrls(urls);
+        nameSidebarPlaces(dialog, f.places);
+    }
     dialog.setFileMode(QFileDialog::AnyFile);  // a typed name need not exist
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::ReadOnly, false);

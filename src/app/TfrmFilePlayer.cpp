@@ -3,6 +3,7 @@
 #include "app/ElasticForm.h"
 #include "app/ErrorText.h"
 #include "app/ListeningAids.h"
+#include "app/HelpViewer.h"
 #include "app/QtDialogs.h"
 #include "app/WindowNotices.h"
 #include "controls/AccessibleFactory.h"
@@ -18,7 +19,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -33,7 +33,6 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 
 namespace {
 
@@ -678,11 +677,11 @@ void TfrmFilePlayer::About1Click()
 
 void TfrmFilePlayer::ProgramHelpClick()
 {
-    // The result is not examined: a missing document or viewer is the
-    // desktop's to report.
+    // Where no program can show the document the student is told so, with
+    // the document's path, rather than left with nothing.
     const QString path = installFolder_ + QStringLiteral("/Chord Help.pdf");
-    if (openDocument_)
-        openDocument_(path);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const bool opened = openDocument_ ? openDocument_(path) : HelpViewer::open(path);
+    if (!opened)
+        dialogs_->message({Dialogs::Kind::Information, QStringLiteral("Vorelle"), HelpViewer::failureText(path),
+                           Dialogs::Ok, std::nullopt});
 }

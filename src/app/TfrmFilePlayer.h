@@ -48,7 +48,7 @@ public:
         std::shared_ptr<PlaybackEngine> engine;       // null: the real audio engine
         std::function<QDateTime()> now;               // null: the system clock
         TScoreRecord* scoreRecord = nullptr;          // null: the window makes its own
-        std::function<void(const QString&)> openDocument;  // null: the desktop's default viewer
+        std::function<bool(const QString&)> openDocument;  // false: no viewer; null: the desktop's viewer
         ScorePrinter::PrinterLookup defaultPrinter;         // null: the system's default printer
     };
 
@@ -84,8 +84,8 @@ public:
     void PresentQuestion();
     void LoadQuestionMedia();
     void Open1Click();
-    // Opens a question file as Open does once a file is chosen.
-    void openQuestionSet(const QString& path);
+    // Open's steps after the dialog: loads and starts the chosen file.
+    void openQuestionFile(const QString& path);
     void NextQuestClick();
     void PreviousClick();
 
@@ -260,10 +260,11 @@ private:
 
     QString installFolder_;
     QString userFolder_;
+    QString questionFileFolder_;   // of the question file loaded last
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_ = nullptr;
     std::function<QDateTime()> now_;
-    std::function<void(const QString&)> openDocument_;
+    std::function<bool(const QString&)> openDocument_;
     ScorePrinter printer_;
     std::unique_ptr<TScoreRecord> ownScoreRecord_;
     TScoreRecord* scoreRecord_ = nullptr;

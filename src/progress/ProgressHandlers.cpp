@@ -103,7 +103,7 @@ ProgressLink& TfrmFilePlayer::progress()
         o.mainWindow = this;
         o.now = [this] { return now(); };
         o.quizInProgress = [this] { return isChecked(PlayQuestions); };
-        o.openQuestionFile = [this](const QString& path) { runCommand([this, path] { openQuestionSet(path); }); };
+        o.openQuestionFile = [this](const QString& path) { runCommand([this, path] { openQuestionFile(path); }); };
         o.inform = [this](const QString& text) {
             dialogs().message({Dialogs::Kind::Information, {}, text, Dialogs::Ok, std::nullopt});
         };

@@ -49,7 +49,19 @@ void TfrmFilePlayer::SelectLevelForFile()
 
 void TfrmFilePlayer::NextQuestionFile()
 {
-    state.FileNumberText = fileNumberOf(boxText(FileName));
+    const QString fileName = boxText(FileName);
+    if (!LevelTable::inCourseNumbering(fileName)) {
+        // A set of its own, or nothing loaded: nothing of the course follows.
+        plainMessage(fileName.isEmpty()
+                         ? QStringLiteral("No question file is open, so there is no next question file. Choose a "
+                                          "level from the Levels menu, or open a set with File > Open.")
+                         : QStringLiteral("\"%1\" is not a question file of the course, so there is no next "
+                                          "question file to open. Choose a level from the Levels menu, or open "
+                                          "another set with File > Open.")
+                               .arg(fileName));
+        return;
+    }
+    state.FileNumberText = fileNumberOf(fileName);
     if (state.FileNumberText == QLatin1String("77")) {
         plainMessage(QStringLiteral("Congratulations! That is the last question file."));
         return;

@@ -100,3 +100,11 @@ QStringList LevelTable::itemsToCheck(const QString& fileNumberText)
     }
     return {};
 }
+
+bool LevelTable::inCourseNumbering(const QString& fileNameBox)
+{
+    static const QString kWord = QStringLiteral("Questions");
+    auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    return fileNameBox.startsWith(kWord) && fileNameBox.size() >= kWord.size() + 2
+           && digit(fileNameBox.at(kWord.size())) && digit(fileNameBox.at(kWord.size() + 1));
+}

@@ -24,4 +24,8 @@ QString fileBase(int fileNumber);
 // The items to check, in order, for the text of a file number as the
 // next-file and Open commands see it (text comparison against thresholds).
 QStringList itemsToCheck(const QString& fileNumberText);
+// Whether the text of the FileName box names a file of the course's
+// numbering: "Questions" and two digits at its start. A set of one's own
+// ("Week3", "Class1_03") has no next file in the course.
+bool inCourseNumbering(const QString& fileNameBox);
 }

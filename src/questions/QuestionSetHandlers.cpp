@@ -8,8 +8,10 @@
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
 #include "files/BareFileName.h"
+#include "questions/MediaLocation.h"
 #include "questions/QuestionShuffle.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -31,6 +33,8 @@ const std::vector<int> kMaxQuestionCellChars = {255, 16, 16, 16, 16, 16, 16, 16,
 void TfrmFilePlayer::loadQuestionFile(const QString& path)
 {
     QuestAns->LoadFromFile(path, kMaxQuestions, kMaxQuestionCellChars);
+    // Its MIDI files are looked for beside it first.
+    questionFileFolder_ = QFileInfo(path).absolutePath();
 }
 
 void TfrmFilePlayer::StartQuestionFile()
@@ -84,7 +88,8 @@ void TfrmFilePlayer::LoadQuestionMedia()
                                      .arg(state.CurrentMidiFile.left(300), why)
                                      .toStdString());
     }
-    mmPlayer->setFileName(InstallLayout::questionMedia(userFolder(), installFolder(), state.CurrentMidiFile));
+    mmPlayer->setFileName(MediaLocation::find(questionFileFolder_, InstallLayout::questionFolder(userFolder()),
+                                              questionFolder(), state.CurrentMidiFile));
     mmPlayer->Open();
     mmPlayer->setTimeFormatMilliseconds();
     const QSignalBlocker quiet(trkProgress);
@@ -102,18 +107,27 @@ void TfrmFilePlayer::LoadQuestionMedia()
 void TfrmFilePlayer::Open1Click()
 {
     OpenDialog.filter = QStringLiteral("ZAV files (*.zav)");
-    OpenDialog.initialFolder = installFolder() + QStringLiteral("/ChordQuests");
-    const auto chosen = dialogs().openFile({OpenDialog.filter, OpenDialog.initialFolder, OpenDialog.fileName});
+    // One's own sets and the course, each a place of the side bar; the
+    // dialog starts with one's own sets once there are any.
+    const QString course = installFolder() + QStringLiteral("/ChordQuests");
+    const QString own = QDir::cleanPath(InstallLayout::questionFolder(userFolder()));
+    QList<Dialogs::Place> places;
+    if (own != course)
+        places << Dialogs::Place{own, QStringLiteral("My question sets")};
+    places << Dialogs::Place{course, QStringLiteral("Vorelle course")};
+    OpenDialog.initialFolder = own != course && InstallLayout::hasQuestionSets(own) ? own : course;
+    const auto chosen =
+        dialogs().openFile({OpenDialog.filter, OpenDialog.initialFolder, OpenDialog.fileName, places});
     if (!chosen) {
         dialogs().message({Dialogs::Kind::Information, {}, QStringLiteral("No file was selected"), Dialogs::Ok,
                            std::nullopt});
         return;
     }
     OpenDialog.fileName = *chosen;
-    openQuestionSet(*chosen);
+    openQuestionFile(*chosen);
 }
 
-void TfrmFilePlayer::openQuestionSet(const QString& chosen)
+void TfrmFilePlayer::openQuestionFile(const QString& path)
 {
     state.AnswerScored = false;
     ClearAnswer();
@@ -123,8 +137,8 @@ void TfrmFilePlayer::openQuestionSet(const QString& chosen)
         NextQuest->setEnabled(true);
     }
     Previous->setEnabled(true);
-    loadQuestionFile(chosen);
-    state.CurrentFileBase = QFileInfo(chosen).completeBaseName();
+    loadQuestionFile(path);
+    state.CurrentFileBase = QFileInfo(path).completeBaseName();
     setBoxText(FileName, state.CurrentFileBase);
     SelectLevelForFile();
     DisplayAns->hide();

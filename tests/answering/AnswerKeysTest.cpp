@@ -66,7 +66,43 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ShiftS", Qt::Key_S, kShift, 39, {}},
         KeyCase{"ControlA", Qt::Key_A, Qt::ControlModifier, 38, {}},
         KeyCase{"Enter", Qt::Key_Return, kNone, 36, {}},
-        KeyCase{"Right", Qt::Key_Right, kNone, 114, {}}),
+        KeyCase{"Right", Qt::Key_Right, kNone, 114, {}},
+        // Moving through the session.
+        KeyCase{"PageDown", Qt::Key_PageDown, kNone, 117, {Action::NextQuestion, -1}},
+        KeyCase{"KeypadPageDown", Qt::Key_PageDown, Qt::KeypadModifier, 89, {Action::NextQuestion, -1}},
+        KeyCase{"PageUp", Qt::Key_PageUp, kNone, 112, {Action::PreviousQuestion, -1}},
+        KeyCase{"ShiftPageUp", Qt::Key_PageUp, kShift, 112, {}},
+        KeyCase{"Delete", Qt::Key_Delete, kNone, 119, {Action::EraseAll, -1}},
+        KeyCase{"ControlDelete", Qt::Key_Delete, Qt::ControlModifier, 119, {}},
+        KeyCase{"ControlRight", Qt::Key_Right, Qt::ControlModifier, 114, {Action::NextFile, -1}},
+        KeyCase{"ControlShiftRight", Qt::Key_Right, Qt::ControlModifier | kShift, 114, {}},
+        KeyCase{"ControlLeft", Qt::Key_Left, Qt::ControlModifier, 113, {}},
+        // The focus leaves the answer row with Control; plain Tab stays the row's.
+        KeyCase{"ControlTab", Qt::Key_Tab, Qt::ControlModifier, 23, {Action::FocusNext, -1}},
+        KeyCase{"ControlShiftBacktab", Qt::Key_Backtab, Qt::ControlModifier | kShift, 23, {Action::FocusPrevious, -1}},
+        KeyCase{"ControlShiftTab", Qt::Key_Tab, Qt::ControlModifier | kShift, 23, {Action::FocusPrevious, -1}},
+        KeyCase{"Tab", Qt::Key_Tab, kNone, 23, {}},
+        KeyCase{"Backtab", Qt::Key_Backtab, kShift, 23, {}},
+        KeyCase{"Escape", Qt::Key_Escape, kNone, 9, {}}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST(AnswerKeys, ControlsKeepTheKeysTheyUseAndOnlyErasingRepeats)
+{
+    using Control = AnswerKeys::Control;
+    const Action all[] = {Action::Chord,       Action::EraseLast, Action::Play,      Action::NextQuestion,
+                          Action::PreviousQuestion, Action::EraseAll, Action::NextFile, Action::FocusNext,
+                          Action::FocusPrevious};
+    for (Action a : all) {
+        const bool focusMove = a == Action::FocusNext || a == Action::FocusPrevious;
+        EXPECT_EQ(AnswerKeys::controlKeeps(Control::TypingBox, a), !focusMove) << int(a);
+        EXPECT_EQ(AnswerKeys::controlKeeps(Control::Slider, a),
+                  a == Action::NextQuestion || a == Action::PreviousQuestion)
+            << int(a);
+        EXPECT_FALSE(AnswerKeys::controlKeeps(Control::Other, a)) << int(a);
+    }
+    EXPECT_TRUE(AnswerKeys::repeats(Action::EraseLast));
+    for (Action a : {Action::Chord, Action::Play, Action::NextQuestion, Action::PreviousQuestion, Action::NextFile})
+        EXPECT_FALSE(AnswerKeys::repeats(a)) << int(a);
+}
 
 }

@@ -202,4 +202,134 @@ TEST_F(KeyboardTest, EveryButtonIsNamedAndPressableAndEveryBoxNamed)
     EXPECT_EQ(w.chordButtons[8]->accessibleDescription(), "Shift+2");
 }
 
+
+// The keys that move through a session, wherever the focus is in the window.
+TEST_F(KeyboardTest, PageKeysDeleteAndControlRightRunTheirButtonsFromAnyControl)
+{
+    writeFiles(3, 2, 3);
+    TfrmFilePlayer& w = start();
+    // The focus on a read-only box, as after a click there: the keys still work.
+    w.Items->setFocus();
+    processEvents();
+    key(Qt::Key_1);
+    EXPECT_EQ(w.state.AnswerCursor, 1) << "a chord key away from the answer row";
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(box(w.Items), "2");
+    EXPECT_EQ(w.state.AnswerCursor, 0);
+    key(Qt::Key_2);
+    key(Qt::Key_3);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(answerRow(), QStringList(8, "   ")) << "Delete erases the answer as Erase All Chords does";
+    EXPECT_EQ(w.state.AnswerCursor, 0);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(box(w.Items), "1");
+    w.mmPlayer->setFocus();
+    processEvents();
+    key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(box(w.FileName), "Questions02");
+    EXPECT_EQ(box(w.Items), "1");
+    key(Qt::Key_P);
+    EXPECT_EQ(w.state.QuestionHearings, 1) << "P on the player";
+    // With no control focused the window takes the keys.
+    QApplication::focusWidget()->clearFocus();
+    processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(&w, Qt::Key_5);
+    processEvents();
+    EXPECT_EQ(w.state.AnswerCursor, 1);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+TEST_F(KeyboardTest, TheScoreBoxKeepsItsTypingKeys)
+{
+    writeFiles();
+    TfrmFilePlayer& w = start();
+    w.Score->setFocus();
+    processEvents();
+    for (int k : {Qt::Key_1, Qt::Key_P, Qt::Key_Delete, Qt::Key_PageDown, Qt::Key_Backspace})
+        key(k);
+    EXPECT_EQ(w.state.AnswerCursor, 0);
+    EXPECT_EQ(w.state.QuestionHearings, 0);
+    EXPECT_EQ(box(w.Items), "1");
+    EXPECT_EQ(box(w.Score), "1") << "typed into the box: 1 and p, p taken back";
+    // Control+Tab leads out of it.
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w.FileName);
+}
+
+TEST_F(KeyboardTest, ControlTabLeavesTheAnswerRowWhichKeepsPlainTab)
+{
+    writeFiles();
+    TfrmFilePlayer& w = start();
+    ASSERT_EQ(QApplication::focusWidget(), w.ShowRes);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.ShowRes);
+    EXPECT_EQ(w.ShowRes->Col(), 1) << "Tab moves from cell to cell";
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w.mmPlayer);
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w.Score);
+    key(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w.mmPlayer);
+    key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w.ShowRes);
+    // Around the whole window and back into the row: every stop is reached.
+    QList<QWidget*> visited;
+    for (int i = 0; i < 40 && !visited.contains(QApplication::focusWidget()); ++i) {
+        visited << QApplication::focusWidget();
+        key(Qt::Key_Tab, Qt::ControlModifier);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), w.ShowRes);
+    for (QWidget* stop : std::initializer_list<QWidget*>{w.mmPlayer, w.Button1, w.ShowAns, w.quesRepeats})
+        EXPECT_TRUE(visited.contains(stop)) << stop->objectName().toStdString();
+}
+
+TEST_F(KeyboardTest, KeysAreRefusedExactlyWhenTheirButtonsAreLockedByTheQuiz)
+{
+    writeFiles(3, 2, 3);
+    TfrmFilePlayer& w = start();
+    w.setChecked(w.PlayQuestions);
+    key(Qt::Key_P);  // the first Play of a quiz locks Previous, Open, Levels, the next file
+    ASSERT_FALSE(w.Previous->isEnabled());
+    ASSERT_FALSE(w.Button1->isEnabled());
+    ASSERT_FALSE(w.Open1->isEnabled());
+    w.NextQuest->setEnabled(false);  // as the quiz has it until the check
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageUp);
+    key(Qt::Key_Right, Qt::ControlModifier);
+    key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(box(w.Items), "1");
+    EXPECT_EQ(box(w.FileName), "Questions01");
+    EXPECT_TRUE(dialogs.shown().empty()) << "no dialog, no message";
+    w.NextQuest->setEnabled(true);  // the check enables it
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(box(w.Items), "2");
+}
+
+TEST_F(KeyboardTest, MenuKeysShowBesideUnchangedCaptionsAndEscapePressesNothing)
+{
+    writeFiles();
+    TfrmFilePlayer& w = start();
+    EXPECT_EQ(w.Open1->text(), "&Open");
+    EXPECT_EQ(w.Exit1->text(), "&Exit");
+    EXPECT_EQ(w.ProgramHelp->text(), "Program Help");
+    EXPECT_EQ(w.Open1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(w.Exit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(w.ProgramHelp->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(w.NextQuest->toolTip(), "Next Question (Page Down)");
+    EXPECT_EQ(w.chordButtons[9]->toolTip(), "Key Shift+3");
+
+    key(Qt::Key_F1);
+    EXPECT_EQ(openedDocuments, QStringList{folder("Chord Help.pdf")});
+    dialogs.cancel().press(Dialogs::Ok);
+    key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.lastMessage().text, "No file was selected");
+    dialogs.clear();
+    key(Qt::Key_Escape);
+    EXPECT_EQ(w.ShowAns->Caption(), "Check Answer");
+    EXPECT_TRUE(dialogs.shown().empty());
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w.isVisible()) << "Ctrl+Q exits";
+}
+
 }

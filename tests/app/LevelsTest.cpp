@@ -51,12 +51,7 @@ TEST_F(WindowTest, NextFileFailures)
 {
     writeFiles(3, 1);
     TfrmFilePlayer& w = start();
-    // A number that is not one, then a file that does not exist.
-    TfrmFilePlayer::setBoxText(w.FileName, "Hello");
-    dialogs.press(Dialogs::Ok);
-    emit w.Button1->clicked();
-    processEvents();
-    EXPECT_EQ(dialogs.lastMessage().text, "'' is not a valid integer value.");
+    // A file that does not exist.
 
     TfrmFilePlayer::setBoxText(w.FileName, "Questions01");
     dialogs.press(Dialogs::Ok);
@@ -65,6 +60,56 @@ TEST_F(WindowTest, NextFileFailures)
     EXPECT_EQ(dialogs.lastMessage().text, "File not found.");
     EXPECT_EQ(w.OpenDialog.fileName, folder("ChordQuests/Questions02.zav"));
     EXPECT_EQ(box(w.FileName), "Questions01");
+}
+
+// A set of its own has no next file in the course: one clear message, and
+// the set stays as it is, from the button and at the end of a pass.
+TEST_F(WindowTest, ASetOutsideTheCourseHasNoNextFile)
+{
+    writeFiles(3, 3);
+    FixtureCourse::writeQuestionFile(folder(), "Week3", FixtureCourse::simpleQuestions("Week3", 2));
+    // Its name carries digits where a course file's number stands.
+    FixtureCourse::writeQuestionFile(folder(), "ChordSet2024", FixtureCourse::simpleQuestions("ChordSet2024", 2));
+    TfrmFilePlayer& w = start();
+    for (const char* set : {"Week3", "ChordSet2024"}) {
+        dialogs.choose(folder(QStringLiteral("ChordQuests/%1.zav").arg(set)));
+        w.Open1->trigger();
+        processEvents();
+        ASSERT_EQ(box(w.FileName), set);
+        const QStringList order = w.state.QuestionOrder;
+        dialogs.press(Dialogs::Ok);
+        emit w.Button1->clicked();
+        processEvents();
+        EXPECT_EQ(dialogs.lastMessage().text,
+                  QStringLiteral("\"%1\" is not a question file of the course, so there is no next question file to "
+                                 "open. Choose a level from the Levels menu, or open another set with File > Open.")
+                      .arg(set));
+        EXPECT_EQ(dialogs.lastMessage().kind, Dialogs::Kind::Plain);
+        EXPECT_EQ(box(w.FileName), set);
+        EXPECT_EQ(w.state.QuestionOrder, order);
+
+        // The end of the pass offers the next file: the same message, and
+        // the last question stays presented.
+        next();
+        dialogs.press(Dialogs::No).press(Dialogs::Ok);
+        next();
+        EXPECT_EQ(dialogs.messageTexts().size(), 3);
+        EXPECT_TRUE(dialogs.lastMessage().text.contains("no next question file"));
+        EXPECT_EQ(box(w.FileName), set);
+        EXPECT_EQ(box(w.Items), "2");
+        dialogs.clear();
+    }
+    // Nothing loaded at all.
+    TfrmFilePlayer::setBoxText(w.FileName, "");
+    dialogs.press(Dialogs::Ok);
+    emit w.Button1->clicked();
+    processEvents();
+    EXPECT_TRUE(dialogs.lastMessage().text.startsWith("No question file is open")) << dialogs.lastMessage().text.toStdString();
+    // A course file goes on as before.
+    TfrmFilePlayer::setBoxText(w.FileName, "Questions02");
+    emit w.Button1->clicked();
+    processEvents();
+    EXPECT_EQ(box(w.FileName), "Questions03");
 }
 
 TEST_F(WindowTest, LevelItemsAndTheirSubmenus)

@@ -1,10 +1,12 @@
 #include "WindowFixture.h"
 
 #include "app/ErrorText.h"
+#include "app/HelpViewer.h"
 #include "controls/Gradbtn.h"
 #include "controls/impgrid.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTextEdit>
@@ -107,6 +109,25 @@ TEST_F(WindowTest, AboutAndHelp)
     w.ProgramHelp->trigger();
     EXPECT_EQ(openedDocuments, QStringList{folder("Chord Help.pdf")});
     EXPECT_EQ(dialogs.messageTexts().size(), 1);  // nothing of its own, present or not
+}
+
+TEST_F(WindowTest, HelpWithNoViewerSaysWhereTheDocumentIsAndHowToGetAViewer)
+{
+    writeFiles();
+    dir.write(QStringLiteral("Chord Help.pdf"), "%PDF-1.4\n");
+    TfrmFilePlayer& w = start();
+    documentOpens = false;
+    dialogs.press(Dialogs::Ok);
+    w.ProgramHelp->trigger();
+    ASSERT_EQ(dialogs.messageTexts().size(), 1) << "help always answers";
+    const QString text = dialogs.lastMessage().text;
+    EXPECT_TRUE(text.contains(folder("Chord Help.pdf"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("Install a PDF viewer")) << text.toStdString();
+    EXPECT_EQ(dialogs.lastMessage().kind, Dialogs::Kind::Information);
+    // The same box when the document itself is gone, saying that instead.
+    QFile::remove(folder("Chord Help.pdf"));
+    EXPECT_TRUE(HelpViewer::failureText(folder("Chord Help.pdf")).contains("missing"));
+    EXPECT_FALSE(HelpViewer::open(folder("Chord Help.pdf"))) << "a missing document is never handed on";
 }
 
 TEST_F(WindowTest, ExitClosesThePlayerAndReleasesTheOrder)

@@ -37,7 +37,10 @@ TfrmFilePlayer& WindowTest::start()
     engine = PlaybackEngine::createManual();
     o.engine = engine;
     o.now = [this] { return clock; };
-    o.openDocument = [this](const QString& path) { openedDocuments << path; };
+    o.openDocument = [this](const QString& path) {
+        openedDocuments << path;
+        return documentOpens;
+    };
     o.defaultPrinter = printerLookup;
     window = std::make_unique<TfrmFilePlayer>(std::move(o));
     window->show();

@@ -43,6 +43,7 @@ protected:
     std::shared_ptr<PlaybackEngine> engine;
     std::unique_ptr<TfrmFilePlayer> window;
     QStringList openedDocuments;
+    bool documentOpens = true;  // what the desktop's launcher answers
     ScorePrinter::PrinterLookup printerLookup;  // null: the system's default printer
     QDateTime clock = QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9));
 };

@@ -71,6 +71,9 @@ TEST(HelpDocument, ExplainsKeyboardEntryAndScreenReaders)
         "Keyboard and screen readers", "Backspace takes the last chord back", "Shift with 1 to 7",
         "P plays the question",        "Orca",                                "described as wrong",
         "table named Answer",          "named Progress",
+        // The keys of a whole session, and handing a set to a class.
+        "Keys for the whole session",  "Page Down Next Question",             "Ctrl+Right Next Question File",
+        "Ctrl+Tab, Ctrl+Shift+Tab",    "Give a set to a class",               "My question sets",
     };
     for (const char* phrase : phrases)
         EXPECT_TRUE(text.contains(QLatin1String(phrase))) << phrase;

@@ -286,6 +286,21 @@ void XSession::typeKey(std::uint32_t keysym, bool shift)
     xcb_flush(c_);
 }
 
+void XSession::typeChord(const std::vector<std::uint32_t>& modifiers, std::uint32_t keysym)
+{
+    std::vector<std::uint8_t> held;
+    for (std::uint32_t m : modifiers)
+        held.push_back(keycode(m));
+    for (std::uint8_t k : held)
+        fake(XCB_KEY_PRESS, k);
+    const std::uint8_t key = keycode(keysym);
+    fake(XCB_KEY_PRESS, key);
+    fake(XCB_KEY_RELEASE, key);
+    for (auto k = held.rbegin(); k != held.rend(); ++k)
+        fake(XCB_KEY_RELEASE, *k);
+    xcb_flush(c_);
+}
+
 void XSession::click(WindowId w, QPoint at)
 {
     const QPoint onScreen = geometry(w).topLeft() + at;  // top-level windows are children of the root

@@ -69,6 +69,9 @@ public:
     // keyboard: it goes to the window that has the focus. `keysym` is an X
     // keysym (0xff09 Tab); with shift, Shift is held around it.
     void typeKey(std::uint32_t keysym, bool shift = false);
+    // The same with modifier keys held around it, given by their keysyms
+    // (0xffe3 Control_L, 0xffe1 Shift_L), pressed in order.
+    void typeChord(const std::vector<std::uint32_t>& modifiers, std::uint32_t keysym);
     // Moves the pointer to a point of the window and clicks the left button.
     void click(WindowId w, QPoint at);
 

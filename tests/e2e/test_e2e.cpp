@@ -304,9 +304,10 @@ TEST(EndToEnd, StartsWithTheFirstQuestionScalesAndClosesCleanly)
     ASSERT_GE(x.screenRect().width(), 1280);
     ASSERT_GE(x.screenRect().height(), 1024);
 
-    // Toolkit options and scaling settings, which the program must not take
-    // up: the window is neither mirrored nor enlarged.
-    RunningProgram run(x, program, QStringLiteral("vorelle"), {QStringLiteral("-reverse")},
+    // Scaling settings, which the program must not take up: the window is
+    // not enlarged. (Toolkit options such as -reverse are refused by the
+    // command line, see CommandLineTest.)
+    RunningProgram run(x, program, QStringLiteral("vorelle"), {},
                        {{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5")},
                         {QStringLiteral("QT_FONT_DPI"), QStringLiteral("144")}});
     const auto first = run.nextWindow(Clock::now() + 60s);

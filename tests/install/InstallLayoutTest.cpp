@@ -6,6 +6,7 @@
 #include "controls/QuibBtn1.h"
 #include "playback/TMediaPlayer.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -143,25 +144,6 @@ TEST(InstallLayout, TheUsersFolderIsMadeForTheUserAloneAndNoFolderIsAClearError)
     }
 }
 
-TEST(InstallLayout, AQuestionsMidiFileIsLookedForInTheUsersFolderFirst)
-{
-    TestFolder dir;
-    const QString user = dir.path(QStringLiteral("user"));
-    const QString data = dir.path(QStringLiteral("data"));
-    dir.write(QStringLiteral("user/ChordQuests/Mine-0.mid"), "MThd");
-    dir.write(QStringLiteral("data/ChordQuests/Mine-0.mid"), "MThd");
-    dir.write(QStringLiteral("data/ChordQuests/Q01_01.mid"), "MThd");
-    ASSERT_TRUE(QDir().mkpath(dir.path(QStringLiteral("user/ChordQuests/Q01_02.mid"))));  // a folder, not a file
-
-    EXPECT_EQ(InstallLayout::questionMedia(user, data, QStringLiteral("Mine-0.mid")), user + "/ChordQuests/Mine-0.mid");
-    EXPECT_EQ(InstallLayout::questionMedia(user, data, QStringLiteral("Q01_01.mid")), data + "/ChordQuests/Q01_01.mid");
-    EXPECT_EQ(InstallLayout::questionMedia(user, data, QStringLiteral("Q01_02.mid")), data + "/ChordQuests/Q01_02.mid");
-    // Missing everywhere: the course's path, so the error names the course.
-    EXPECT_EQ(InstallLayout::questionMedia(user, data, QStringLiteral("none.mid")), data + "/ChordQuests/none.mid");
-    // The build folder's layout, both folders the same.
-    EXPECT_EQ(InstallLayout::questionMedia(data, data, QStringLiteral("Q01_01.mid")), data + "/ChordQuests/Q01_01.mid");
-}
-
 TEST(InstallLayout, MakeFolderCreatesTheWholePathOrNamesTheFolderItCannotMake)
 {
     TestFolder dir;
@@ -238,4 +220,54 @@ TEST_F(UserFolderTest, AnOwnSetOpenedWithFileOpenPlaysItsMidiFromTheUsersFolder)
     EXPECT_GT(window->mmPlayer->Length(), 0);
     // No error box: the file was found and opened.
     EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+}
+
+TEST_F(UserFolderTest, ASetHandedOutInASharedFolderPlaysTheMidiFilesBesideIt)
+{
+    // Written with --folder into a class folder: a set of the same name in
+    // the student's own sets must not stand in for it.
+    const QString shared = dir.path(QStringLiteral("class/ChordQuests"));
+    FixtureCourse::writeQuestionFile(dir.path(QStringLiteral("class")), QStringLiteral("Class1"),
+                                     FixtureCourse::simpleQuestions(QStringLiteral("Class1"), 2));
+    FixtureCourse::writeQuestionFile(userFolder, QStringLiteral("Class1"),
+                                     FixtureCourse::simpleQuestions(QStringLiteral("Class1"), 2));
+    start();
+    dialogs.choose(shared + QStringLiteral("/Class1.zav"));
+    window->Open1->trigger();
+    processEvents();
+    EXPECT_TRUE(window->mmPlayer->FileName().startsWith(shared + QStringLiteral("/Class1-")))
+        << window->mmPlayer->FileName().toStdString();
+    EXPECT_TRUE(window->mmPlayer->isOpen());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+    // The next question too, and after Previous.
+    next();
+    EXPECT_TRUE(window->mmPlayer->FileName().startsWith(shared)) << window->mmPlayer->FileName().toStdString();
+    // A course level loaded again plays from the course.
+    window->levelItem(QStringLiteral("Level1"))->trigger();
+    processEvents();
+    EXPECT_TRUE(window->mmPlayer->FileName().startsWith(folder(QStringLiteral("ChordQuests/Questions01-"))))
+        << window->mmPlayer->FileName().toStdString();
+}
+
+TEST_F(UserFolderTest, FileOpenOffersOwnSetsAsAPlaceAndStartsThereOnceThereAreSets)
+{
+    start();
+    const QString own = userFolder + QStringLiteral("/ChordQuests");
+    const QString course = folder(QStringLiteral("ChordQuests"));
+    dialogs.cancel().press(Dialogs::Ok);
+    window->Open1->trigger();
+    ASSERT_EQ(dialogs.shown().front().what, ScriptedDialogs::Shown::What::OpenFile);
+    Dialogs::OpenFile asked = dialogs.shown().front().open;
+    EXPECT_EQ(asked.initialFolder, course) << "no sets of one's own yet";
+    ASSERT_EQ(asked.places.size(), 2);
+    EXPECT_EQ(asked.places[0].folder, own);
+    EXPECT_EQ(asked.places[0].name, "My question sets");
+    EXPECT_EQ(asked.places[1].folder, course) << "the course stays one click away";
+
+    FixtureCourse::writeQuestionFile(userFolder, QStringLiteral("Week3"),
+                                     FixtureCourse::simpleQuestions(QStringLiteral("Week3"), 2));
+    dialogs.clear();
+    dialogs.cancel().press(Dialogs::Ok);
+    window->Open1->trigger();
+    EXPECT_EQ(dialogs.shown().front().open.initialFolder, own);
 }

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -35,6 +36,11 @@ const QString kTitle = QStringLiteral("Zav Chord Function & Names Identification
 constexpr QRgb kSilver = 0xffc0c0c0;
 constexpr int kMidiFiles = 1540;
 constexpr int kQuestionFiles = 77;
+// The menu entry, the icon, the AppStream metadata and the file type are
+// all named by the program's AppStream id.
+const QString kId = QStringLiteral(VORELLE_APPSTREAM_ID);
+const QString kDesktopEntry = kId + QStringLiteral(".desktop");
+const QString kQuestionsType = QStringLiteral("application/x-vorelle-questions");
 
 bool isMainTitle(const QString& t) { return t == kTitle || t.startsWith(kTitle + QStringLiteral(" \u2014 ")); }
 
@@ -48,10 +54,12 @@ struct Result {
 
 // Runs a command to its end (at most ten minutes: the package build and its
 // check on a loaded machine).
-Result run(const QString& program, const QStringList& args)
+Result run(const QString& program, const QStringList& args, const QProcessEnvironment& env = {})
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
+    if (!env.isEmpty())
+        p.setProcessEnvironment(env);
     p.start(program, args);
     Result r;
     if (!p.waitForStarted(60000)) {
@@ -336,10 +344,15 @@ void expectInstalledFiles(const QString& prefix)
     EXPECT_EQ(quests.entryList(QDir::Files | QDir::Hidden).size(), kMidiFiles + kQuestionFiles)
         << "files beyond the course were installed";
     EXPECT_GT(QFileInfo(prefix + QStringLiteral("/share/vorelle/Chord Help.pdf")).size(), 1000);
-    for (const char* f : {"share/applications/vorelle.desktop", "share/man/man1/vorelle.1.gz",
-                          "share/man/man1/vorelle-questions.1.gz", "share/doc/vorelle/copyright",
-                          "share/doc/vorelle/changelog.Debian.gz"})
-        EXPECT_TRUE(QFileInfo(prefix + QLatin1Char('/') + QLatin1String(f)).isFile()) << f;
+    for (const QString& f : {QStringLiteral("share/applications/") + kDesktopEntry,
+                             QStringLiteral("share/metainfo/") + kId + QStringLiteral(".metainfo.xml"),
+                             QStringLiteral("share/icons/hicolor/scalable/apps/") + kId + QStringLiteral(".svg"),
+                             QStringLiteral("share/mime/packages/") + kId + QStringLiteral(".xml"),
+                             QStringLiteral("share/man/man1/vorelle.1.gz"),
+                             QStringLiteral("share/man/man1/vorelle-questions.1.gz"),
+                             QStringLiteral("share/doc/vorelle/copyright"),
+                             QStringLiteral("share/doc/vorelle/changelog.Debian.gz")})
+        EXPECT_TRUE(QFileInfo(prefix + QLatin1Char('/') + f).isFile()) << f.toStdString();
     EXPECT_EQ(QDir(prefix + QStringLiteral("/share/metainfo")).entryList({QStringLiteral("*.metainfo.xml")}).size(), 1);
 }
 
@@ -374,7 +387,7 @@ TEST_F(Installed, HoldsTheProgramTheCourseAndDesktopFilesThatValidate)
 {
     expectInstalledFiles(prefix());
 
-    const QString desktop = prefix() + QStringLiteral("/share/applications/vorelle.desktop");
+    const QString desktop = prefix() + QStringLiteral("/share/applications/") + kDesktopEntry;
     const Result entry = run(QStringLiteral("desktop-file-validate"), {desktop});
     EXPECT_EQ(entry.code, 0) << entry.output.toStdString();
     EXPECT_TRUE(entry.output.trimmed().isEmpty()) << entry.output.toStdString();
@@ -419,7 +432,7 @@ TEST_F(Installed, HoldsTheProgramTheCourseAndDesktopFilesThatValidate)
 
 TEST_F(Installed, TheMenuEntryStartsTheProgramWhichKeepsScoresInTheUsersDataFolder)
 {
-    const QString program = execProgram(prefix() + QStringLiteral("/share/applications/vorelle.desktop"),
+    const QString program = execProgram(prefix() + QStringLiteral("/share/applications/") + kDesktopEntry,
                                         prefix() + QStringLiteral("/bin"));
     ASSERT_EQ(program, prefix() + QStringLiteral("/bin/vorelle"));
     ASSERT_TRUE(QDir().mkpath(home()));
@@ -439,6 +452,49 @@ TEST_F(Installed, TheMenuEntryStartsTheProgramWhichKeepsScoresInTheUsersDataFold
     // Nothing was written into the installation.
     EXPECT_EQ(filesUnder(prefix() + QStringLiteral("/share")), shareBefore);
     EXPECT_TRUE(filesUnder(prefix() + QStringLiteral("/bin")).size() >= 1);
+}
+
+// A double-click on a set in the file manager: the desktop's database, built
+// from the installed files as the package's triggers build it, names the
+// program's menu entry for question files.
+TEST_F(Installed, QuestionFilesAreATypeTheProgramOpens)
+{
+    const QString share = prefix() + QStringLiteral("/share");
+    QSettings entry(share + QStringLiteral("/applications/") + kDesktopEntry, QSettings::IniFormat);
+    // (QSettings reads the list's closing ";" as the start of a comment.)
+    EXPECT_EQ(entry.value(QStringLiteral("Desktop Entry/MimeType")).toString().remove(QLatin1Char(';')),
+              kQuestionsType);
+    EXPECT_TRUE(entry.value(QStringLiteral("Desktop Entry/Exec")).toString().endsWith(QStringLiteral(" %f")));
+    QFile meta(share + QStringLiteral("/metainfo/") + kId + QStringLiteral(".metainfo.xml"));
+    ASSERT_TRUE(meta.open(QIODevice::ReadOnly));
+    const QByteArray metaText = meta.readAll();
+    EXPECT_TRUE(metaText.contains("<control>keyboard</control>"));
+    EXPECT_TRUE(metaText.contains(("<launchable type=\"desktop-id\">" + kDesktopEntry + "</launchable>").toUtf8()));
+
+    // A desktop of its own: every XDG folder in the scratch area.
+    const QString xdgHome = home() + QStringLiteral("/xdg");
+    for (const char* sub : {"data", "config", "cache"})
+        ASSERT_TRUE(QDir().mkpath(xdgHome + QLatin1Char('/') + QLatin1String(sub)));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    env.insert(QStringLiteral("HOME"), home());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), xdgHome + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), xdgHome + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), xdgHome + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), share);
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), xdgHome + QStringLiteral("/config"));
+    const Result mime = run(QStringLiteral("update-mime-database"), {share + QStringLiteral("/mime")}, env);
+    ASSERT_EQ(mime.code, 0) << mime.output.toStdString();
+    const Result apps = run(QStringLiteral("update-desktop-database"), {share + QStringLiteral("/applications")}, env);
+    ASSERT_EQ(apps.code, 0) << apps.output.toStdString();
+
+    // The type database the desktop reads names .zav files by the new type.
+    QFile globs(share + QStringLiteral("/mime/globs2"));
+    ASSERT_TRUE(globs.open(QIODevice::ReadOnly)) << "update-mime-database wrote no globs2";
+    EXPECT_TRUE(globs.readAll().contains((kQuestionsType + QStringLiteral(":*.zav")).toUtf8()));
+    const Result handler =
+        run(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), kQuestionsType}, env);
+    EXPECT_EQ(handler.output.trimmed(), kDesktopEntry) << handler.output.toStdString();
 }
 
 TEST(DebianPackage, BuildsWithTheWholeCourseLintsCleanAndRunsUnpacked)
@@ -472,12 +528,16 @@ TEST(DebianPackage, BuildsWithTheWholeCourseLintsCleanAndRunsUnpacked)
     }
     EXPECT_EQ(midi, kMidiFiles);
     EXPECT_EQ(questions, kQuestionFiles);
-    for (const char* f : {"./usr/bin/vorelle", "./usr/share/vorelle/Chord Help.pdf",
-                          "./usr/share/applications/vorelle.desktop", "./usr/share/icons/hicolor/scalable/apps/vorelle.svg",
-                          "./usr/share/icons/hicolor/48x48/apps/vorelle.png", "./usr/share/doc/vorelle/copyright",
-                          "./usr/share/doc/vorelle/changelog.Debian.gz", "./usr/share/man/man1/vorelle.1.gz",
-                          "./usr/share/man/man1/vorelle-questions.1.gz"})
-        EXPECT_TRUE(paths.contains(QLatin1String(f))) << f;
+    for (const QString& f : {QStringLiteral("./usr/bin/vorelle"), QStringLiteral("./usr/share/vorelle/Chord Help.pdf"),
+                             QStringLiteral("./usr/share/applications/") + kDesktopEntry,
+                             QStringLiteral("./usr/share/icons/hicolor/scalable/apps/") + kId + QStringLiteral(".svg"),
+                             QStringLiteral("./usr/share/icons/hicolor/48x48/apps/") + kId + QStringLiteral(".png"),
+                             QStringLiteral("./usr/share/mime/packages/") + kId + QStringLiteral(".xml"),
+                             QStringLiteral("./usr/share/doc/vorelle/copyright"),
+                             QStringLiteral("./usr/share/doc/vorelle/changelog.Debian.gz"),
+                             QStringLiteral("./usr/share/man/man1/vorelle.1.gz"),
+                             QStringLiteral("./usr/share/man/man1/vorelle-questions.1.gz")})
+        EXPECT_TRUE(paths.contains(f)) << f.toStdString();
     EXPECT_EQ(paths.filter(QStringLiteral("./usr/share/metainfo/")).filter(QStringLiteral(".metainfo.xml")).size(), 1);
 
     // What it needs, by Debian package name; FluidSynth and the SQLite
@@ -485,16 +545,25 @@ TEST(DebianPackage, BuildsWithTheWholeCourseLintsCleanAndRunsUnpacked)
     // them.
     const Result depends = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
     for (const char* p : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "libqt6sql6",
-                          "qt6-qpa-plugins", "libqt6sql6-sqlite", "libfluidsynth3", "fluid-soundfont-gm",
-                          "fonts-liberation2"})
-        EXPECT_TRUE(depends.output.contains(QRegularExpression(QStringLiteral("(^|, )%1( |,|$)").arg(QLatin1String(p)))))
+                          "qt6-qpa-plugins", "libqt6sql6-sqlite",
+                          "libfluidsynth3", "libpulse0", "fluid-soundfont-gm | sf2-soundfont-gm", "fonts-liberation2"})
+        EXPECT_TRUE(depends.output.contains(
+            QRegularExpression(QStringLiteral("(^|, )%1( |,|$)").arg(QRegularExpression::escape(QLatin1String(p))))))
             << p << " missing from: " << depends.output.toStdString();
+    // Help needs a launcher and a PDF viewer; the program says what to do
+    // without them, so they are recommended.
+    const Result recommends =
+        run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Recommends")});
+    EXPECT_EQ(recommends.output.trimmed(), QStringLiteral("xdg-utils, evince | okular | qpdfview | pdf-viewer"));
 
-    // Debian's own package checks: warnings are listed, errors fail.
-    const Result lint = run(QStringLiteral("lintian"), {deb});
+    // Debian's own package checks, with the informational tags shown:
+    // warnings are listed, errors and a missing hardening feature fail.
+    const Result lint = run(QStringLiteral("lintian"), {QStringLiteral("--display-info"), deb});
     std::cout << "lintian:\n" << lint.output.toStdString() << "\n";
     const QStringList errors = lint.output.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^E: ")));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    const QStringList hardening = lint.output.split(QLatin1Char('\n')).filter(QStringLiteral("hardening-no-"));
+    EXPECT_TRUE(hardening.isEmpty()) << hardening.join(QLatin1Char('\n')).toStdString();
     EXPECT_NE(lint.code, -1) << lint.output.toStdString();
 
     // Unpacked anywhere, the program comes up on the course beside it.

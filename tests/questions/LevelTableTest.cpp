@@ -74,3 +74,14 @@ TEST(LevelTable, TextsAtOrBelowTheFirstThresholdCheckNothing)
     EXPECT_EQ(LevelTable::itemsToCheck(QStringLiteral("ab")), (QStringList{"Level21", "Level29"}));
     EXPECT_EQ(LevelTable::itemsToCheck(QStringLiteral("1")), (QStringList{"Level5"}));  // "1" sorts below "10"
 }
+
+TEST(LevelTable, CourseNumberingIsTheWordQuestionsAndTwoDigits)
+{
+    for (const char* name : {"Questions01", "Questions77", "Questions00", "Questions05-copy"})
+        EXPECT_TRUE(LevelTable::inCourseNumbering(QString::fromLatin1(name))) << name;
+    for (const char* name : {"", "Week3", "Questions", "Questions7", "questions01", "ChordSet2024", "Q01",
+                             "Class1_03", "MyQuestions12"})
+        EXPECT_FALSE(LevelTable::inCourseNumbering(QString::fromLatin1(name))) << name;
+    // Digits of other scripts are no course numbers.
+    EXPECT_FALSE(LevelTable::inCourseNumbering(QString::fromUtf8("Questions\u0661\u0662")));
+}

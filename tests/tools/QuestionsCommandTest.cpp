@@ -4,6 +4,7 @@
 
 #include "CommandRun.h"
 #include "CourseRules.h"
+#include "SetOptions.h"
 #include "SmfReader.h"
 #include "questions/CellTable.h"
 #include "questions/GridFile.h"
@@ -240,6 +241,23 @@ TEST(QuestionsCommand, HelpDescribesEveryOption)
     for (const char* word : {"--name", "--key", "--chords", "--count", "--seed", "--progressions", "--tempo",
                              "--folder", "--force", "\"F# Maj\"", "\"Bb Maj\"", "viio", "File > Open"})
         EXPECT_TRUE(r.out.contains(QLatin1String(word))) << word;
+    for (const QString& line : r.out.split(QLatin1Char('\n')))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Exit status")));
+}
+
+TEST(QuestionsCommand, HelpNamesTheDefaultFolderAndVersionPrintsTheVersion)
+{
+    for (const QString& folder : {QStringLiteral("/home/ada/.local/share/Vorelle"), QStringLiteral("/srv/class")}) {
+        const QString text = SetOptions::usage(folder);
+        // The folder may stand at a line's start, after the wrap.
+        EXPECT_TRUE(QString(text).replace(QStringLiteral("\n "), QStringLiteral(" ")).simplified().contains(folder))
+            << text.toStdString();
+    }
+    const CommandRun r = runCommand({QStringLiteral("--version")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, QStringLiteral("vorelle-questions " VORELLE_VERSION "\n"));
+    EXPECT_TRUE(r.err.isEmpty());
 }
 
 TEST(QuestionsCommand, ASetFromChordsFollowsTheCourseRulesAndSoundsItsChords)

@@ -37,8 +37,12 @@ int QuestionsCommand::run(const QStringList& arguments, const QString& defaultFo
         return kBadArguments;
     }
     if (options.source == SetOptions::Source::Help) {
-        out << SetOptions::usage();
+        out << SetOptions::usage(defaultFolder);
         out.flush();
+        return 0;
+    }
+    if (options.source == SetOptions::Source::Version) {
+        out << kProgram << " " << VORELLE_VERSION << Qt::endl;
         return 0;
     }
 

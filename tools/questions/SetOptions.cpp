@@ -3,6 +3,7 @@
 #include "SetName.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <stdexcept>
 
 namespace {
@@ -69,38 +70,80 @@ std::optional<Harmony::Chord> SetOptions::chordNamed(const QString& text)
     return std::nullopt;
 }
 
-QString SetOptions::usage()
+namespace {
+
+// Words filled into lines of at most `width` columns, each line indented.
+// A no-break space holds two words together.
+QString wrapped(const QString& text, int indent, int width)
 {
+    QString out;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > width) {
+            out += QString(indent, QLatin1Char(' ')) + line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        out += QString(indent, QLatin1Char(' ')) + line + QLatin1Char('\n');
+    return out.replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+}
+
+QString SetOptions::usage(const QString& defaultFolder)
+{
+    // Within 80 columns, as a terminal shows it.
+    constexpr int kWidth = 79;
+    constexpr int kText = 22;  // where an option's description starts
+    auto option = [](const char* name, const QString& text) {
+        QString first = QStringLiteral("  ") + QLatin1String(name);
+        first = first.leftJustified(kText - 1) + QLatin1Char(' ');
+        return first + wrapped(text, kText, kWidth).mid(kText);
+    };
     return QStringLiteral(
                "Usage:\n"
-               "  vorelle-questions --name NAME --key KEY --chords LIST --count N [--seed S] [--tempo LO-HI]\n"
-               "                    [--folder DIR] [--force]\n"
-               "  vorelle-questions --name NAME --key KEY --progressions FILE [--tempo LO-HI] [--folder DIR] [--force]\n"
-               "  vorelle-questions --help\n"
-               "\n"
-               "Writes a question set of your own for Vorelle: DIR/ChordQuests/NAME.zav and its MIDI files\n"
-               "NAME_01.mid, NAME_02.mid, ... The student opens it with File > Open.\n"
-               "\n"
-               "  --name NAME         letters, digits, \"-\" and \"_\"\n"
-               "  --key KEY           one of %1;\n"
-               "                      several, separated by commas, spread the questions over those keys\n"
-               "  --chords LIST       the chords to use, separated by commas, of %2;\n"
-               "                      progressions of eight bars start on I and end in a cadence to I\n"
-               "  --count N           how many questions, 1 to %3\n"
-               "  --seed S            a number that picks the progressions and voicings (0 to 4294967295);\n"
-               "                      the same seed writes the same set\n"
-               "  --progressions FILE your own progressions: one a line, eight chord symbols separated by blanks;\n"
-               "                      blank lines and lines starting with # are skipped\n"
-               "  --tempo LO-HI       beats a minute, each question's drawn from LO to HI (default %4-%5;\n"
-               "                      %6 to %7)\n"
-               "  --folder DIR        where Vorelle keeps your sets (default: the program's own folder)\n"
-               "  --force             replace a set of the same name\n")
-        .arg(allKeyNames(), allChordNames())
-        .arg(kMaxQuestions)
-        .arg(kDefaultTempoLow)
-        .arg(kDefaultTempoHigh)
-        .arg(kMinTempo)
-        .arg(kMaxTempo);
+               "  vorelle-questions --name NAME --key KEY --chords LIST --count N\n"
+               "                    [--seed S] [--tempo LO-HI] [--folder DIR] [--force]\n"
+               "  vorelle-questions --name NAME --key KEY --progressions FILE\n"
+               "                    [--tempo LO-HI] [--folder DIR] [--force]\n"
+               "  vorelle-questions --help | --version\n"
+               "\n")
+           + wrapped(QStringLiteral("Writes a question set of your own for Vorelle: DIR/ChordQuests/NAME.zav and "
+                                    "its MIDI files NAME_01.mid, NAME_02.mid, ... The student opens it with "
+                                    "File > Open."),
+                     0, kWidth)
+           + QStringLiteral("\n")
+           + option("--name NAME", QStringLiteral("letters, digits, \"-\" and \"_\""))
+           + option("--key KEY", QStringLiteral("one of %1; several, separated by commas, spread the questions "
+                                                "over those keys")
+                                     .arg(allKeyNames().replace(QLatin1Char(' '), QChar(0x00A0))
+                                              .replace(QStringLiteral(",\u00A0"), QStringLiteral(", "))))
+           + option("--chords LIST", QStringLiteral("the chords to use, separated by commas, of %1; progressions "
+                                                    "of eight bars start on I and end in a cadence to I")
+                                         .arg(allChordNames()))
+           + option("--count N", QStringLiteral("how many questions, 1 to %1").arg(kMaxQuestions))
+           + option("--seed S", QStringLiteral("a number that picks the progressions and voicings (0 to "
+                                               "4294967295); the same seed writes the same set"))
+           + option("--progressions FILE", QStringLiteral("your own progressions: one a line, eight chord symbols "
+                                                          "separated by blanks; blank lines and lines starting "
+                                                          "with # are skipped"))
+           + option("--tempo LO-HI", QStringLiteral("beats a minute, each question's drawn from LO to HI "
+                                                    "(default %1-%2; %3 to %4)")
+                                         .arg(kDefaultTempoLow)
+                                         .arg(kDefaultTempoHigh)
+                                         .arg(kMinTempo)
+                                         .arg(kMaxTempo))
+           + option("--folder DIR", QStringLiteral("where the set goes; by default where Vorelle looks for your "
+                                                   "own sets, here %1 (the sets go into its ChordQuests folder)")
+                                        .arg(defaultFolder.isEmpty() ? QStringLiteral("(none known)")
+                                                                     : QDir::toNativeSeparators(defaultFolder)))
+           + option("--force", QStringLiteral("replace a set of the same name"))
+           + option("--help", QStringLiteral("this text"))
+           + option("--version", QStringLiteral("the version"))
+           + QStringLiteral("\nExit status: 0 written, 1 could not be written, 2 bad arguments.\n"
+                            "See vorelle-questions(1) and vorelle(1).\n");
 }
 
 SetOptions SetOptions::parse(const QStringList& arguments)
@@ -108,6 +151,7 @@ SetOptions SetOptions::parse(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
+    const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption name(QStringLiteral("name"), {}, QStringLiteral("NAME"));
     const QCommandLineOption key(QStringLiteral("key"), {}, QStringLiteral("KEY"));
     const QCommandLineOption chords(QStringLiteral("chords"), {}, QStringLiteral("LIST"));
@@ -117,7 +161,7 @@ SetOptions SetOptions::parse(const QStringList& arguments)
     const QCommandLineOption tempo(QStringLiteral("tempo"), {}, QStringLiteral("LO-HI"));
     const QCommandLineOption folder(QStringLiteral("folder"), {}, QStringLiteral("DIR"));
     const QCommandLineOption force(QStringLiteral("force"));
-    parser.addOptions({help, name, key, chords, count, seed, progressions, tempo, folder, force});
+    parser.addOptions({help, version, name, key, chords, count, seed, progressions, tempo, folder, force});
 
     // The parser expects the program's name first.
     if (!parser.parse(QStringList{QStringLiteral("vorelle-questions")} + arguments))
@@ -131,6 +175,10 @@ SetOptions SetOptions::parse(const QStringList& arguments)
     SetOptions o;
     if (parser.isSet(help))
         return o;
+    if (parser.isSet(version)) {
+        o.source = Source::Version;
+        return o;
+    }
 
     o.name = parser.value(name);
     if (!parser.isSet(name))

@@ -11,7 +11,7 @@
 
 // What the teacher asked of vorelle-questions, read from its arguments.
 struct SetOptions {
-    enum class Source { Help, Chords, ProgressionFile };
+    enum class Source { Help, Version, Chords, ProgressionFile };
 
     // The program asks at most this many questions from one file.
     static constexpr int kMaxQuestions = 128;
@@ -36,7 +36,8 @@ struct SetOptions {
     // Reads the arguments after the program's name. Raises
     // std::invalid_argument with a message that names what is wrong.
     static SetOptions parse(const QStringList& arguments);
-    static QString usage();
+    // The --help text, naming the folder sets go to by default.
+    static QString usage(const QString& defaultFolder);
 
     // "C Maj", "F# Maj", "Bb Maj" (also without " Maj", in any case).
     static std::optional<ChordTables::Key> keyNamed(const QString& text);
