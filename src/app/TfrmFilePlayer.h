@@ -24,6 +24,7 @@ class QSlider;
 class QTextEdit;
 class QTimer;
 class QToolButton;
+class Announcer;
 class ElasticForm;
 class PlaybackEngine;
 class TGradButton;
@@ -227,6 +228,11 @@ private:
     void setTabOrder();
     void nameControlsForScreenReaders();
     void wireAnswerKeys();
+    // What a screen reader is told after an action changes things away from
+    // the focus (AssistiveWiring.cpp).
+    void announceEntry(int bar);
+    void announceCheck();
+    void announceQuestion();
     QAction* addRadio(QMenu* menu, QActionGroup* group, const QString& name, const QString& caption,
                       const std::function<void()>& handler);
     enum class Present { Whole, WithoutClearing, MediaFirst };
@@ -254,4 +260,5 @@ private:
     QHash<QString, QAction*> levelItems_;
     QHash<const QAction*, bool> checked_;   // the check marks as the program set them
     bool closing_ = false;
+    Announcer* announcer_ = nullptr;
 };

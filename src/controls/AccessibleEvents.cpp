@@ -43,6 +43,13 @@ void cellTextChanged(StringGrid* grid, int col, int row)
     cellEvent(grid, col, row, QAccessible::NameChanged);
 }
 
+void currentCellFocused(StringGrid* grid)
+{
+    if (!QAccessible::isActive() || !grid->hasFocus())
+        return;
+    cellEvent(grid, grid->Col(), grid->Row(), QAccessible::Focus);
+}
+
 void cellMarkChanged(StringGrid* grid, int col, int row)
 {
     if (!QAccessible::isActive())

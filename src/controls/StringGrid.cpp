@@ -867,6 +867,11 @@ void StringGrid::keyPressEvent(QKeyEvent* e)
     }
     moveCurrent(c, r, !extend);
     e->accept();
+    // Only the student's own keys move the focus a screen reader follows;
+    // the program's moves (a posted key after a chord is entered) are told
+    // by the program.
+    if (e->spontaneous())
+        AccessibleEvents::currentCellFocused(this);
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* e)
@@ -881,6 +886,7 @@ void StringGrid::mousePressEvent(QMouseEvent* e)
         const bool extend = (e->modifiers() & Qt::ShiftModifier) && (options_ & goRangeSelect);
         moveCurrent(c, r, !extend);
         selecting_ = e->button() == Qt::LeftButton && (options_ & goRangeSelect);
+        AccessibleEvents::currentCellFocused(this);
     }
     emit mouseDown(e->button(), e->modifiers(), pos);
 }
@@ -909,6 +915,9 @@ void StringGrid::focusInEvent(QFocusEvent* e)
 {
     updateCell(col_, row_);
     QWidget::focusInEvent(e);
+    // After the toolkit has reported the grid itself as focused, which it
+    // does once this handler has run: the current cell is what is read.
+    QMetaObject::invokeMethod(this, [this] { AccessibleEvents::currentCellFocused(this); }, Qt::QueuedConnection);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* e)
