@@ -4,6 +4,7 @@
 #include "controls/StringGrid.h"
 
 #include <QAccessible>
+#include <QStringList>
 
 GridCellAccessible::GridCellAccessible(StringGrid* grid, int row, int col)
     : grid_(grid), row_(row), col_(col)

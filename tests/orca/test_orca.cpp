@@ -145,7 +145,7 @@ TEST(Orca, SpeaksEachStepOfAQuestionAnsweredFromTheKeyboard)
     // Seven more chords: five and one in turn.
     for (int bar = 2; bar <= 8; ++bar) {
         const bool five = bar % 2 == 0;
-        const QString expected = QStringLiteral("\\bbar %1, %2\\b").arg(bar).arg(five ? "five" : "one");
+        const QString expected = QStringLiteral("\\bbar %1, %2\\b").arg(bar).arg(QLatin1String(five ? "five" : "one"));
         const std::string step = "chord " + std::to_string(bar);
         EXPECT_TRUE(run.press(step.c_str(), kDigit1 + (five ? 4 : 0), false, expected, &said)) << said.toStdString();
     }

@@ -1,0 +1,209 @@
+// What the controls tell a screen reader beyond their captions: chords in
+// their spoken forms, the answer row's current cell as the focused object,
+// messages through an announcer, a tool bar whose chosen button is focused.
+#include "controls/AccessibleFactory.h"
+#include "controls/Announcer.h"
+#include "controls/Gradbtn.h"
+#include "controls/SpokenForms.h"
+#include "controls/ToolBarAccessible.h"
+#include "controls/impgrid.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Heard {
+    QAccessible::Event type;
+    QAccessibleInterface* iface;
+};
+
+std::vector<Heard>& heard()
+{
+    static std::vector<Heard> events;
+    return events;
+}
+
+void record(QAccessibleEvent* e) { heard().push_back({e->type(), e->accessibleInterface()}); }
+
+QString speller(const QString& shown)
+{
+    return shown == QLatin1String("V") ? QStringLiteral("five") : shown == QLatin1String("IV") ? QStringLiteral("four") : shown;
+}
+
+class SpokenAccessibility : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AccessibleFactory::install();
+        QAccessible::setActive(true);
+        previous_ = QAccessible::installUpdateHandler(&record);
+        heard().clear();
+        form.resize(400, 300);
+    }
+    void TearDown() override
+    {
+        QAccessible::installUpdateHandler(previous_);
+        heard().clear();
+    }
+
+    static QAccessibleInterface* face(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+
+    // The events of one type, in order.
+    static std::vector<QAccessibleInterface*> of(QAccessible::Event type)
+    {
+        std::vector<QAccessibleInterface*> found;
+        for (const Heard& h : heard())
+            if (h.type == type)
+                found.push_back(h.iface);
+        return found;
+    }
+
+    void showActive()
+    {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    QWidget form;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+Timpgrid* answerRow(QWidget* parent)
+{
+    auto* g = new Timpgrid(parent);
+    g->setColCount(8);
+    g->setRowCount(1);
+    g->setFixedCols(0);
+    g->setFixedRows(0);
+    g->setGeometry(0, 0, 360, 40);
+    return g;
+}
+
+}
+
+TEST_F(SpokenAccessibility, CellsAndButtonsCarryTheSpokenFormOfTheirChord)
+{
+    Timpgrid* g = answerRow(&form);
+    g->setCells(0, 0, QStringLiteral("V"));
+    g->setCells(1, 0, QStringLiteral("IV"));
+    g->setCells(2, 0, QStringLiteral("   "));
+    QAccessibleTableInterface* table = face(g)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Description), QString()) << "no speller, no spoken form";
+
+    SpokenForms::set(g, speller);
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("V")) << "the name stays the caption";
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Description), QStringLiteral("five"));
+    g->frameCell(1, 0, Qt::red);
+    EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Description), QStringLiteral("four, wrong"));
+    EXPECT_EQ(table->cellAt(0, 2)->text(QAccessible::Description), QString()) << "a blank cell";
+
+    auto* b = new TGradButton(&form);
+    b->setCaption(QStringLiteral("IV"));
+    b->setAccessibleDescription(QStringLiteral("key 4"));
+    EXPECT_EQ(face(b)->text(QAccessible::Description), QStringLiteral("key 4"));
+    SpokenForms::set(b, speller);
+    EXPECT_EQ(face(b)->text(QAccessible::Name), QStringLiteral("IV"));
+    EXPECT_EQ(face(b)->text(QAccessible::Description), QStringLiteral("four, key 4"));
+    b->setCaption(QStringLiteral("V"));
+    EXPECT_EQ(face(b)->text(QAccessible::Description), QStringLiteral("five, key 4")) << "follows the caption";
+    b->setCaption(QStringLiteral("Maj"));
+    EXPECT_EQ(face(b)->text(QAccessible::Description), QStringLiteral("key 4")) << "said as it stands";
+}
+
+TEST_F(SpokenAccessibility, TheStudentsMovesFocusTheCurrentCellTheProgramsDoNot)
+{
+    Timpgrid* g = answerRow(&form);
+    showActive();
+    g->setFocus();
+    QApplication::processEvents();
+    QAccessibleTableInterface* table = face(g)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    // On getting the focus, after the grid itself: its current cell.
+    ASSERT_FALSE(of(QAccessible::Focus).empty());
+    EXPECT_EQ(of(QAccessible::Focus).back(), table->cellAt(0, 0));
+    const QAccessible::State first = table->cellAt(0, 0)->state();
+    EXPECT_TRUE(first.focused);
+    EXPECT_TRUE(first.focusable) << "a screen reader skips a focused object that is not focusable";
+
+    heard().clear();
+    QTest::keyClick(g, Qt::Key_Right);
+    ASSERT_EQ(of(QAccessible::Focus).size(), 1u);
+    EXPECT_EQ(of(QAccessible::Focus).front(), table->cellAt(0, 1));
+    EXPECT_TRUE(table->cellAt(0, 1)->state().focused);
+    EXPECT_FALSE(table->cellAt(0, 0)->state().focused);
+
+    // A key the program posts (after a chord is entered) moves silently.
+    heard().clear();
+    QCoreApplication::postEvent(g, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+    QApplication::processEvents();
+    EXPECT_EQ(g->Col(), 2);
+    EXPECT_TRUE(of(QAccessible::Focus).empty());
+    g->setCurrentCell(5, 0);
+    EXPECT_TRUE(of(QAccessible::Focus).empty());
+}
+
+TEST_F(SpokenAccessibility, AnnouncerIsANotificationShownAnewForEachMessage)
+{
+    auto* a = new Announcer(&form);
+    showActive();
+    QAccessibleInterface* i = face(a);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->role(), QAccessible::Notification);
+    EXPECT_EQ(a->size(), QSize(0, 0)) << "nothing to see";
+    EXPECT_EQ(a->focusPolicy(), Qt::NoFocus);
+
+    a->say(QStringLiteral("57.14 percent; bar 2 wrong"));
+    EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("57.14 percent; bar 2 wrong"));
+    EXPECT_FALSE(i->state().invisible);
+    ASSERT_EQ(of(QAccessible::ObjectShow).size(), 1u);
+    EXPECT_EQ(of(QAccessible::ObjectShow).front(), i);
+    EXPECT_EQ(of(QAccessible::ObjectHide).size(), 1u);
+
+    heard().clear();
+    a->say(QString());
+    EXPECT_TRUE(heard().empty()) << "an empty message says nothing";
+    EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("57.14 percent; bar 2 wrong"));
+}
+
+TEST_F(SpokenAccessibility, ToolBarReportsItsChosenButtonAsFocused)
+{
+    auto* bar = new QWidget(&form);
+    bar->setProperty(ToolBarAccessible::kToolBarProperty, true);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    auto* row = new QHBoxLayout(bar);
+    QToolButton* buttons[2];
+    for (int b = 0; b < 2; ++b) {
+        buttons[b] = new QToolButton(bar);
+        buttons[b]->setAccessibleName(b == 0 ? QStringLiteral("Play") : QStringLiteral("Stop"));
+        buttons[b]->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(buttons[b]);
+    }
+    buttons[1]->setProperty(ToolBarAccessible::kChosenProperty, true);
+    showActive();
+    EXPECT_EQ(face(bar)->role(), QAccessible::ToolBar);
+    EXPECT_EQ(face(buttons[1])->role(), QAccessible::Button);
+    EXPECT_EQ(face(buttons[1])->text(QAccessible::Name), QStringLiteral("Stop"));
+    EXPECT_FALSE(face(buttons[1])->state().focused) << "the bar has no focus yet";
+
+    heard().clear();
+    ToolBarAccessible::chosenChanged(bar, buttons[1]);
+    EXPECT_TRUE(of(QAccessible::Focus).empty()) << "nothing is focused while the bar is not";
+
+    bar->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(face(buttons[1])->state().focused);
+    EXPECT_TRUE(face(buttons[1])->state().focusable);
+    EXPECT_FALSE(face(buttons[0])->state().focused);
+    heard().clear();
+    ToolBarAccessible::chosenChanged(bar, buttons[1]);
+    ASSERT_EQ(of(QAccessible::Focus).size(), 1u);
+    EXPECT_EQ(of(QAccessible::Focus).front(), face(buttons[1]));
+}
