@@ -1,5 +1,7 @@
 #include "controls/ToolBarAccessible.h"
 
+#include <QWidget>
+
 ToolBarAccessible::ToolBarAccessible(QWidget* bar)
     : QAccessibleWidget(bar, QAccessible::ToolBar)
 {

@@ -161,8 +161,9 @@ TEST(Orca, SpeaksEachStepOfAQuestionAnsweredFromTheKeyboard)
     const int wrong = int(m.captured(3).split(QRegularExpression(QStringLiteral(",| and ")), Qt::SkipEmptyParts).size());
     EXPECT_EQ(7 - wrong, int(std::lround(percent * 7 / 100))) << "the score and the wrong bars disagree: "
                                                              << said.toStdString();
-    if (wrong > 0)
+    if (wrong > 0) {
         EXPECT_TRUE(said.contains(QStringLiteral("you answered"))) << said.toStdString();
+    }
 
     // Next Question. Until the window has a key of its own for it, the
     // pointer presses the button (in the group box at 64,56, the button at
