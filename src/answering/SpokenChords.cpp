@@ -114,10 +114,11 @@ QString checkResult(const QString& score, const QStringList& answered, const QSt
     QStringList bars;
     QStringList details;
     for (qsizetype i = 1; i < solution.size(); ++i) {
+        // Compared as the scoring compares them, spoken without blanks.
+        if (answered.value(i) == solution.at(i))
+            continue;
         const QString given = answered.value(i).trimmed();
         const QString right = solution.at(i).trimmed();
-        if (given == right)
-            continue;
         bars << QString::number(i + 1);
         details << QStringLiteral("bar %1: you answered %2, it was %3")
                        .arg(i + 1)
