@@ -45,7 +45,9 @@ void cellTextChanged(StringGrid* grid, int col, int row)
 
 void currentCellFocused(StringGrid* grid)
 {
-    if (!QAccessible::isActive() || !grid->hasFocus())
+    // Sent whether or not a screen reader listens (the toolkit passes it on
+    // only to one that does): a move by the student is rare enough.
+    if (!grid->hasFocus())
         return;
     cellEvent(grid, grid->Col(), grid->Row(), QAccessible::Focus);
 }

@@ -17,8 +17,6 @@ void Announcer::say(const QString& message)
     if (message.isEmpty())
         return;
     message_ = message;
-    if (!QAccessible::isActive())
-        return;
     // A notification is read when it appears: hidden and shown again, it
     // appears once per message.
     QAccessibleEvent name(this, QAccessible::NameChanged);

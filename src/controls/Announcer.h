@@ -13,8 +13,7 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
 
-    // Tells the message; an empty one says nothing. Costs nothing while no
-    // assistive technology listens.
+    // Tells the message; an empty one says nothing.
     void say(const QString& message);
     QString message() const { return message_; }
 

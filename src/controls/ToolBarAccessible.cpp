@@ -14,7 +14,7 @@ bool ToolBarAccessible::isToolBar(const QObject* object)
 
 void ToolBarAccessible::chosenChanged(QWidget* bar, QWidget* chosen)
 {
-    if (!QAccessible::isActive() || !bar->hasFocus())
+    if (!bar->hasFocus())
         return;
     QAccessibleEvent e(chosen, QAccessible::Focus);
     QAccessible::updateAccessibility(&e);

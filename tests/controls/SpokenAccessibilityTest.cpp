@@ -41,7 +41,6 @@ protected:
     void SetUp() override
     {
         AccessibleFactory::install();
-        QAccessible::setActive(true);
         previous_ = QAccessible::installUpdateHandler(&record);
         heard().clear();
         form.resize(400, 300);
@@ -188,6 +187,7 @@ TEST_F(SpokenAccessibility, ToolBarReportsItsChosenButtonAsFocused)
     }
     buttons[1]->setProperty(ToolBarAccessible::kChosenProperty, true);
     showActive();
+    bar->clearFocus();
     EXPECT_EQ(face(bar)->role(), QAccessible::ToolBar);
     EXPECT_EQ(face(buttons[1])->role(), QAccessible::Button);
     EXPECT_EQ(face(buttons[1])->text(QAccessible::Name), QStringLiteral("Stop"));
