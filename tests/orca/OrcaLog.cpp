@@ -16,9 +16,10 @@ void OrcaLog::read()
     const QByteArray added = f.readAll();
     offset_ += added.size();
     partial_ += added;
-    // "12:31:21.969681 - SPEECH OUTPUT: 'Screen reader on.'{...}"; the log
+    // "12:31:21.969681 - SPEECH OUTPUT: 'Screen reader on.'{'established':
+    // False}"; the log
     // comes through a terminal, so lines may end in CR LF.
-    static const QRegularExpression speech(QStringLiteral("SPEECH OUTPUT: '(.*)'"));
+    static const QRegularExpression speech(QStringLiteral("SPEECH OUTPUT: '(.*)'(?:\\{.*)?$"));
     qsizetype end;
     while ((end = partial_.indexOf('\n')) >= 0) {
         const QString line = QString::fromUtf8(partial_.left(end)).trimmed();
