@@ -867,10 +867,12 @@ void StringGrid::keyPressEvent(QKeyEvent* e)
     }
     moveCurrent(c, r, !extend);
     e->accept();
-    // Only the student's own keys move the focus a screen reader follows;
-    // the program's moves (a posted key after a chord is entered) are told
-    // by the program.
-    if (e->spontaneous())
+    // Only keys from the keyboard move the focus a screen reader follows;
+    // the program's moves (a key it makes after a chord is entered, which
+    // has no scan code) are told by the program. Keys pass through the
+    // accessibility bridge and come back posted, so spontaneity tells
+    // nothing here.
+    if (e->nativeScanCode() != 0)
         AccessibleEvents::currentCellFocused(this);
 }
 

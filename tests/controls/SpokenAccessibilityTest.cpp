@@ -132,14 +132,16 @@ TEST_F(SpokenAccessibility, TheStudentsMovesFocusTheCurrentCellTheProgramsDoNot)
     EXPECT_TRUE(first.focused);
     EXPECT_TRUE(first.focusable) << "a screen reader skips a focused object that is not focusable";
 
+    // A key from the keyboard (with its scan code, X's keycode of Right).
     heard().clear();
-    QTest::keyClick(g, Qt::Key_Right);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, 114, 0, 0);
+    QApplication::sendEvent(g, &right);
     ASSERT_EQ(of(QAccessible::Focus).size(), 1u);
     EXPECT_EQ(of(QAccessible::Focus).front(), table->cellAt(0, 1));
     EXPECT_TRUE(table->cellAt(0, 1)->state().focused);
     EXPECT_FALSE(table->cellAt(0, 0)->state().focused);
 
-    // A key the program posts (after a chord is entered) moves silently.
+    // A key the program makes (after a chord is entered) moves silently.
     heard().clear();
     QCoreApplication::postEvent(g, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
     QApplication::processEvents();
