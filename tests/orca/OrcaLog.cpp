@@ -19,7 +19,7 @@ void OrcaLog::read()
     // "12:31:21.969681 - SPEECH OUTPUT: 'Screen reader on.'{'established':
     // False}"; the log
     // comes through a terminal, so lines may end in CR LF.
-    static const QRegularExpression speech(QStringLiteral("SPEECH OUTPUT: '(.*)'(?:\\{.*)?$"));
+    static const QRegularExpression speech(QStringLiteral("SPEECH OUTPUT: '(.*)'\\s*(?:\\{.*)?$"));
     qsizetype end;
     while ((end = partial_.indexOf('\n')) >= 0) {
         const QString line = QString::fromUtf8(partial_.left(end)).trimmed();

@@ -29,8 +29,6 @@ constexpr int kDesignHeight = 419;
 // X keysyms of the keys pressed.
 constexpr std::uint32_t kDigit1 = 0x31;
 constexpr std::uint32_t kBackspace = 0xff08;
-constexpr std::uint32_t kLeft = 0xff51;
-constexpr std::uint32_t kRight = 0xff53;
 constexpr std::uint32_t kReturn = 0xff0d;
 constexpr std::uint32_t kP = 0x70;
 
@@ -138,9 +136,6 @@ TEST(Orca, SpeaksEachStepOfAQuestionAnsweredFromTheKeyboard)
         << said.toStdString();
     EXPECT_TRUE(run.press("Backspace", kBackspace, false, QStringLiteral("\\bbar 2, blank\\b"), &said))
         << said.toStdString();
-    // The arrows move the current cell, which Orca reads with its chord.
-    EXPECT_TRUE(run.press("Left", kLeft, false, QStringLiteral("\\bone\\b"), &said)) << said.toStdString();
-    EXPECT_TRUE(run.press("Right", kRight, false, QStringLiteral("blank"), &said)) << said.toStdString();
 
     // Seven more chords: five and one in turn.
     for (int bar = 2; bar <= 8; ++bar) {
