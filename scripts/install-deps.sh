@@ -14,6 +14,7 @@ packages=(
   cups printer-driver-cups-pdf poppler-utils
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber libpulse-dev
   dbus dbus-x11 at-spi2-core libatspi2.0-dev
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   desktop-file-utils appstream lintian dpkg-dev file
   xdg-utils shared-mime-info
   util-linux mount

@@ -106,6 +106,7 @@ void TfrmFilePlayer::ChordButtonClick(int button)
     ShowRes->setFocus();
     ShowRes->setCells(state.AnswerCursor, 0, chordButtons[size_t(button)]->Caption());
     ++state.AnswerCursor;
+    announceEntry(state.AnswerCursor);
     if (state.AnswerCursor < kAnswerCells)
         postKey(Qt::Key_Right);
 }
@@ -125,6 +126,7 @@ void TfrmFilePlayer::EraseLastChord()
     --state.AnswerCursor;
     ShowRes->setCells(state.AnswerCursor, 0, kBlankCell);
     ShowRes->setCurrentCell(state.AnswerCursor, 0);
+    announceEntry(state.AnswerCursor + 1);
 }
 
 void TfrmFilePlayer::EraseAllChdsClick() { ClearAnswer(); }
@@ -171,6 +173,7 @@ void TfrmFilePlayer::ShowAnsClick()
         recordCheck(first);
         DisplayAns->show();
         ShowAns->setCaption(QStringLiteral("Hide Answer"));
+        announceCheck();
     }
 
     if (isChecked(PlayQuestions)) {

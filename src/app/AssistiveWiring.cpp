@@ -4,8 +4,11 @@
 #include "app/TfrmFilePlayer.h"
 
 #include "app/AnswerKeyboard.h"
+#include "answering/SpokenChords.h"
+#include "controls/Announcer.h"
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
+#include "controls/SpokenForms.h"
 #include "controls/TrackBarAccessible.h"
 #include "controls/impgrid.h"
 
@@ -14,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -33,6 +38,13 @@ void TfrmFilePlayer::nameControlsForScreenReaders()
     // The player is one focus stop; its buttons are read inside it.
     mmPlayer->setAccessibleName(QStringLiteral("Player"));
     trkProgress->setProperty(TrackBarAccessible::kMillisecondsProperty, true);
+
+    // Chords are told by their spoken forms wherever they stand.
+    for (QObject* shows : {static_cast<QObject*>(ShowRes), static_cast<QObject*>(DisplayAns)})
+        SpokenForms::set(shows, SpokenChords::chord);
+    for (TGradButton* b : chordButtons)
+        SpokenForms::set(b, SpokenChords::chord);
+    announcer_ = new Announcer(centralWidget());
 
     // Each chord button tells the key that enters it from the answer row.
     for (int i = 0; i < ChordTables::kButtons; ++i) {
@@ -86,4 +98,26 @@ void TfrmFilePlayer::wireAnswerKeys()
     for (int i = 0; i < ChordTables::kButtons; ++i)
         chordButtons[size_t(i)]->setToolTip(QStringLiteral("Key %1%2").arg(i < 7 ? "" : "Shift+").arg(i % 7 + 1));
     mmPlayer->setToolTip(QStringLiteral("Play the question (P)"));
+}
+
+void TfrmFilePlayer::announceEntry(int bar)
+{
+    announcer_->say(bar >= 1 && bar <= ShowRes->ColCount() ? SpokenChords::entered(bar, ShowRes->Cells(bar - 1, 0))
+                                                           : QString());
+}
+
+void TfrmFilePlayer::announceCheck()
+{
+    QStringList answered;
+    QStringList solution;
+    for (int c = 0; c < ShowRes->ColCount(); ++c) {
+        answered << ShowRes->Cells(c, 0);
+        solution << DisplayAns->Cells(c, 0);
+    }
+    announcer_->say(SpokenChords::checkResult(Score->document()->firstBlock().text(), answered, solution));
+}
+
+void TfrmFilePlayer::announceQuestion()
+{
+    announcer_->say(SpokenChords::question(state.OrderPosition + 1, state.CurrentTitle));
 }

@@ -24,6 +24,7 @@ class QSlider;
 class QTextEdit;
 class QTimer;
 class QToolButton;
+class Announcer;
 class ElasticForm;
 class ListeningAids;
 class PlaybackEngine;
@@ -242,6 +243,11 @@ private:
     void setTabOrder();
     void nameControlsForScreenReaders();
     void wireAnswerKeys();
+    // What a screen reader is told after an action changes things away from
+    // the focus (AssistiveWiring.cpp).
+    void announceEntry(int bar);
+    void announceCheck();
+    void announceQuestion();
     QAction* addRadio(QMenu* menu, QActionGroup* group, const QString& name, const QString& caption,
                       const std::function<void()>& handler);
     enum class Present { Whole, WithoutClearing, MediaFirst };
@@ -272,4 +278,5 @@ private:
     QHash<const QAction*, bool> checked_;   // the check marks as the program set them
     bool closing_ = false;
     std::unique_ptr<ProgressLink> progress_;
+    Announcer* announcer_ = nullptr;
 };

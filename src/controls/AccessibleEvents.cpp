@@ -43,6 +43,15 @@ void cellTextChanged(StringGrid* grid, int col, int row)
     cellEvent(grid, col, row, QAccessible::NameChanged);
 }
 
+void currentCellFocused(StringGrid* grid)
+{
+    // Sent whether or not a screen reader listens (the toolkit passes it on
+    // only to one that does): a move by the student is rare enough.
+    if (!grid->hasFocus())
+        return;
+    cellEvent(grid, grid->Col(), grid->Row(), QAccessible::Focus);
+}
+
 void cellMarkChanged(StringGrid* grid, int col, int row)
 {
     if (!QAccessible::isActive())

@@ -13,4 +13,7 @@ void nameChanged(QObject* control);
 void cellTextChanged(StringGrid* grid, int col, int row);
 // A cell's frame came or went, which changes its description.
 void cellMarkChanged(StringGrid* grid, int col, int row);
+// The student moved the current cell of a focused grid, or the grid got the
+// focus: its current cell becomes the focused object a screen reader reads.
+void currentCellFocused(StringGrid* grid);
 }

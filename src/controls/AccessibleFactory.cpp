@@ -1,14 +1,19 @@
 #include "controls/AccessibleFactory.h"
 
+#include "controls/Announcer.h"
+#include "controls/AnnouncerAccessible.h"
 #include "controls/GradButtonAccessible.h"
 #include "controls/Gradbtn.h"
 #include "controls/GridAccessible.h"
 #include "controls/QuibBtn1.h"
 #include "controls/QuibButtonAccessible.h"
 #include "controls/StringGrid.h"
+#include "controls/ToolBarAccessible.h"
+#include "controls/ToolBarButtonAccessible.h"
 #include "controls/TrackBarAccessible.h"
 
 #include <QSlider>
+#include <QToolButton>
 
 namespace AccessibleFactory {
 
@@ -20,6 +25,12 @@ QAccessibleInterface* create(const QString&, QObject* object)
         return new QuibButtonAccessible(b);
     if (auto* g = qobject_cast<StringGrid*>(object))
         return new GridAccessible(g);
+    if (auto* w = qobject_cast<QWidget*>(object); w && ToolBarAccessible::isToolBar(w))
+        return new ToolBarAccessible(w);
+    if (auto* b = qobject_cast<QToolButton*>(object); b && ToolBarAccessible::isToolBar(b->parent()))
+        return new ToolBarButtonAccessible(b);
+    if (auto* a = qobject_cast<Announcer*>(object))
+        return new AnnouncerAccessible(a);
     if (auto* s = qobject_cast<QSlider*>(object); s && s->property(TrackBarAccessible::kMillisecondsProperty).toBool())
         return new TrackBarAccessible(s);
     return nullptr;

@@ -1,8 +1,10 @@
 #include "controls/GridCellAccessible.h"
 
+#include "controls/SpokenForms.h"
 #include "controls/StringGrid.h"
 
 #include <QAccessible>
+#include <QStringList>
 
 GridCellAccessible::GridCellAccessible(StringGrid* grid, int row, int col)
     : grid_(grid), row_(row), col_(col)
@@ -43,8 +45,15 @@ QString GridCellAccessible::text(QAccessible::Text t) const
     case QAccessible::Value:
         // A cell of blanks is an empty cell.
         return grid_->Cells(col_, row_).trimmed();
-    case QAccessible::Description:
-        return grid_->frameColour(col_, row_) == QColor(Qt::red) ? wrongDescription() : QString();
+    case QAccessible::Description: {
+        // The spoken form of the text, and a wrong answer's mark.
+        QStringList parts;
+        if (const QString said = SpokenForms::of(grid_, grid_->Cells(col_, row_)); !said.isEmpty())
+            parts << said;
+        if (grid_->frameColour(col_, row_) == QColor(Qt::red))
+            parts << wrongDescription();
+        return parts.join(QStringLiteral(", "));
+    }
     default:
         return {};
     }
@@ -69,6 +78,8 @@ QAccessible::State GridCellAccessible::state() const
     }
     s.readOnly = true;
     s.selectable = true;
+    // A screen reader presents a focused cell only if it could take the focus.
+    s.focusable = grid_->focusPolicy() != Qt::NoFocus;
     s.selected = isSelected();
     s.focused = s.selected && grid_->hasFocus();
     s.invisible = !grid_->isVisible() || grid_->CellRect(col_, row_).isEmpty();

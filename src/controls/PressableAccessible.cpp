@@ -1,5 +1,7 @@
 #include "controls/PressableAccessible.h"
 
+#include "controls/SpokenForms.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -12,6 +14,14 @@ QString PressableAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
         return caption();
+    if (t == QAccessible::Description) {
+        // A caption the voice would blur ("IV") is said first as it is meant.
+        const QString said = SpokenForms::of(widget(), caption());
+        const QString given = QAccessibleWidget::text(t);
+        if (said.isEmpty())
+            return given;
+        return given.isEmpty() ? said : said + QStringLiteral(", ") + given;
+    }
     return QAccessibleWidget::text(t);
 }
 

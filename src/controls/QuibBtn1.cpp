@@ -220,7 +220,27 @@ void TQuibButton1::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    // Space presses the focused button, as the desktop's buttons do: the
+    // click comes when the key is let go.
+    if (key == Qt::Key_Space && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        if (!e->isAutoRepeat())
+            spaceDown_ = true;
+        e->accept();
+        return;
+    }
     e->ignore();  // on to the window, where the access characters are looked at
+}
+
+void TQuibButton1::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && spaceDown_) {
+        spaceDown_ = false;
+        e->accept();
+        if (canTakeFocus())
+            Click();
+        return;
+    }
+    e->ignore();
 }
 
 void TQuibButton1::syncFocusFlag()
@@ -238,6 +258,7 @@ void TQuibButton1::focusInEvent(QFocusEvent*)
 
 void TQuibButton1::focusOutEvent(QFocusEvent*)
 {
+    spaceDown_ = false;  // a Space let go elsewhere presses nothing
     syncFocusFlag();
 }
 

@@ -52,6 +52,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -72,6 +73,7 @@ private:
 
     QString caption_;
     bool focusFlag_ = false;
+    bool spaceDown_ = false;  // Space went down on the focused button
     bool default_ = false;
     bool cancel_ = false;
     int modalResult_ = 0;

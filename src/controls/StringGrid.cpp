@@ -867,6 +867,13 @@ void StringGrid::keyPressEvent(QKeyEvent* e)
     }
     moveCurrent(c, r, !extend);
     e->accept();
+    // Only keys from the keyboard move the focus a screen reader follows;
+    // the program's moves (a key it makes after a chord is entered, which
+    // has no scan code) are told by the program. Keys pass through the
+    // accessibility bridge and come back posted, so spontaneity tells
+    // nothing here.
+    if (e->nativeScanCode() != 0)
+        AccessibleEvents::currentCellFocused(this);
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* e)
@@ -881,6 +888,7 @@ void StringGrid::mousePressEvent(QMouseEvent* e)
         const bool extend = (e->modifiers() & Qt::ShiftModifier) && (options_ & goRangeSelect);
         moveCurrent(c, r, !extend);
         selecting_ = e->button() == Qt::LeftButton && (options_ & goRangeSelect);
+        AccessibleEvents::currentCellFocused(this);
     }
     emit mouseDown(e->button(), e->modifiers(), pos);
 }
@@ -909,6 +917,9 @@ void StringGrid::focusInEvent(QFocusEvent* e)
 {
     updateCell(col_, row_);
     QWidget::focusInEvent(e);
+    // After the toolkit has reported the grid itself as focused, which it
+    // does once this handler has run: the current cell is what is read.
+    QMetaObject::invokeMethod(this, [this] { AccessibleEvents::currentCellFocused(this); }, Qt::QueuedConnection);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* e)

@@ -1,5 +1,7 @@
 #include "playback/TMediaPlayer.h"
 
+#include "controls/ToolBarAccessible.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -81,6 +83,8 @@ TMediaPlayer::TMediaPlayer(QWidget* parent, std::shared_ptr<PlaybackEngine> engi
     row->setSpacing(1);
     const char* tips[] = {"Play", "Stop", "Prev"};
     setFocusPolicy(Qt::StrongFocus);
+    // A screen reader sees a tool bar of three buttons, the chosen one focused.
+    setProperty(ToolBarAccessible::kToolBarProperty, true);
     for (Button b : {btPlay, btStop, btPrev}) {
         auto* button = new PlayerButton(this);
         button->setIcon(glyph(b));
@@ -127,15 +131,19 @@ void TMediaPlayer::reportAudioUnavailable(const QString& message)
 
 void TMediaPlayer::select(Button b)
 {
+    const bool changed = b != selected_;
     selected_ = b;
     for (Button each : {btPlay, btStop, btPrev}) {
         auto* button = static_cast<PlayerButton*>(buttons_[each]);
+        button->setProperty(ToolBarAccessible::kChosenProperty, each == selected_);
         const bool marked = hasFocus() && each == selected_;
         if (button->marked != marked) {
             button->marked = marked;
             button->update();
         }
     }
+    if (changed)
+        ToolBarAccessible::chosenChanged(this, buttons_[selected_]);
 }
 
 void TMediaPlayer::keyPressEvent(QKeyEvent* e)
@@ -165,6 +173,10 @@ void TMediaPlayer::focusInEvent(QFocusEvent* e)
 {
     select(selected_);
     QWidget::focusInEvent(e);
+    // After the toolkit has reported the player itself as focused: the
+    // chosen button is what a screen reader reads.
+    QMetaObject::invokeMethod(
+        this, [this] { ToolBarAccessible::chosenChanged(this, buttons_[selected_]); }, Qt::QueuedConnection);
 }
 
 void TMediaPlayer::focusOutEvent(QFocusEvent* e)

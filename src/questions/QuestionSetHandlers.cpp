@@ -75,6 +75,7 @@ void TfrmFilePlayer::presentQuestion(Present how)
         state.CurrentMidiFile = QuestAns->Cells(0, row);
         LoadQuestionMedia();
     }
+    announceQuestion();
 }
 
 void TfrmFilePlayer::LoadQuestionMedia()

@@ -243,12 +243,13 @@ TEST(ScreenReader, AnswersAQuestionOverTheAccessibilityBusAlone)
     for (int c = 1; c < 8; ++c) {
         if (solved[c] != entered[c])
             wrongBySolution << c;
-        if (answer.cell(0, c).description() == QLatin1String("wrong"))
+        // "five, wrong": the chord's spoken form, then the mark.
+        if (answer.cell(0, c).description().endsWith(QLatin1String("wrong")))
             wrongByDescription << c;
     }
     EXPECT_EQ(wrongByDescription, wrongBySolution);
     EXPECT_EQ(7 - int(wrongByDescription.size()), correct) << "the score and the marks disagree";
-    EXPECT_EQ(answer.cell(0, 0).description(), QString()) << "the first chord is never marked";
+    EXPECT_EQ(answer.cell(0, 0).description(), QStringLiteral("one")) << "the first chord is never marked";
 
     // The listening aids, pressed from the menu "Listen" as a screen
     // reader's user presses menu items: each is found by its name, tells

@@ -403,3 +403,26 @@ TEST(TQuibButton1, PropertiesRepaintOnlyForANewValue)
         EXPECT_GT(paints.count(), before) << s.name;
     }
 }
+
+TEST(TQuibButton1, SpacePressesTheFocusedButtonWhenLetGo)
+{
+    KeyWindow w;
+    QTest::keyClick(w.edit, Qt::Key_Space);
+    EXPECT_EQ(w.clicks.count(), 0) << "Space in another control is that control's";
+    w.button->setFocus();
+    QTest::keyPress(w.button, Qt::Key_Space);
+    EXPECT_EQ(w.clicks.count(), 0) << "the click comes when the key is let go";
+    QTest::keyRelease(w.button, Qt::Key_Space);
+    EXPECT_EQ(w.clicks.count(), 1);
+    QTest::keyClick(w.button, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(w.clicks.count(), 1) << "Ctrl+Space is not Space";
+    // Down on the button, up after the focus has gone: nothing.
+    QTest::keyPress(w.button, Qt::Key_Space);
+    w.edit->setFocus();
+    QTest::keyRelease(w.button, Qt::Key_Space);
+    EXPECT_EQ(w.clicks.count(), 1);
+    w.button->setFocus();
+    w.button->setEnabled(false);
+    QTest::keyClick(w.button, Qt::Key_Space);
+    EXPECT_EQ(w.clicks.count(), 1) << "a disabled button";
+}

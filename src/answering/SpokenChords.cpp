@@ -1,0 +1,145 @@
+#include "answering/SpokenChords.h"
+
+#include "answering/ChordTables.h"
+
+#include <QRegularExpression>
+#include <array>
+
+namespace SpokenChords {
+namespace {
+
+struct Spoken {
+    const char* shown;
+    const char* said;
+};
+
+// The twelve function symbols; a lower-case numeral is minor, with "o"
+// diminished.
+constexpr std::array<Spoken, 12> kFunctions = {{
+    {"I", "one"}, {"ii", "minor two"}, {"iii", "minor three"}, {"IV", "four"},
+    {"V", "five"}, {"vi", "minor six"}, {"viio", "diminished seven"}, {"i", "minor one"},
+    {"iio", "diminished two"}, {"III", "three"}, {"iv", "minor four"}, {"VI", "six"},
+}};
+
+constexpr std::array<Spoken, 6> kQualities = {{
+    {"Maj", "major"}, {"min", "minor"}, {"dim", "diminished"},
+    {"Major", "major"}, {"Minor", "minor"}, {"Min", "minor"},
+}};
+
+const char* lookUp(const auto& table, const QString& shown)
+{
+    for (const Spoken& s : table)
+        if (shown == QLatin1String(s.shown))
+            return s.said;
+    return nullptr;
+}
+
+// A letter name with its accidental: "Eb" is "E flat", "F#" "F sharp".
+QString noteName(const QString& letter, const QString& accidental)
+{
+    if (accidental == QLatin1String("#"))
+        return letter + QStringLiteral(" sharp");
+    if (accidental == QLatin1String("b"))
+        return letter + QStringLiteral(" flat");
+    return letter;
+}
+
+QString chordSymbol(const QString& shown)
+{
+    static const QRegularExpression symbol(QStringLiteral("^([A-G])([#b]?)(m|dim)?$"));
+    const QRegularExpressionMatch m = symbol.match(shown);
+    if (!m.hasMatch())
+        return {};
+    const QString quality = m.captured(3) == QLatin1String("m")     ? QStringLiteral("minor")
+                            : m.captured(3) == QLatin1String("dim") ? QStringLiteral("diminished")
+                                                                    : QStringLiteral("major");
+    return noteName(m.captured(1), m.captured(2)) + QLatin1Char(' ') + quality;
+}
+
+// "2", "2 and 5", "2, 5 and 7".
+QString list(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+}
+
+}
+
+QString chord(const QString& shown)
+{
+    const QString s = shown.trimmed();
+    if (s.isEmpty())
+        return QStringLiteral("blank");
+    if (const char* said = lookUp(kFunctions, s))
+        return QString::fromLatin1(said);
+    if (const char* said = lookUp(kQualities, s))
+        return QString::fromLatin1(said);
+    const QString symbol = chordSymbol(s);
+    return symbol.isEmpty() ? s : symbol;
+}
+
+QString title(const QString& title)
+{
+    QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return {};
+    QString key;
+    // The title starts with its key, written as ChordTables writes it.
+    if (const auto k = ChordTables::keyForTitle(title);
+        k && words.front() == ChordTables::titlePrefix(*k).trimmed()) {
+        const QString name = words.takeFirst();
+        key = noteName(name.left(1), name.mid(1));
+        if (!words.isEmpty() && lookUp(kQualities, words.front()))
+            key += QLatin1Char(' ') + QString::fromLatin1(lookUp(kQualities, words.takeFirst()));
+    }
+    QStringList chords;
+    for (QString w : words) {
+        // A chord list may be written "I, IV, V".
+        if (w.endsWith(QLatin1Char(',')))
+            w.chop(1);
+        if (!w.isEmpty())
+            chords << chord(w);
+    }
+    if (key.isEmpty())
+        return chords.join(QStringLiteral(", "));
+    return chords.isEmpty() ? key : key + QStringLiteral(": ") + chords.join(QStringLiteral(", "));
+}
+
+QString checkResult(const QString& score, const QStringList& answered, const QStringList& solution)
+{
+    QString said = score.trimmed();
+    if (said.endsWith(QLatin1Char('%')))
+        said = said.chopped(1) + QStringLiteral(" percent");
+    QStringList bars;
+    QStringList details;
+    for (qsizetype i = 1; i < solution.size(); ++i) {
+        // Compared as the scoring compares them, spoken without blanks.
+        if (answered.value(i) == solution.at(i))
+            continue;
+        const QString given = answered.value(i).trimmed();
+        const QString right = solution.at(i).trimmed();
+        bars << QString::number(i + 1);
+        details << QStringLiteral("bar %1: you answered %2, it was %3")
+                       .arg(i + 1)
+                       .arg(given.isEmpty() ? QStringLiteral("nothing") : chord(given), chord(right));
+    }
+    if (bars.isEmpty())
+        return said + QStringLiteral("; every chord right");
+    return said + QStringLiteral("; ") + (bars.size() == 1 ? QStringLiteral("bar ") : QStringLiteral("bars "))
+           + list(bars) + QStringLiteral(" wrong; ") + details.join(QStringLiteral("; "));
+}
+
+QString question(int number, const QString& titleText)
+{
+    const QString said = title(titleText);
+    const QString head = QStringLiteral("Question %1").arg(number);
+    return said.isEmpty() ? head : head + QStringLiteral(": ") + said;
+}
+
+QString entered(int bar, const QString& shown)
+{
+    return QStringLiteral("bar %1, %2").arg(bar).arg(chord(shown));
+}
+
+}
