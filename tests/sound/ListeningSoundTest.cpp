@@ -73,7 +73,7 @@ protected:
         w.installFolder = dir_.path();
         w.dialogs = &dialogs_;
         w.engine = engine_;
-        w.openDocument = [](const QString&) {};
+        w.openDocument = [](const QString&) { return true; };
         window_ = std::make_unique<TfrmFilePlayer>(std::move(w));
         window_->show();
         QApplication::processEvents();
