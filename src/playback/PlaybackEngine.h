@@ -118,6 +118,8 @@ private:
     explicit PlaybackEngine(const Options& options);
     void startLoading();          // once; on the calling (user-interface) thread
     void prepare();               // the loading thread's work
+    void connectOutput();         // beside the SoundFont's loading
+    void selectFirstSongPrograms();  // loading thread, then synthReady_
     void selectPrograms(std::int64_t frame);
     // The first of the drivers that opens; null if none does.
     std::unique_ptr<AudioOutput> openDevice(const QStringList& drivers, int timeoutMs);
@@ -139,6 +141,8 @@ private:
     QString unavailable_;
     bool deviceLost_ = false;     // the sound server went away; play() calls it again
     std::atomic<bool> synthReady_{false};
+    std::mutex programsMutex_;    // songBeforeSynth_ and the setting of synthReady_
+    std::shared_ptr<const Song> songBeforeSynth_;
     std::atomic<double> loadMs_{0};
     std::thread loader_;
     bool loaderStarted_ = false;
