@@ -385,6 +385,9 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("PULSE_SERVER", server.address().toUtf8());
+    // Held for the whole run: Xvfb resets when its last client goes, and
+    // each measurement below opens and closes its own connections.
+    XSession keepsTheDisplay;
     try {
         heardLatency(server, presses);
         for (const QString& program : programs())

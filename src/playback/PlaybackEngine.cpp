@@ -299,6 +299,13 @@ void PlaybackEngine::selectPrograms(std::int64_t frame)
         synth_->selectPrograms(sequencer_.song()->programsAt(frame), sequencer_.song()->channelsWithNotes());
 }
 
+std::optional<ChannelPrograms> PlaybackEngine::loadedPrograms() const
+{
+    if (!synthReady())
+        return std::nullopt;
+    return synth_->selectedPrograms();
+}
+
 void PlaybackEngine::open(const MidiFile& file)
 {
     auto song = std::make_shared<const Song>(file, options_.sampleRate);

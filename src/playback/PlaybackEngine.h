@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 class AudioOutput;
@@ -94,6 +95,9 @@ public:
     // Times the output ran out of sound because rendering fell behind.
     int outputUnderflows() const;
     double soundFontLoadMs() const { return loadMs_.load(); }
+    // The programs whose samples the synthesizer holds, channel by channel
+    // (bank and program -2 for none); nothing before the SoundFont is in.
+    std::optional<ChannelPrograms> loadedPrograms() const;
 
     // Manual output only (std::logic_error otherwise): moves the clock on,
     // rendering on the calling thread, optionally capturing the audio.
