@@ -201,7 +201,7 @@ void memory(pid_t pid)
     std::printf(" MB (%zu in all)\n", anonymous.size());
 }
 
-void programAtRest(const SoundServer& server, const QString& program, int restSeconds)
+void programAtRest(const SoundServer& server, const MonitorRecorder& recorder, const QString& program, int restSeconds)
 {
     std::printf("the program (%s) on Xvfb, first question, Play clicked:\n", qPrintable(program));
     XSession x;
@@ -219,7 +219,6 @@ void programAtRest(const SoundServer& server, const QString& program, int restSe
         std::printf("  no resting stream on the server\n");
         return;
     }
-    MonitorRecorder recorder(server.address());
     // The first Play waits for the SoundFont if it is still loading; the
     // second, from rest, is the one a student meets question after question.
     const auto clickAndHear = [&]() -> std::optional<double> {
@@ -291,12 +290,11 @@ void readTimingLog(const QString& log, double launchedMs, Steps& steps)
 }
 
 // One launch: Play clicked as the window maps, then closed once heard.
-std::optional<Steps> launchOnce(const SoundServer& server, const QString& program)
+std::optional<Steps> launchOnce(const SoundServer& server, const MonitorRecorder& recorder, const QString& program)
 {
     XSession x;
     XPointer pointer;
     x.watchMaps();
-    MonitorRecorder recorder(server.address());
     const QString log = QStringLiteral(VORELLE_SOUND_OUT "/bench_sound-launch.log");
     const auto launched = Clock::now();
     ChildProcess proc(program, {}, log,
@@ -335,13 +333,14 @@ QStringList programs()
            + qEnvironmentVariable("VORELLE_BENCH_COMPARE").split(u':', Qt::SkipEmptyParts);
 }
 
-void launchToFirstSound(const SoundServer& server, const QStringList& programs, int launches)
+void launchToFirstSound(const SoundServer& server, const MonitorRecorder& recorder, const QStringList& programs,
+                        int launches)
 {
     std::vector<std::map<QString, std::vector<double>>> byStep(std::size_t(programs.size()));
     std::vector<QStringList> order(std::size_t(programs.size()));
     for (int i = 0; i < launches + 1; ++i) {
         for (qsizetype p = 0; p < programs.size(); ++p) {
-            const auto steps = launchOnce(server, programs[p]);
+            const auto steps = launchOnce(server, recorder, programs[p]);
             if (!steps || i == 0)  // the first round warms the caches
                 continue;
             for (const auto& [name, at] : *steps) {
@@ -390,9 +389,14 @@ int main(int argc, char** argv)
     XSession keepsTheDisplay;
     try {
         heardLatency(server, presses);
+        // One recording for the programs' figures, started well before them:
+        // for its first two seconds or so the monitor hands over what it
+        // records late, which would put every early sound at about 2 s.
+        MonitorRecorder recorder(server.address());
+        std::this_thread::sleep_for(3s);
         for (const QString& program : programs())
-            programAtRest(server, program, rest);
-        launchToFirstSound(server, programs(), launches);
+            programAtRest(server, recorder, program, rest);
+        launchToFirstSound(server, recorder, programs(), launches);
     } catch (const std::exception& e) {
         std::printf("bench_sound: %s\n", e.what());
         return 1;
