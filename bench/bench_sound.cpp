@@ -290,7 +290,11 @@ void readTimingLog(const QString& log, double launchedMs, Steps& steps)
 }
 
 // One launch: Play clicked as the window maps, then closed once heard.
-std::optional<Steps> launchOnce(const SoundServer& server, const MonitorRecorder& recorder, const QString& program)
+// playAt: where the Play button was found in an earlier launch (the window
+// comes up maximised, the same each time), so that the click follows the map
+// at once rather than after the wait for the window to settle.
+std::optional<Steps> launchOnce(const SoundServer& server, const MonitorRecorder& recorder, const QString& program,
+                                std::optional<QPoint>& playAt)
 {
     XSession x;
     XPointer pointer;
@@ -309,7 +313,9 @@ std::optional<Steps> launchOnce(const SoundServer& server, const MonitorRecorder
         return std::nullopt;
     }
     const auto mapped = Clock::now();
-    pointer.click(SoundFixture::playButton(x, *w));
+    if (!playAt)
+        playAt = SoundFixture::playButton(x, *w);
+    pointer.click(*playAt);
     const auto clicked = Clock::now();
     std::optional<Clock::time_point> at;
     if (!waitFor([&] { return (at = recorder.soundAt(from, Audible)).has_value(); }, 20s)) {
@@ -338,9 +344,10 @@ void launchToFirstSound(const SoundServer& server, const MonitorRecorder& record
 {
     std::vector<std::map<QString, std::vector<double>>> byStep(std::size_t(programs.size()));
     std::vector<QStringList> order(std::size_t(programs.size()));
+    std::optional<QPoint> playAt;
     for (int i = 0; i < launches + 1; ++i) {
         for (qsizetype p = 0; p < programs.size(); ++p) {
-            const auto steps = launchOnce(server, recorder, programs[p]);
+            const auto steps = launchOnce(server, recorder, programs[p], playAt);
             if (!steps || i == 0)  // the first round warms the caches
                 continue;
             for (const auto& [name, at] : *steps) {
