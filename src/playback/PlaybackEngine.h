@@ -28,7 +28,9 @@ class Synthesizer;
 // creating thread's next turn of its event loop, so that it does not compete
 // with building and showing the window, or at the first call that needs it
 // (play(), waitUntilReady()), whichever comes first; play() waits for the
-// loading only if it is not done yet.
+// loading only if it is not done yet. The output is connected on a second
+// thread meanwhile, and a song opened before the SoundFont is in has its
+// programs' samples read by the loading thread, before Play asks for them.
 //
 // Tests build an engine whose clock they move themselves:
 //     auto engine = PlaybackEngine::createManual();          // no SoundFont
