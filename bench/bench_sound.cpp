@@ -4,9 +4,16 @@
 //    from rest (the stream paused), beside the time the first audible block
 //    was rendered;
 //  - the real program at rest after a Play: CPU over 20 s and its resident
-//    memory, with the mappings that hold most of it.
+//    memory, with the mappings that hold most of it;
+//  - launch to first sound: the real program launched, Play clicked the
+//    moment its window maps, until the first sound at the monitor, with the
+//    steps between from the program's own timestamps (its log category
+//    vorelle.startup.timing). Further programs named in
+//    VORELLE_BENCH_COMPARE (colon-separated, e.g. an older build's vorelle
+//    beside a copy of its Zav_Music folder) are launched in turn with it,
+//    for a before-and-after in one run.
 // Runs itself under xvfb-run (and a session bus), as bench_startup does.
-//   build/bin/bench_sound [presses] [rest seconds]
+//   build/bin/bench_sound [presses] [rest seconds] [launches]
 
 #include "ChildProcess.h"
 #include "MonitorRecorder.h"
@@ -23,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <unistd.h>
@@ -32,6 +40,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -141,9 +150,8 @@ void memory(pid_t pid)
     std::printf(" MB (%zu in all)\n", anonymous.size());
 }
 
-void programAtRest(const SoundServer& server, int restSeconds)
+void programAtRest(const SoundServer& server, const MonitorRecorder& recorder, const QString& program, int restSeconds)
 {
-    const QString program = QStringLiteral(VORELLE_BIN_DIR "/vorelle");
     std::printf("the program (%s) on Xvfb, first question, Play clicked:\n", qPrintable(program));
     XSession x;
     XPointer pointer;
@@ -160,7 +168,6 @@ void programAtRest(const SoundServer& server, int restSeconds)
         std::printf("  no resting stream on the server\n");
         return;
     }
-    MonitorRecorder recorder(server.address());
     // The first Play waits for the SoundFont if it is still loading; the
     // second, from rest, is the one a student meets question after question.
     const auto clickAndHear = [&]() -> std::optional<double> {
@@ -205,6 +212,117 @@ void programAtRest(const SoundServer& server, int restSeconds)
         proc.kill();
 }
 
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return std::nan("");
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One launch's steps, in ms after the launch, by name, in the order first seen.
+using Steps = std::vector<std::pair<QString, double>>;
+
+// The program's "vorelle.startup.timing: <step> at <monotonic ms>" lines.
+void readTimingLog(const QString& log, double launchedMs, Steps& steps)
+{
+    QFile f(log);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    static const QRegularExpression line(QStringLiteral("vorelle\\.startup\\.timing: (.+) at ([0-9.]+)$"));
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const auto m = line.match(QString::fromUtf8(raw).trimmed());
+        if (m.hasMatch())
+            steps.emplace_back(m.captured(1), m.captured(2).toDouble() - launchedMs);
+    }
+}
+
+// One launch: Play clicked as the window maps, then closed once heard.
+// playAt: where the Play button was found in an earlier launch (the window
+// comes up maximised, the same each time), so that the click follows the map
+// at once rather than after the wait for the window to settle.
+std::optional<Steps> launchOnce(const SoundServer& server, const MonitorRecorder& recorder, const QString& program,
+                                std::optional<QPoint>& playAt)
+{
+    XSession x;
+    XPointer pointer;
+    x.watchMaps();
+    const QString log = QStringLiteral(VORELLE_SOUND_OUT "/bench_sound-launch.log");
+    const auto launched = Clock::now();
+    ChildProcess proc(program, {}, log,
+                      {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                       {QStringLiteral("PULSE_SERVER"), server.address()},
+                       {QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vorelle.startup.timing.info=true")},
+                       {QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1")}});
+    const std::int64_t from = recorder.framesBy(launched);
+    const auto w = x.waitForMap(SoundFixture::isMainWindowTitle, Clock::now() + 60s);
+    if (!w) {
+        std::printf("  %s: the window did not come up: %s\n", qPrintable(program), qPrintable(proc.logTail()));
+        return std::nullopt;
+    }
+    const auto mapped = Clock::now();
+    if (!playAt)
+        playAt = SoundFixture::playButton(x, *w);
+    pointer.click(*playAt);
+    const auto clicked = Clock::now();
+    std::optional<Clock::time_point> at;
+    if (!waitFor([&] { return (at = recorder.soundAt(from, Audible)).has_value(); }, 20s)) {
+        std::printf("  %s: nothing was heard after the click\n", qPrintable(program));
+        return std::nullopt;
+    }
+    x.requestClose(*w);
+    if (!proc.waitForExit(Clock::now() + 20s))
+        proc.kill();
+    Steps steps{{QStringLiteral("window mapped"), ms(mapped - launched)},
+                {QStringLiteral("Play clicked"), ms(clicked - launched)}};
+    readTimingLog(log, ms(launched.time_since_epoch()), steps);
+    steps.emplace_back(QStringLiteral("FIRST SOUND at the monitor"), ms(*at - launched));
+    return steps;
+}
+
+// This build's program, then those to compare it with.
+QStringList programs()
+{
+    return QStringList{QStringLiteral(VORELLE_BIN_DIR "/vorelle")}
+           + qEnvironmentVariable("VORELLE_BENCH_COMPARE").split(u':', Qt::SkipEmptyParts);
+}
+
+void launchToFirstSound(const SoundServer& server, const MonitorRecorder& recorder, const QStringList& programs,
+                        int launches)
+{
+    std::vector<std::map<QString, std::vector<double>>> byStep(std::size_t(programs.size()));
+    std::vector<QStringList> order(std::size_t(programs.size()));
+    std::optional<QPoint> playAt;
+    for (int i = 0; i < launches + 1; ++i) {
+        for (qsizetype p = 0; p < programs.size(); ++p) {
+            const auto steps = launchOnce(server, recorder, programs[p], playAt);
+            if (!steps || i == 0)  // the first round warms the caches
+                continue;
+            for (const auto& [name, at] : *steps) {
+                if (!order[std::size_t(p)].contains(name))
+                    order[std::size_t(p)] << name;
+                byStep[std::size_t(p)][name].push_back(at);
+            }
+        }
+    }
+    std::printf("launch to first sound: the program launched, Play clicked as its window maps; medians over %d\n"
+                "launches after one warm-up, ms after the launch (goal: first sound <= 300 ms)\n", launches);
+    for (qsizetype p = 0; p < programs.size(); ++p) {
+        std::printf("  %s\n", qPrintable(programs[p]));
+        for (const QString& name : order[std::size_t(p)]) {
+            const auto& v = byStep[std::size_t(p)][name];
+            std::printf("    %-36s %7.1f   (min %.1f, max %.1f, %zu runs)\n", qPrintable(name), median(v),
+                        *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()), v.size());
+        }
+    }
+    if (programs.size() > 1) {
+        const QString first = QStringLiteral("FIRST SOUND at the monitor");
+        for (qsizetype p = 1; p < programs.size(); ++p)
+            std::printf("  ratio first sound, %s / %s: %.2f\n", qPrintable(programs[0]), qPrintable(programs[p]),
+                        median(byStep[0][first]) / median(byStep[std::size_t(p)][first]));
+    }
+}
 
 } // namespace
 
@@ -215,15 +333,26 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const int rest = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+    const int launches = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
     SoundServer server(SoundServer::Kind::PulseAudio, SoundFixture::serverFolder(QStringLiteral("bench")));
     if (const QString why = server.start(); !why.isEmpty()) {
         std::printf("bench_sound: no sound server: %s\n", qPrintable(why));
         return 1;
     }
     qputenv("PULSE_SERVER", server.address().toUtf8());
+    // Held for the whole run: Xvfb resets when its last client goes, and
+    // each measurement below opens and closes its own connections.
+    XSession keepsTheDisplay;
     try {
         heardLatency(server, presses);
-        programAtRest(server, rest);
+        // One recording for the programs' figures, started well before them:
+        // for its first two seconds or so the monitor hands over what it
+        // records late, which would put every early sound at about 2 s.
+        MonitorRecorder recorder(server.address());
+        std::this_thread::sleep_for(3s);
+        for (const QString& program : programs())
+            programAtRest(server, recorder, program, rest);
+        launchToFirstSound(server, recorder, programs(), launches);
     } catch (const std::exception& e) {
         std::printf("bench_sound: %s\n", e.what());
         return 1;

@@ -2,13 +2,17 @@
 // the screen, the real program (whose window is shown only once its first
 // question is presented) beside a Qt program that only shows an empty window,
 // alternating, several runs each, on an X server of its own (Xvfb). Prints
-// every run, the medians and their ratio (the goal is at most 1.5), and the
+// every run, the medians and their ratio (the goal is at most 1.3), and the
 // CPU time the main thread had used by the map, which a busy machine sways
 // less than the wall time. As root it
 // also times the program with its SoundFont folder hidden, to show what the
 // SoundFont's loading in the background costs the start-up.
 //
 //   bench_startup [runs]      (default 7 runs of each, after one warm-up)
+//
+// Further programs named in VORELLE_BENCH_COMPARE (colon-separated, e.g. an
+// older build's vorelle beside a copy of its Zav_Music folder) are timed in
+// the same rounds, for a before-and-after in one run.
 //
 // Started without VORELLE_BENCH_DISPLAY_READY, it runs itself again under
 // xvfb-run, so no desktop or window manager takes part in the figures.
@@ -20,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -150,6 +155,12 @@ int main(int argc, char** argv)
             {"vorelle", folder + QStringLiteral("/vorelle"), mainTitle, {}, {}, {}},
             {"minimal Qt window", folder + QStringLiteral("/minimal_window"), QStringLiteral("Minimal Window"), {}, {}, {}},
         };
+        const QStringList compare = qEnvironmentVariable("VORELLE_BENCH_COMPARE").split(u':', Qt::SkipEmptyParts);
+        std::vector<QByteArray> compareLabels;
+        for (const QString& c : compare)
+            compareLabels.push_back(c.toUtf8());
+        for (std::size_t i = 0; i < compareLabels.size(); ++i)
+            subjects.push_back({compareLabels[i].constData(), compare[qsizetype(i)], mainTitle, {}, {}, {}});
         // The same program with no SoundFont to load beside its start-up: it
         // sees the SoundFont folder empty (a mount namespace of its own, which
         // needs root).
@@ -183,13 +194,16 @@ int main(int argc, char** argv)
         }
         const double minimal = median(subjects[1].ms);
         const double ratio = median(subjects[0].ms) / minimal;
-        std::printf("  ratio vorelle / minimal window: %.2f (goal <= 1.50: %s); main thread CPU ratio %.2f\n", ratio,
-                    ratio <= 1.5 ? "met" : "NOT met", median(subjects[0].cpuMs) / median(subjects[1].cpuMs));
+        std::printf("  ratio vorelle / minimal window: %.2f (goal <= 1.30: %s); main thread CPU ratio %.2f\n", ratio,
+                    ratio <= 1.3 ? "met" : "NOT met", median(subjects[0].cpuMs) / median(subjects[1].cpuMs));
+        for (std::size_t i = 0; i < compareLabels.size(); ++i)
+            std::printf("  ratio %s / minimal window: %.2f; main thread CPU ratio %.2f\n", compareLabels[i].constData(),
+                        median(subjects[2 + i].ms) / minimal, median(subjects[2 + i].cpuMs) / median(subjects[1].cpuMs));
         if (canHide)
             std::printf("  ratio vorelle without a SoundFont to load / minimal window: %.2f\n"
                         "  (the SoundFont loads on a thread of its own while the window is built; the difference\n"
                         "  between the two vorelle lines is what that loading costs the start-up)\n",
-                        median(subjects[2].ms) / minimal);
+                        median(subjects.back().ms) / minimal);
         else
             std::printf("  (not root: the start without a SoundFont to load is not measured)\n");
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "playback/PlaybackEngine.h"
 
 #include "playback/FluidAudioOutput.h"
+#include "playback/LoadTrace.h"
 #include "playback/ManualOutput.h"
 #include "playback/PulseOutput.h"
 #include "playback/SilentOutput.h"
@@ -65,6 +66,8 @@ PlaybackEngine::PlaybackEngine(const Options& options)
         loaderStarted_ = true;
         return;
     }
+    if (options_.output == Output::Device && LoadTrace::enabled())
+        sequencer_.setTap(&LoadTrace::firstSoundTap, nullptr);
     // Opening FluidSynth maps some forty libraries under the dynamic
     // loader's lock, which the window's own plugin loading would wait for,
     // and reading the SoundFont takes a core: both wait until the window is
@@ -88,28 +91,17 @@ PlaybackEngine::~PlaybackEngine()
     output_.reset();
     sequencer_.setSynthesizer(nullptr);
     synth_.reset();
+    LoadTrace::reportFirstSound();
 }
 
 void PlaybackEngine::prepare()
 {
-    if (options_.output != Output::Manual) {
-        std::unique_ptr<AudioOutput> out;
-        if (options_.output == Output::Device)
-            out = openDevice(options_.drivers, ConnectMs);
-        QString unavailable;
-        if (!out) {
-            out = std::make_unique<SilentOutput>(sequencer_, options_.sampleRate, options_.periodFrames);
-            if (options_.output == Output::Device)
-                unavailable = NoDeviceMessage;
-        }
-        {
-            std::lock_guard lock(mutex_);
-            output_ = std::move(out);
-            unavailable_ = unavailable;
-        }
-        if (!unavailable.isEmpty())
-            emit audioUnavailable(unavailable);
-    }
+    LoadTrace::mark("loading started");
+    // The sound server's handshake and the SoundFont's reading overlap: the
+    // output is opened on a thread of its own meanwhile.
+    std::thread connecting;
+    if (options_.output != Output::Manual)
+        connecting = std::thread([this] { connectOutput(); });
 
     QString error;
     if (options_.synth == Synth::SoundFont) {
@@ -118,18 +110,65 @@ void PlaybackEngine::prepare()
             synth_ = std::make_unique<Synthesizer>(options_.sampleRate, Synthesizer::findSoundFont(options_.soundFonts),
                                                    options_.gain, options_.effects);
             sequencer_.setSynthesizer(synth_.get());
-            synthReady_.store(true, std::memory_order_release);
+            selectFirstSongPrograms();
         } catch (const std::exception& e) {
             error = QString::fromStdString(e.what());
         }
         loadMs_.store(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
+    if (connecting.joinable())
+        connecting.join();
     {
         std::lock_guard lock(mutex_);
         loadError_ = error;
         ready_ = true;
     }
     readyChanged_.notify_all();
+}
+
+void PlaybackEngine::selectFirstSongPrograms()
+{
+    // The song opened while the SoundFont was loading has its samples read
+    // here, before Play needs them. Once synthReady_ is set, open() selects
+    // programs itself, so the two never select at the same time.
+    std::shared_ptr<const Song> done;
+    for (;;) {
+        std::shared_ptr<const Song> song;
+        {
+            std::lock_guard lock(programsMutex_);
+            if (songBeforeSynth_ == done) {
+                songBeforeSynth_.reset();
+                synthReady_.store(true, std::memory_order_release);
+                break;
+            }
+            song = songBeforeSynth_;
+        }
+        if (song)
+            synth_->selectPrograms(song->programsAt(0), song->channelsWithNotes());
+        done = std::move(song);
+    }
+    LoadTrace::mark("first question's programs loaded");
+}
+
+void PlaybackEngine::connectOutput()
+{
+    std::unique_ptr<AudioOutput> out;
+    if (options_.output == Output::Device)
+        out = openDevice(options_.drivers, ConnectMs);
+    QString unavailable;
+    if (!out) {
+        out = std::make_unique<SilentOutput>(sequencer_, options_.sampleRate, options_.periodFrames);
+        if (options_.output == Output::Device)
+            unavailable = NoDeviceMessage;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        output_ = std::move(out);
+        unavailable_ = unavailable;
+    }
+    LoadTrace::mark("output connected");
+    if (!unavailable.isEmpty())
+        emit audioUnavailable(unavailable);
 }
 
 std::unique_ptr<AudioOutput> PlaybackEngine::openDevice(const QStringList& drivers, int timeoutMs)
@@ -260,14 +299,30 @@ void PlaybackEngine::selectPrograms(std::int64_t frame)
         synth_->selectPrograms(sequencer_.song()->programsAt(frame), sequencer_.song()->channelsWithNotes());
 }
 
+std::optional<ChannelPrograms> PlaybackEngine::loadedPrograms() const
+{
+    if (!synthReady())
+        return std::nullopt;
+    return synth_->selectedPrograms();
+}
+
 void PlaybackEngine::open(const MidiFile& file, double speed)
 {
     // The speed is built into the song's timeline here, on this thread: the
     // audio callback plays it like any other.
-    sequencer_.setSong(std::make_shared<const Song>(file, options_.sampleRate, speed));
+    auto song = std::make_shared<const Song>(file, options_.sampleRate, speed);
+    sequencer_.setSong(song);
     // Programs are chosen here rather than while playing: with dynamic
     // sample loading a program change reads samples from disk. Before the
-    // SoundFont is in, play() does it.
+    // SoundFont is in, the loading thread does it once it is.
+    {
+        std::lock_guard lock(programsMutex_);
+        if (!synthReady()) {
+            songBeforeSynth_ = std::move(song);
+            wakeOutput();
+            return;
+        }
+    }
     selectPrograms(0);
     wakeOutput();
 }

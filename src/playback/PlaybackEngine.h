@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 class AudioOutput;
@@ -27,7 +28,9 @@ class Synthesizer;
 // creating thread's next turn of its event loop, so that it does not compete
 // with building and showing the window, or at the first call that needs it
 // (play(), waitUntilReady()), whichever comes first; play() waits for the
-// loading only if it is not done yet.
+// loading only if it is not done yet. The output is connected on a second
+// thread meanwhile, and a song opened before the SoundFont is in has its
+// programs' samples read by the loading thread, before Play asks for them.
 //
 // Tests build an engine whose clock they move themselves:
 //     auto engine = PlaybackEngine::createManual();          // no SoundFont
@@ -98,6 +101,9 @@ public:
     // Times the output ran out of sound because rendering fell behind.
     int outputUnderflows() const;
     double soundFontLoadMs() const { return loadMs_.load(); }
+    // The programs whose samples the synthesizer holds, channel by channel
+    // (bank and program -2 for none); nothing before the SoundFont is in.
+    std::optional<ChannelPrograms> loadedPrograms() const;
 
     // Manual output only (std::logic_error otherwise): moves the clock on,
     // rendering on the calling thread, optionally capturing the audio.
@@ -122,6 +128,8 @@ private:
     explicit PlaybackEngine(const Options& options);
     void startLoading();          // once; on the calling (user-interface) thread
     void prepare();               // the loading thread's work
+    void connectOutput();         // beside the SoundFont's loading
+    void selectFirstSongPrograms();  // loading thread, then synthReady_
     void selectPrograms(std::int64_t frame);
     // The first of the drivers that opens; null if none does.
     std::unique_ptr<AudioOutput> openDevice(const QStringList& drivers, int timeoutMs);
@@ -143,6 +151,8 @@ private:
     QString unavailable_;
     bool deviceLost_ = false;     // the sound server went away; play() calls it again
     std::atomic<bool> synthReady_{false};
+    std::mutex programsMutex_;    // songBeforeSynth_ and the setting of synthReady_
+    std::shared_ptr<const Song> songBeforeSynth_;
     std::atomic<double> loadMs_{0};
     std::thread loader_;
     bool loaderStarted_ = false;

@@ -1,6 +1,7 @@
 #include "playback/Synthesizer.h"
 
 #include "playback/FluidLog.h"
+#include "playback/LoadTrace.h"
 
 #include <QFileInfo>
 
@@ -44,26 +45,27 @@ Synthesizer::Synthesizer(int sampleRate, const QString& soundFont, double gain, 
         fl_->delete_fluid_settings(settings_);
         throw std::runtime_error("Cannot create the FluidSynth synthesizer");
     }
-    if (fl_->fluid_synth_sfload(synth_, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
+    // The presets are not selected on loading: that would read the samples
+    // of the piano and of the drum kit (channel 10) on every channel, and the
+    // drum kit alone holds some ten megabytes. Only the first channel gets its
+    // piano until a song asks for more.
+    if (fl_->fluid_synth_sfload(synth_, soundFont.toLocal8Bit().constData(), 0) == FLUID_FAILED) {
         fl_->delete_fluid_synth(synth_);
         fl_->delete_fluid_settings(settings_);
         throw std::runtime_error(
             QStringLiteral("Cannot load the SoundFont \"%1\"").arg(soundFont).toStdString());
     }
+    LoadTrace::mark("SoundFont read");
     for (std::size_t i = 0; i < std::size(KeptControllers); ++i) {
         int value = 0;
         fl_->fluid_synth_get_cc(synth_, 0, KeptControllers[i], &value);
         keptDefaults_[i] = value;
     }
-    // Loading selected the default program on every channel, and with it
-    // loaded the samples of the piano and of the drum kit (channel 10).
-    // Only the first channel keeps its piano until a song asks for more: the
-    // drum kit alone holds some ten megabytes.
-    selected_[0] = {0, 0, 0};
-    for (int ch = 1; ch < 16; ++ch) {
-        fl_->fluid_synth_unset_program(synth_, ch);
+    for (int ch = 1; ch < 16; ++ch)
         selected_[std::size_t(ch)] = NoProgram;
-    }
+    fl_->fluid_synth_program_change(synth_, 0, 0);
+    selected_[0] = {0, 0, 0};
+    LoadTrace::mark("piano samples loaded");
 }
 
 Synthesizer::~Synthesizer()

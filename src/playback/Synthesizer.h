@@ -65,6 +65,9 @@ public:
         fl_->fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1);
     }
 
+    // What each channel holds samples for; bank and program -2 for none.
+    const ChannelPrograms& selectedPrograms() const { return selected_; }
+
     int activeVoices() const { return fl_->fluid_synth_get_active_voice_count(synth_); }
     QString soundFont() const { return soundFont_; }
 

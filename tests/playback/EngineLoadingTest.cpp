@@ -1,6 +1,8 @@
 #include "playback/FluidApi.h"
 #include "playback/PlaybackEngine.h"
 
+#include "SmfBuilder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -90,4 +92,31 @@ TEST(PlaybackEngine, LoadsOnlyOnceTheEventLoopTurns)
     EXPECT_LE(threadCount(), before);
     EXPECT_EQ(engine->outputName(), QString());
     QTRY_COMPARE(engine->outputName(), QStringLiteral("silent"));
+}
+
+TEST(PlaybackEngine, SongOpenedWhileLoadingHasItsProgramsReadBeforePlay)
+{
+    // Channel 2 on the strings (48), channel 10 on the drum kit; what the
+    // second song asks for is what is held, the first song's flute is not.
+    SmfTrack first;
+    first.program(0, 0, 73).noteOn(0, 0, 60, 80).noteOff(480, 0, 60).end();
+    SmfTrack second;
+    second.program(0, 1, 48).noteOn(0, 1, 60, 80).noteOn(0, 9, 36, 80).noteOff(480, 1, 60).noteOff(0, 9, 36).end();
+    PlaybackEngine::Options o;
+    o.output = PlaybackEngine::Output::Manual;
+    o.effects = false;
+    auto engine = PlaybackEngine::create(o);
+    ASSERT_FALSE(engine->loadedPrograms()) << "the loading thread waits for the event loop";
+    engine->open(MidiFile::parse(smfFile(0, 480, {first}), QStringLiteral("first.mid")));
+    engine->open(MidiFile::parse(smfFile(0, 480, {second}), QStringLiteral("second.mid")));
+    engine->waitUntilReady();
+
+    const auto loaded = engine->loadedPrograms();
+    ASSERT_TRUE(loaded);
+    const ChannelProgram none{-2, -2, -2};
+    EXPECT_EQ((*loaded)[1], (ChannelProgram{0, 0, 48}));
+    EXPECT_EQ((*loaded)[9].program, 0) << "the standard drum kit";
+    EXPECT_EQ((*loaded)[0], none) << "the second song has no notes on channel 1";
+    for (int ch : {2, 8, 10, 15})
+        EXPECT_EQ((*loaded)[std::size_t(ch)], none) << "channel " << ch + 1;
 }
