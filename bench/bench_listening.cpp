@@ -91,7 +91,7 @@ void doubleClickToSound(const SoundServer& server, int presses)
     w.installFolder = QStringLiteral(VORELLE_INSTALL_DIR);
     w.dialogs = &dialogs;
     w.engine = engine;
-    w.openDocument = [](const QString&) {};
+    w.openDocument = [](const QString&) { return true; };
     TfrmFilePlayer window(std::move(w));
     window.show();
     QApplication::processEvents();
