@@ -92,8 +92,11 @@ TEST_F(KeyboardTest, AWholeQuestionFromTheKeyboard)
     EXPECT_TRUE(w.ShowRes->hasFrame(7, 0));
     QAccessibleTableInterface* row = QAccessible::queryAccessibleInterface(w.ShowRes)->tableInterface();
     ASSERT_NE(row, nullptr);
-    for (int c = 1; c < 8; ++c)
-        EXPECT_EQ(row->cellAt(0, c)->text(QAccessible::Description), c == 7 ? "wrong" : "") << c;
+    // A cell's description is its chord as spoken, marked "wrong" when it is.
+    for (int c = 1; c < 8; ++c) {
+        const QString description = row->cellAt(0, c)->text(QAccessible::Description);
+        EXPECT_EQ(description.endsWith(QStringLiteral(", wrong")), c == 7) << c << ": " << description.toStdString();
+    }
 }
 
 TEST_F(KeyboardTest, DigitsFollowTheKeysPlaceAndTheRows)

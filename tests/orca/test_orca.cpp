@@ -3,7 +3,8 @@
 // question is answered with keys alone (XTEST, as from the keyboard), and
 // after each step the test reads in Orca's debug log what Orca spoke: the
 // chord entered, the chord taken back, the score and the wrong bars after
-// Check Answer, the next question's key. Everything Orca said is kept in
+// Check Answer, the next question's key, leaving the answer row with
+// Ctrl+Tab. Everything Orca said is kept in
 // orca-transcript.txt beside the test. Run by CTest under xvfb-run; see
 // CMakeLists.txt beside this file.
 
@@ -24,13 +25,15 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 const QString kTitle = QStringLiteral("Zav Chord Function & Names Identification");
-constexpr int kDesignHeight = 419;
 
 // X keysyms of the keys pressed.
 constexpr std::uint32_t kDigit1 = 0x31;
 constexpr std::uint32_t kBackspace = 0xff08;
 constexpr std::uint32_t kReturn = 0xff0d;
 constexpr std::uint32_t kP = 0x70;
+constexpr std::uint32_t kPageDown = 0xff56;
+constexpr std::uint32_t kTab = 0xff09;
+constexpr std::uint32_t kControl = 0xffe3;
 
 QString outputFile(const QString& name) { return QStringLiteral(VORELLE_ORCA_OUT "/") + name; }
 
@@ -160,15 +163,15 @@ TEST(Orca, SpeaksEachStepOfAQuestionAnsweredFromTheKeyboard)
         EXPECT_TRUE(said.contains(QStringLiteral("you answered"))) << said.toStdString();
     }
 
-    // Next Question. Until the window has a key of its own for it, the
-    // pointer presses the button (in the group box at 64,56, the button at
-    // 296,64 of 110 x 30, below the menu bar).
-    const QRect g = x.geometry(*w);
-    const int menuBar = g.height() - kDesignHeight;
-    orca.mark();
-    x.click(*w, QPoint(64 + 296 + 55, menuBar + 56 + 64 + 15));
-    EXPECT_TRUE(run.heard("Next Question", QStringLiteral("Question 2: [A-G]( sharp| flat)? major"), &said))
+    // Next Question by its key.
+    EXPECT_TRUE(run.press("Page Down", kPageDown, false, QStringLiteral("Question 2: [A-G]( sharp| flat)? major"), &said))
         << said.toStdString();
+
+    // Ctrl+Tab leaves the answer row (where Tab moves from cell to cell) for
+    // the next control, the player.
+    orca.mark();
+    x.typeChord({kControl}, kTab);
+    EXPECT_TRUE(run.heard("Ctrl+Tab", QStringLiteral("\\bplay"), &said)) << said.toStdString();
 
     proc.kill();
 }
