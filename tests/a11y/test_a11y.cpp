@@ -5,6 +5,7 @@
 // and the wrong chords found by their description. Run by CTest under
 // xvfb-run and scripts/start-atspi.sh; see CMakeLists.txt beside this file.
 
+#include "AppWait.h"
 #include "AtspiEvents.h"
 #include "AtspiNode.h"
 #include "ChildProcess.h"
@@ -44,19 +45,7 @@ public:
     // Waits, answering any box that comes up, until the test is satisfied.
     bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s)
     {
-        const auto deadline = Clock::now() + limit;
-        while (Clock::now() < deadline && proc_.running()) {
-            events_.pump();
-            if (app_.isNull())
-                app_ = AtspiNode::application(proc_.pid());
-            if (!app_.isNull()) {
-                answerBoxes();
-                if (done())
-                    return true;
-            }
-            std::this_thread::sleep_for(50ms);
-        }
-        return false;
+        return waitForProgram(proc_, events_, app_, [this] { answerBoxes(); }, done, limit);
     }
 
     AtspiNode& app() { return app_; }

@@ -4,6 +4,7 @@
 // screen reader reads it. Run by CTest under xvfb-run and
 // scripts/start-atspi.sh; see CMakeLists.txt beside this file.
 
+#include "AppWait.h"
 #include "AtspiEvents.h"
 #include "AtspiNode.h"
 #include "ChildProcess.h"
@@ -89,19 +90,7 @@ public:
     // Waits until the test is satisfied, closing any box that comes up.
     bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s)
     {
-        const auto deadline = Clock::now() + limit;
-        while (Clock::now() < deadline && proc_.running()) {
-            events_.pump();
-            if (app_.isNull())
-                app_ = AtspiNode::application(proc_.pid());
-            if (!app_.isNull()) {
-                closeBoxes();
-                if (done())
-                    return true;
-            }
-            std::this_thread::sleep_for(50ms);
-        }
-        return false;
+        return waitForProgram(proc_, events_, app_, [this] { closeBoxes(); }, done, limit);
     }
 
     // The main window found and given the keyboard, past any box.
