@@ -36,6 +36,7 @@ const QString kTitle = QStringLiteral("Zav Chord Function & Names Identification
 constexpr QRgb kSilver = 0xffc0c0c0;
 constexpr int kMidiFiles = 1540;
 constexpr int kQuestionFiles = 77;
+constexpr bool kHardened = VORELLE_HARDENED;
 // The menu entry, the icon, the AppStream metadata and the file type are
 // all named by the program's AppStream id.
 const QString kId = QStringLiteral(VORELLE_APPSTREAM_ID);
@@ -563,7 +564,10 @@ TEST(DebianPackage, BuildsWithTheWholeCourseLintsCleanAndRunsUnpacked)
     const QStringList errors = lint.output.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^E: ")));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     const QStringList hardening = lint.output.split(QLatin1Char('\n')).filter(QStringLiteral("hardening-no-"));
-    EXPECT_TRUE(hardening.isEmpty()) << hardening.join(QLatin1Char('\n')).toStdString();
+    if (kHardened)
+        EXPECT_TRUE(hardening.isEmpty()) << hardening.join(QLatin1Char('\n')).toStdString();
+    else
+        std::cout << "hardening not checked: this build is made without Debian's hardening flags\n";
     EXPECT_NE(lint.code, -1) << lint.output.toStdString();
 
     // Unpacked anywhere, the program comes up on the course beside it.
