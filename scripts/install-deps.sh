@@ -18,6 +18,7 @@ packages=(
   desktop-file-utils appstream lintian dpkg-dev file
   xdg-utils shared-mime-info
   util-linux mount
+  python3
 )
 
 missing=()
