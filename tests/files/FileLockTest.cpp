@@ -61,7 +61,8 @@ TEST(FileLock, ALockHeldElsewhereIsWaitedForThenRefusedAndFreedWhenItsHolderEnds
     const pid_t holder = ::fork();
     if (holder == 0) {
         const FileLock lock(path);
-        ::write(ready[1], "x", 1);
+        if (::write(ready[1], "x", 1) != 1)
+            ::_exit(1);
         ::pause();  // holds it until killed
         ::_exit(0);
     }
