@@ -141,16 +141,19 @@ TEST(SetWriter, ARunKilledAtAnyChangeLeavesNoMixedSetAndTheNextRunMendsIt)
         if (now.count(questionFile)) {
             const auto& whole = now.at(questionFile) == before.at(questionFile) ? before : after;
             ASSERT_EQ(now.at(questionFile), whole.at(questionFile)) << "change " << change;
-            for (const auto& [name, bytes] : whole)
-                if (!name.contains(QLatin1String("/.")))
+            for (const auto& [name, bytes] : whole) {
+                if (!name.contains(QLatin1String("/."))) {
                     EXPECT_TRUE(now.count(name) && now.at(name) == bytes) << name.toStdString() << ", change " << change;
+                }
+            }
         }
         writer.recoverLeftovers();
         const auto mended = snapshot(dir.path());
         EXPECT_TRUE(mended == before || mended == after) << "change " << change;
-        if (!finished)
+        if (!finished) {
             EXPECT_TRUE(mended == (now.count(questionFile) && now.at(questionFile) == after.at(questionFile) ? after : before))
                 << "change " << change;
+        }
     }
     EXPECT_TRUE(finished) << "the run never got to its end";
 }
