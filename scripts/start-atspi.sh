@@ -58,6 +58,10 @@ if [ -z "$up" ]; then
 fi
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Under the leak checker, the suppressions for programs on this bus.
+case "${LSAN_OPTIONS:-}" in
+  *lsan.supp*) export LSAN_OPTIONS="${LSAN_OPTIONS//lsan.supp/lsan-atspi.supp}" ;;
+esac
 "$@"
 status=$?
 kill "$launcher_pid" 2>/dev/null
