@@ -18,11 +18,15 @@ export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stac
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 
+# -O1 and line tables only: what the sanitizers need for exact reports, at
+# a fraction of an optimised build's compile time.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DVORELLE_BENCH=OFF -DVORELLE_HARDENING=OFF "${extra[@]}" > /dev/null
 cmake --build build-asan -j "$(nproc)"
-(cd build-asan && ctest --output-on-failure -j "$(nproc)")
+# The Debian package is built and checked from the plain build; a package
+# of this build is not what ships, so that one test is not repeated here.
+(cd build-asan && ctest --output-on-failure -j "$(nproc)" -E '^install\.DebianPackage$')
 echo "sanitizer run: $(( $(date +%s) - start )) s"
