@@ -14,8 +14,21 @@ took "the build"
 # cannot start says why before the tests run (the sound tests start their
 # own through the same script, and skip or, under CI, fail without it).
 scripts/start-pulse.sh >/dev/null || true
-trap 'scripts/start-pulse.sh --stop >/dev/null 2>&1 || true' EXIT
+# The sanitizer build runs beside the tests at the lowest priority: the
+# tests spend much of their time waiting on windows, buses and sound, and
+# the compiler takes only what they leave idle.
+mkdir -p build
+# A session of its own, so that an early exit stops the whole build.
+setsid nice -n 19 scripts/sanitize.sh --build-only > build/sanitizer-build.log 2>&1 &
+asan_build=$!
+trap 'kill -- -"$asan_build" 2>/dev/null; scripts/start-pulse.sh --stop >/dev/null 2>&1 || true' EXIT
 (cd build && ctest --output-on-failure -j "$(nproc)")
 took "the tests"
-scripts/sanitize.sh
-took "the sanitizer run"
+if ! wait "$asan_build"; then
+  tail -n 60 build/sanitizer-build.log
+  echo "test.sh: the sanitizer build failed (whole log: build/sanitizer-build.log)" >&2
+  exit 1
+fi
+took "the sanitizer build"
+scripts/sanitize.sh --tests-only
+took "the sanitizer tests"

@@ -76,12 +76,9 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
         ownDialogs_ = std::make_unique<QtDialogs>(this);
         dialogs_ = ownDialogs_.get();
     }
-    if (options.scoreRecord) {
-        scoreRecord_ = options.scoreRecord;
-    } else {
-        ownScoreRecord_ = std::make_unique<TScoreRecord>(this);
-        scoreRecord_ = ownScoreRecord_.get();
-    }
+    // The Scores window is made when a quiz or a score file first needs it
+    // (ScoreRecord()): the opening window never shows it.
+    scoreRecord_ = options.scoreRecord;
 
     setWindowTitle(QStringLiteral("Zav Chord Function & Names Identification"));
     setMaximumSize(1280, 1024);
@@ -109,6 +106,15 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
 TfrmFilePlayer::~TfrmFilePlayer() = default;
 
 QDateTime TfrmFilePlayer::now() const { return now_ ? now_() : QDateTime::currentDateTime(); }
+
+TScoreRecord& TfrmFilePlayer::ScoreRecord()
+{
+    if (!scoreRecord_) {
+        ownScoreRecord_ = std::make_unique<TScoreRecord>(this);
+        scoreRecord_ = ownScoreRecord_.get();
+    }
+    return *scoreRecord_;
+}
 
 QString TfrmFilePlayer::questionFolder() const { return installFolder_ + QStringLiteral("/ChordQuests/"); }
 

@@ -70,7 +70,7 @@ public:
     QString installFolder() const { return installFolder_; }
     QString userFolder() const { return userFolder_; }
     Dialogs& dialogs() { return *dialogs_; }
-    TScoreRecord& ScoreRecord() { return *scoreRecord_; }
+    TScoreRecord& ScoreRecord();
 
     // --- start-up, shutdown, help ---
     void FormCreate();

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/FontWarmup.h"
 #include "app/InstallLayout.h"
 #include "app/TfrmFilePlayer.h"
 #include "app/ToolkitStart.h"
@@ -37,6 +38,10 @@ int main(int argc, char** argv)
     // window scales itself with its size.
     ToolkitStart::neutraliseScaling();
     ToolkitStart toolkit(argv[0]);
+    // The font configuration loads while the toolkit starts; the window's
+    // text needs it. After the environment's last change above, since
+    // fontconfig reads the environment as it loads.
+    FontWarmup fonts;
     QApplication app(toolkit.argc(), toolkit.argv());
     QApplication::setStyle(new VorelleStyle);
     QApplication::setApplicationName(QStringLiteral("Vorelle"));
@@ -47,6 +52,7 @@ int main(int argc, char** argv)
     // Beside the executable in the build folder; the course under share/ and
     // the student's files in the user's data folder when installed.
     const InstallLayout layout = InstallLayout::current();
+    fonts.finish();
     TfrmFilePlayer::Options options;
     options.installFolder = layout.dataFolder;
     options.userFolder = layout.userFolder;
