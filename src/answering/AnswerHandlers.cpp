@@ -13,7 +13,6 @@
 #include <QTextEdit>
 
 namespace {
-const QString kCheckAnswer = QStringLiteral("Check Answer");
 const QString kBlankCell = QStringLiteral("   ");
 constexpr int kAnswerCells = 8;
 }

@@ -292,7 +292,7 @@ void TfrmFilePlayer::buildControls(std::shared_ptr<PlaybackEngine> engine)
     ShowAns = new TQuibButton1(client);
     ShowAns->setObjectName(QStringLiteral("ShowAns"));
     ShowAns->setGeometry(528, 128, 100, 41);
-    ShowAns->setCaption(QStringLiteral("Check Answer"));
+    ShowAns->setCaption(kCheckAnswer);
     ShowAns->setFont(pixelFont(QStringLiteral("Arial"), 11));
     ShowAns->setFontColor(QColor(255, 255, 0));
     ShowAns->setDefault(true);

@@ -184,6 +184,8 @@ public:
     QPushButton* Button1 = nullptr;
     QToolButton* EraseAllChds = nullptr;
     TQuibButton1* ShowAns = nullptr;
+    // ShowAns's caption while a question waits for its answer.
+    static inline const QString kCheckAnswer = QStringLiteral("Check Answer");
     QTextEdit* Score = nullptr;
     QTextEdit* FileName = nullptr;
     QTextEdit* Items = nullptr;

@@ -24,7 +24,6 @@
 namespace {
 // Row numbers are signed 8-bit in the practice state.
 constexpr int kMaxQuestions = 128;
-const QString kCheckAnswer = QStringLiteral("Check Answer");
 // What a question's cells hold: a MIDI file name (the most a file name may
 // take), eight chord symbols of a few characters, a title of about a line.
 const std::vector<int> kMaxQuestionCellChars = {255, 16, 16, 16, 16, 16, 16, 16, 16, 200, 255};

@@ -24,7 +24,6 @@
 
 namespace {
 const QPoint kConfirmPosition(325, 50);
-const QString kCheckAnswer = QStringLiteral("Check Answer");
 }
 
 QString TfrmFilePlayer::scoresFilePath() const

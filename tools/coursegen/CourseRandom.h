@@ -21,7 +21,11 @@ public:
     {
         for (size_t n = items.size(); n > 1; --n) {
             const size_t j = size_t(uniform(0, int(n) - 1));
-            std::swap(items[n - 1], items[j]);
+            // Unqualified after the using-declaration: the swap for T is
+            // found where T is known (std::array's lives in <array>), not
+            // only among those declared before this header.
+            using std::swap;
+            swap(items[n - 1], items[j]);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "ProgressionFile.h"
 
+#include "RefuseInput.h"
 #include "SetOptions.h"
 
 #include "files/RegularFile.h"
@@ -8,8 +9,6 @@
 #include <stdexcept>
 
 namespace {
-
-[[noreturn]] void refuse(const QString& message) { throw std::invalid_argument(message.toStdString()); }
 
 // A word of the file as a message shows it: short, printable ASCII only.
 QString shown(const QString& word)
@@ -25,7 +24,7 @@ QString shown(const QString& word)
 std::vector<ChordGrammar::Progression> ProgressionFile::parse(const QByteArray& text)
 {
     if (text.size() > kMaxBytes)
-        refuse(QStringLiteral("the progression file is larger than %1 KiB").arg(kMaxBytes / 1024));
+        refuseInput(QStringLiteral("the progression file is larger than %1 KiB").arg(kMaxBytes / 1024));
     static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\f\\v]+"));
     std::vector<ChordGrammar::Progression> out;
     const QList<QByteArray> lines = text.split('\n');
@@ -36,7 +35,7 @@ std::vector<ChordGrammar::Progression> ProgressionFile::parse(const QByteArray& 
         const int lineNumber = int(n) + 1;
         const QStringList words = line.split(blanks, Qt::SkipEmptyParts);
         if (words.size() != ChordGrammar::kBars)
-            refuse(QStringLiteral("line %1 has %2 chord symbols; a progression has %3")
+            refuseInput(QStringLiteral("line %1 has %2 chord symbols; a progression has %3")
                        .arg(lineNumber)
                        .arg(words.size())
                        .arg(ChordGrammar::kBars));
@@ -44,21 +43,21 @@ std::vector<ChordGrammar::Progression> ProgressionFile::parse(const QByteArray& 
         for (int bar = 0; bar < ChordGrammar::kBars; ++bar) {
             const auto chord = SetOptions::chordNamed(words[bar]);
             if (!chord)
-                refuse(QStringLiteral("line %1: %2 is not a chord symbol (I, ii, iii, IV, V, vi, viio, i, iio, III, "
+                refuseInput(QStringLiteral("line %1: %2 is not a chord symbol (I, ii, iii, IV, V, vi, viio, i, iio, III, "
                                       "iv, VI)")
                            .arg(lineNumber)
                            .arg(shown(words[bar])));
             p[size_t(bar)] = *chord;
         }
         if (int(out.size()) == kMaxProgressions)
-            refuse(QStringLiteral("line %1: more than %2 progressions; the program asks at most %2 questions from one "
+            refuseInput(QStringLiteral("line %1: more than %2 progressions; the program asks at most %2 questions from one "
                                   "file")
                        .arg(lineNumber)
                        .arg(kMaxProgressions));
         out.push_back(p);
     }
     if (out.empty())
-        refuse(QStringLiteral("the progression file holds no progression"));
+        refuseInput(QStringLiteral("the progression file holds no progression"));
     return out;
 }
 
@@ -68,12 +67,12 @@ std::vector<ChordGrammar::Progression> ProgressionFile::read(const QString& path
     // refused by parse(), which says so in its own words.
     const RegularFile::ReadResult file = RegularFile::read(path);
     if (file.failure == RegularFile::ReadResult::Missing)
-        refuse(QStringLiteral("the progression file %1 does not exist or is not a file").arg(path));
+        refuseInput(QStringLiteral("the progression file %1 does not exist or is not a file").arg(path));
     if (!file.ok())
-        refuse(QStringLiteral("cannot read the progression file %1: %2").arg(path, file.reason));
+        refuseInput(QStringLiteral("cannot read the progression file %1: %2").arg(path, file.reason));
     try {
         return parse(file.bytes);
     } catch (const std::invalid_argument& e) {
-        refuse(QStringLiteral("%1: %2").arg(path, QString::fromStdString(e.what())));
+        refuseInput(QStringLiteral("%1: %2").arg(path, QString::fromStdString(e.what())));
     }
 }

@@ -1,5 +1,6 @@
 #include "SetOptions.h"
 
+#include "RefuseInput.h"
 #include "SetName.h"
 
 #include <QCommandLineParser>
@@ -7,8 +8,6 @@
 #include <stdexcept>
 
 namespace {
-
-[[noreturn]] void refuse(const QString& message) { throw std::invalid_argument(message.toStdString()); }
 
 QString allKeyNames()
 {
@@ -40,7 +39,7 @@ int number(const QString& text, const char* what, int low, int high)
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
     if (!ok || n < low || n > high)
-        refuse(QStringLiteral("%1 must be a whole number from %2 to %3, not %4").arg(QLatin1String(what)).arg(low).arg(high).arg(quoted(text)));
+        refuseInput(QStringLiteral("%1 must be a whole number from %2 to %3, not %4").arg(QLatin1String(what)).arg(low).arg(high).arg(quoted(text)));
     return n;
 }
 
@@ -165,12 +164,12 @@ SetOptions SetOptions::parse(const QStringList& arguments)
 
     // The parser expects the program's name first.
     if (!parser.parse(QStringList{QStringLiteral("vorelle-questions")} + arguments))
-        refuse(parser.errorText());
+        refuseInput(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        refuse(QStringLiteral("unexpected argument %1").arg(quoted(parser.positionalArguments().front())));
+        refuseInput(QStringLiteral("unexpected argument %1").arg(quoted(parser.positionalArguments().front())));
     for (const QString& option : parser.optionNames())
         if (parser.optionNames().count(option) > 1)
-            refuse(QStringLiteral("--%1 is given more than once").arg(option));
+            refuseInput(QStringLiteral("--%1 is given more than once").arg(option));
 
     SetOptions o;
     if (parser.isSet(help))
@@ -182,41 +181,41 @@ SetOptions SetOptions::parse(const QStringList& arguments)
 
     o.name = parser.value(name);
     if (!parser.isSet(name))
-        refuse(QStringLiteral("the set needs a name (--name)"));
+        refuseInput(QStringLiteral("the set needs a name (--name)"));
     if (const QString p = SetName::problem(o.name); !p.isEmpty())
-        refuse(p);
+        refuseInput(p);
 
     if (!parser.isSet(key))
-        refuse(QStringLiteral("give the key with --key, one of %1").arg(allKeyNames()));
+        refuseInput(QStringLiteral("give the key with --key, one of %1").arg(allKeyNames()));
     for (const QString& part : parser.value(key).split(QLatin1Char(','))) {
         const auto k = keyNamed(part);
         if (!k)
-            refuse(QStringLiteral("unknown key %1; the keys are %2").arg(quoted(part.trimmed()), allKeyNames()));
+            refuseInput(QStringLiteral("unknown key %1; the keys are %2").arg(quoted(part.trimmed()), allKeyNames()));
         if (std::find(o.keys.begin(), o.keys.end(), *k) == o.keys.end())
             o.keys.push_back(*k);
     }
 
     if (parser.isSet(chords) == parser.isSet(progressions))
-        refuse(QStringLiteral("give either --chords with --count, or --progressions"));
+        refuseInput(QStringLiteral("give either --chords with --count, or --progressions"));
     if (parser.isSet(chords)) {
         o.source = Source::Chords;
         for (const QString& part : parser.value(chords).split(QLatin1Char(','))) {
             const auto c = chordNamed(part);
             if (!c)
-                refuse(QStringLiteral("unknown chord symbol %1 in --chords; the symbols are %2")
+                refuseInput(QStringLiteral("unknown chord symbol %1 in --chords; the symbols are %2")
                            .arg(quoted(part.trimmed()), allChordNames()));
             o.chords.insert(*c);
         }
         if (!parser.isSet(count))
-            refuse(QStringLiteral("give the number of questions with --count (1 to %1)").arg(kMaxQuestions));
+            refuseInput(QStringLiteral("give the number of questions with --count (1 to %1)").arg(kMaxQuestions));
         o.count = number(parser.value(count), "--count", 1, kMaxQuestions);
     } else {
         o.source = Source::ProgressionFile;
         o.progressionFile = parser.value(progressions);
         if (o.progressionFile.isEmpty())
-            refuse(QStringLiteral("--progressions needs a file"));
+            refuseInput(QStringLiteral("--progressions needs a file"));
         if (parser.isSet(count))
-            refuse(QStringLiteral("--count goes with --chords; a progression file has a question a line"));
+            refuseInput(QStringLiteral("--count goes with --chords; a progression file has a question a line"));
     }
 
     if (parser.isSet(seed)) {
@@ -224,24 +223,24 @@ SetOptions SetOptions::parse(const QStringList& arguments)
         const QString text = parser.value(seed).trimmed();
         const qulonglong s = text.toULongLong(&ok);
         if (!ok || s > 0xFFFFFFFFull || text.startsWith(QLatin1Char('+')))
-            refuse(QStringLiteral("--seed must be a whole number from 0 to 4294967295, not %1").arg(quoted(text)));
+            refuseInput(QStringLiteral("--seed must be a whole number from 0 to 4294967295, not %1").arg(quoted(text)));
         o.seed = std::uint32_t(s);
     }
 
     if (parser.isSet(tempo)) {
         const QStringList range = parser.value(tempo).split(QLatin1Char('-'));
         if (range.size() > 2)
-            refuse(QStringLiteral("--tempo must be LO-HI or one number, not %1").arg(quoted(parser.value(tempo))));
+            refuseInput(QStringLiteral("--tempo must be LO-HI or one number, not %1").arg(quoted(parser.value(tempo))));
         o.tempoLow = number(range.front(), "--tempo", kMinTempo, kMaxTempo);
         o.tempoHigh = number(range.back(), "--tempo", kMinTempo, kMaxTempo);
         if (o.tempoLow > o.tempoHigh)
-            refuse(QStringLiteral("--tempo %1: the slower tempo comes first").arg(quoted(parser.value(tempo))));
+            refuseInput(QStringLiteral("--tempo %1: the slower tempo comes first").arg(quoted(parser.value(tempo))));
     }
 
     if (parser.isSet(folder)) {
         o.folder = parser.value(folder);
         if (o.folder.isEmpty())
-            refuse(QStringLiteral("--folder needs a folder"));
+            refuseInput(QStringLiteral("--folder needs a folder"));
     }
     o.force = parser.isSet(force);
     return o;

@@ -1,6 +1,7 @@
 #include "SetPlanner.h"
 
 #include "CourseRandom.h"
+#include "RefuseInput.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -10,8 +11,6 @@ using Harmony::Chord;
 using Harmony::ChordSet;
 
 namespace {
-
-[[noreturn]] void refuse(const QString& message) { throw std::invalid_argument(message.toStdString()); }
 
 bool uses(const ChordGrammar::Progression& p, Chord c) { return std::find(p.begin(), p.end(), c) != p.end(); }
 
@@ -27,7 +26,7 @@ std::vector<PlannedQuestion> SetPlanner::fromChords(ChordSet chords, std::span<c
 {
     std::vector<ChordGrammar::Progression> all = ChordGrammar::enumerate(chords);
     if (all.empty())
-        refuse(QStringLiteral("the chords %1 allow no progression: every progression starts on I and ends on I after "
+        refuseInput(QStringLiteral("the chords %1 allow no progression: every progression starts on I and ends on I after "
                               "V, viio, IV or iv")
                    .arg(chords.list()));
     QStringList unused;
@@ -36,12 +35,12 @@ std::vector<PlannedQuestion> SetPlanner::fromChords(ChordSet chords, std::span<c
             && std::none_of(all.begin(), all.end(), [&](const auto& p) { return uses(p, Chord(c)); }))
             unused << QLatin1String(Harmony::symbol(Chord(c)));
     if (!unused.isEmpty())
-        refuse(QStringLiteral("no progression of the chords %1 can use %2 under the course's rules of which chord "
+        refuseInput(QStringLiteral("no progression of the chords %1 can use %2 under the course's rules of which chord "
                               "may follow which")
                    .arg(chords.list(), unused.join(QStringLiteral(", "))));
     const int possible = int(all.size()) * int(keys.size());
     if (possible < count)
-        refuse(QStringLiteral("the chords %1 allow %2 different progressions, so at most %3 questions in %4 key%5; "
+        refuseInput(QStringLiteral("the chords %1 allow %2 different progressions, so at most %3 questions in %4 key%5; "
                               "%6 were asked")
                    .arg(chords.list())
                    .arg(all.size())
