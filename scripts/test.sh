@@ -21,7 +21,7 @@ mkdir -p build
 # A session of its own, so that an early exit stops the whole build.
 setsid nice -n 19 scripts/sanitize.sh --build-only > build/sanitizer-build.log 2>&1 &
 asan_build=$!
-trap 'kill -- -"$asan_build" 2>/dev/null; scripts/start-pulse.sh --stop >/dev/null 2>&1 || true' EXIT
+trap 'kill -- -"$asan_build" 2>/dev/null || true; scripts/start-pulse.sh --stop >/dev/null 2>&1 || true' EXIT
 (cd build && ctest --output-on-failure -j "$(nproc)")
 took "the tests"
 if ! wait "$asan_build"; then
