@@ -3,6 +3,8 @@
 #include "ProgressSchema.h"
 #include "SqlSteps.h"
 
+#include "files/OpenFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +85,8 @@ QString ProgressStore::openOnce()
     // SQLite follows links; the record is only ever written in its own folder.
     if (info.isSymLink() || (info.exists() && !info.isFile()))
         return QStringLiteral("it is not a regular file");
-    if (!QDir().mkpath(info.absolutePath()))
+    // Private, as the program makes the student's folder everywhere else.
+    if (!OpenFolder::makePath(info.absolutePath(), 0700).isEmpty())
         return QStringLiteral("its folder cannot be made");
 
     db_ = QSqlDatabase::addDatabase(options_.driver, connection_);

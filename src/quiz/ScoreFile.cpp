@@ -1,5 +1,6 @@
 #include "quiz/ScoreFile.h"
 
+#include "files/BareFileName.h"
 #include "files/CheckedFile.h"
 #include "files/FileLock.h"
 #include "files/RegularFile.h"
@@ -32,10 +33,7 @@ bool isControl(QChar ch)
 
 void ScoreFile::validateStudentName(const QString& name, qsizetype longestName)
 {
-    bool refused = name.isEmpty() || name == u"." || name == u"..";
-    for (QChar ch : name)
-        refused = refused || ch == u'/' || ch == u'\\' || isControl(ch);
-    if (refused)
+    if (!BareFileName::isBare(name) || std::any_of(name.begin(), name.end(), isControl))
         throw std::runtime_error(
             "A scores file name cannot be empty, \".\" or \"..\", nor contain \"/\", \"\\\" or control characters.");
     // Caught here rather than by the first write, or by the second, whose

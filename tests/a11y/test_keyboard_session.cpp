@@ -8,6 +8,7 @@
 #include "AtspiEvents.h"
 #include "AtspiNode.h"
 #include "ChildProcess.h"
+#include "Keysyms.h"
 #include "XSession.h"
 #include "support/TestFiles.h"
 
@@ -26,17 +27,6 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 const QString kTitle = QStringLiteral("Zav Chord Function & Names Identification");
-
-// X keysyms.
-constexpr std::uint32_t kReturn = 0xff0d;
-constexpr std::uint32_t kPageDown = 0xff56;
-constexpr std::uint32_t kPageUp = 0xff55;
-constexpr std::uint32_t kDelete = 0xffff;
-constexpr std::uint32_t kRight = 0xff53;
-constexpr std::uint32_t kF1 = 0xffbe;
-constexpr std::uint32_t kControl = 0xffe3;
-constexpr std::uint32_t kKeyP = 0x70;
-constexpr std::uint32_t digit(int d) { return 0x30 + std::uint32_t(d); }
 
 QString outputFile(const QString& name) { return QStringLiteral(VORELLE_A11Y_OUT "/") + name; }
 
@@ -106,7 +96,7 @@ public:
     }
 
     void key(std::uint32_t keysym) { x_.typeKey(keysym); settle(); }
-    void controlKey(std::uint32_t keysym) { x_.typeChord({kControl}, keysym); settle(); }
+    void controlKey(std::uint32_t keysym) { x_.typeChord({Keysym::ControlL}, keysym); settle(); }
 
     // The text of the box named so ("Question Num.", "File Num.", "Score").
     QString text(const QString& boxName) const
@@ -180,7 +170,7 @@ private:
             std::cout << "note: a box: " << boxes_.last().toStdString() << "\n";
             x_.focus(t.id);
             std::this_thread::sleep_for(200ms);
-            x_.typeKey(kReturn);
+            x_.typeKey(Keysym::Return);
             const auto deadline = Clock::now() + 5s;
             while (Clock::now() < deadline && stillViewable(t.id))
                 std::this_thread::sleep_for(20ms);
@@ -222,48 +212,48 @@ TEST(KeyboardSession, TwoQuestionsNextAndBackEraseNextFileAndHelpWithKeysAlone)
     // Two questions answered: P plays, seven chords (I and V by their
     // digits), Return checks.
     for (int question = 1; question <= 2; ++question) {
-        s.key(kKeyP);
+        s.key(Keysym::P);
         for (int chord = 0; chord < 8; ++chord)
-            s.key(digit(chord % 2 ? 5 : 1));
+            s.key(Keysym::digit(chord % 2 ? 5 : 1));
         EXPECT_TRUE(s.waitFor([&] { return s.answerRow() == QStringList({"I", "V", "I", "V", "I", "V", "I", "V"}); }))
             << s.answerRow().join(',').toStdString();
-        s.key(kReturn);
+        s.key(Keysym::Return);
         EXPECT_TRUE(s.waitFor([&] { return s.text("Score").endsWith('%'); })) << s.text("Score").toStdString();
         if (question == 1) {
-            s.key(kPageDown);
+            s.key(Keysym::PageDown);
             EXPECT_TRUE(s.waitFor([&] { return s.text("Question Num.") == "2"; })) << s.report();
         }
     }
 
     // Back and on again.
-    s.key(kPageUp);
+    s.key(Keysym::PageUp);
     EXPECT_TRUE(s.waitFor([&] { return s.text("Question Num.") == "1"; })) << s.report();
-    s.key(kPageDown);
+    s.key(Keysym::PageDown);
     EXPECT_TRUE(s.waitFor([&] { return s.text("Question Num.") == "2"; })) << s.report();
 
     // Two chords, then Delete erases the answer.
-    s.key(digit(1));
-    s.key(digit(4));
+    s.key(Keysym::digit(1));
+    s.key(Keysym::digit(4));
     EXPECT_TRUE(s.waitFor([&] { return s.answerRow().mid(0, 2) == QStringList({"I", "IV"}); }));
-    s.key(kDelete);
+    s.key(Keysym::Delete);
     EXPECT_TRUE(s.waitFor([&] { return s.answerRow() == QStringList(8, QString()); }))
         << s.answerRow().join(',').toStdString();
 
     // The next question file.
-    s.controlKey(kRight);
+    s.controlKey(Keysym::Right);
     EXPECT_TRUE(s.waitFor([&] { return s.text("File Num.") == "Questions02"; })) << s.report();
     EXPECT_EQ(s.text("Question Num."), "1");
 
     // Help with no PDF viewer: a box that names the document.
     const qsizetype before = s.boxes().size();
-    s.key(kF1);
+    s.key(Keysym::F1);
     EXPECT_TRUE(s.waitFor([&] { return s.boxes().size() > before; })) << "F1 showed nothing\n" << s.report();
     const QString help = s.boxes().size() > before ? s.boxes().at(before) : QString();
     EXPECT_TRUE(help.contains(QStringLiteral(VORELLE_BIN_DIR "/Zav_Music/Chord Help.pdf"))) << help.toStdString();
     EXPECT_TRUE(help.contains(QStringLiteral("Install a PDF viewer"))) << help.toStdString();
 
     // The keys go on working once the box is closed.
-    s.key(kPageDown);
+    s.key(Keysym::PageDown);
     EXPECT_TRUE(s.waitFor([&] { return s.text("Question Num.") == "2"; })) << s.report();
 
     EXPECT_TRUE(s.close()) << s.report();
@@ -290,12 +280,12 @@ TEST(KeyboardSession, ASetFromAnotherFolderNamedOnTheCommandLinePlaysItsMidiFile
     KeyboardSession s(x, {set}, QStringLiteral("keyboard-set"), scratch.path(QStringLiteral("xdg")));
     ASSERT_TRUE(s.start()) << s.report();
     EXPECT_TRUE(s.waitFor([&] { return s.text("File Num.") == "Class1"; })) << s.report();
-    s.key(kKeyP);
+    s.key(Keysym::P);
     EXPECT_TRUE(s.waitFor([&] { return s.text("Ques. Hearings") == "1"; })) << s.report();
     for (const QString& box : s.boxes())
         EXPECT_FALSE(box.contains(QStringLiteral("Cannot open"))) << box.toStdString();
     // Its end has no next file in the course: said once, and it stays.
-    s.controlKey(kRight);
+    s.controlKey(Keysym::Right);
     EXPECT_TRUE(s.waitFor([&] {
         return !s.boxes().isEmpty() && s.boxes().last().contains(QStringLiteral("no next question file"));
     })) << s.report();

@@ -9,6 +9,7 @@
 // CMakeLists.txt beside this file.
 
 #include "ChildProcess.h"
+#include "Keysyms.h"
 #include "OrcaLog.h"
 #include "XSession.h"
 
@@ -26,14 +27,6 @@ using namespace std::chrono_literals;
 
 const QString kTitle = QStringLiteral("Zav Chord Function & Names Identification");
 
-// X keysyms of the keys pressed.
-constexpr std::uint32_t kDigit1 = 0x31;
-constexpr std::uint32_t kBackspace = 0xff08;
-constexpr std::uint32_t kReturn = 0xff0d;
-constexpr std::uint32_t kP = 0x70;
-constexpr std::uint32_t kPageDown = 0xff56;
-constexpr std::uint32_t kTab = 0xff09;
-constexpr std::uint32_t kControl = 0xffe3;
 
 QString outputFile(const QString& name) { return QStringLiteral(VORELLE_ORCA_OUT "/") + name; }
 
@@ -134,10 +127,10 @@ TEST(Orca, SpeaksEachStepOfAQuestionAnsweredFromTheKeyboard)
     ASSERT_TRUE(run.heard("answer row", QStringLiteral("Answer"), &said)) << said.toStdString();
 
     // A chord of the upper row, one of the lower row, taken back again.
-    EXPECT_TRUE(run.press("1", kDigit1, false, QStringLiteral("\\bbar 1, one\\b"), &said)) << said.toStdString();
-    EXPECT_TRUE(run.press("Shift+1", kDigit1, true, QStringLiteral("\\bbar 2, minor one\\b"), &said))
+    EXPECT_TRUE(run.press("1", Keysym::digit(1), false, QStringLiteral("\\bbar 1, one\\b"), &said)) << said.toStdString();
+    EXPECT_TRUE(run.press("Shift+1", Keysym::digit(1), true, QStringLiteral("\\bbar 2, minor one\\b"), &said))
         << said.toStdString();
-    EXPECT_TRUE(run.press("Backspace", kBackspace, false, QStringLiteral("\\bbar 2, blank\\b"), &said))
+    EXPECT_TRUE(run.press("Backspace", Keysym::Backspace, false, QStringLiteral("\\bbar 2, blank\\b"), &said))
         << said.toStdString();
 
     // Seven more chords: five and one in turn.
@@ -145,12 +138,12 @@ TEST(Orca, SpeaksEachStepOfAQuestionAnsweredFromTheKeyboard)
         const bool five = bar % 2 == 0;
         const QString expected = QStringLiteral("\\bbar %1, %2\\b").arg(bar).arg(QLatin1String(five ? "five" : "one"));
         const std::string step = "chord " + std::to_string(bar);
-        EXPECT_TRUE(run.press(step.c_str(), kDigit1 + (five ? 4 : 0), false, expected, &said)) << said.toStdString();
+        EXPECT_TRUE(run.press(step.c_str(), Keysym::digit(1) + (five ? 4 : 0), false, expected, &said)) << said.toStdString();
     }
-    run.press("P", kP, false, QStringLiteral("p"), &said);
+    run.press("P", Keysym::P, false, QStringLiteral("p"), &said);
 
     // Check Answer: the score and the wrong bars, in one message.
-    ASSERT_TRUE(run.press("Enter", kReturn, false, QStringLiteral("\\d+\\.\\d\\d percent"), &said))
+    ASSERT_TRUE(run.press("Enter", Keysym::Return, false, QStringLiteral("\\d+\\.\\d\\d percent"), &said))
         << said.toStdString() << "\n" << run.report();
     const QRegularExpressionMatch m =
         pattern(QStringLiteral("(\\d+)\\.(\\d\\d) percent; (?:bars? ([\\d, and]+) wrong|every chord right)")).match(said);
@@ -164,13 +157,13 @@ TEST(Orca, SpeaksEachStepOfAQuestionAnsweredFromTheKeyboard)
     }
 
     // Next Question by its key.
-    EXPECT_TRUE(run.press("Page Down", kPageDown, false, QStringLiteral("Question 2: [A-G]( sharp| flat)? major"), &said))
+    EXPECT_TRUE(run.press("Page Down", Keysym::PageDown, false, QStringLiteral("Question 2: [A-G]( sharp| flat)? major"), &said))
         << said.toStdString();
 
     // Ctrl+Tab leaves the answer row (where Tab moves from cell to cell) for
     // the next control, the player.
     orca.mark();
-    x.typeChord({kControl}, kTab);
+    x.typeChord({Keysym::ControlL}, Keysym::Tab);
     EXPECT_TRUE(run.heard("Ctrl+Tab", QStringLiteral("\\bplay"), &said)) << said.toStdString();
 
     proc.kill();
