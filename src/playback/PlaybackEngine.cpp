@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <system_error>
 
 Q_LOGGING_CATEGORY(lcSound, "vorelle.playback.sound", QtWarningMsg)
 
@@ -100,8 +101,14 @@ void PlaybackEngine::prepare()
     // The sound server's handshake and the SoundFont's reading overlap: the
     // output is opened on a thread of its own meanwhile.
     std::thread connecting;
-    if (options_.output != Output::Manual)
-        connecting = std::thread([this] { connectOutput(); });
+    bool connectAfter = false;
+    if (options_.output != Output::Manual) {
+        try {
+            connecting = std::thread([this] { connectOutput(); });
+        } catch (const std::system_error&) {
+            connectAfter = true;  // no second thread: after the SoundFont, below
+        }
+    }
 
     QString error;
     if (options_.synth == Synth::SoundFont) {
@@ -118,6 +125,8 @@ void PlaybackEngine::prepare()
     }
     if (connecting.joinable())
         connecting.join();
+    if (connectAfter)
+        connectOutput();
     {
         std::lock_guard lock(mutex_);
         loadError_ = error;
@@ -315,15 +324,15 @@ void PlaybackEngine::open(const MidiFile& file, double speed)
     // Programs are chosen here rather than while playing: with dynamic
     // sample loading a program change reads samples from disk. Before the
     // SoundFont is in, the loading thread does it once it is.
+    bool deferred = false;
     {
         std::lock_guard lock(programsMutex_);
-        if (!synthReady()) {
+        deferred = !synthReady();
+        if (deferred)
             songBeforeSynth_ = std::move(song);
-            wakeOutput();
-            return;
-        }
     }
-    selectPrograms(0);
+    if (!deferred)
+        selectPrograms(0);
     wakeOutput();
 }
 

@@ -20,14 +20,13 @@ Song::Song(const MidiFile& file, int sampleRate, double speed)
     if (!(speed >= 0.1 && speed <= 10))
         throw std::invalid_argument("playback speed out of range");
     // A file is at most a day long, so a stretched time stays exact in a double.
-    const auto played = [speed](std::int64_t us) {
-        return speed == 1.0 ? us : std::int64_t(std::llround(double(us) / speed));
-    };
+    const auto played = [speed](std::int64_t us) { return std::int64_t(std::llround(double(us) / speed)); };
     events_.reserve(file.events().size());
     for (const MidiEvent& e : file.events())
         events_.push_back({usToFrame(played(e.timeUs), rate_), e.status, e.data1, e.data2});
-    lengthFrames_ = usToFrame(played(file.lengthUs()), rate_);
-    lengthMs_ = played(file.lengthUs()) / 1000;
+    const std::int64_t lengthUs = played(file.lengthUs());
+    lengthFrames_ = usToFrame(lengthUs, rate_);
+    lengthMs_ = lengthUs / 1000;
     for (const Event& e : events_) {
         if ((e.status & 0xF0) == 0x90 && e.data2 > 0)
             channelsWithNotes_[e.status & 0x0F] = true;
