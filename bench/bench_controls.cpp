@@ -42,6 +42,7 @@ int main(int argc, char** argv)
     chord.setGradColor(Qt::white);
     chord.setCaption(QStringLiteral("viio"));
     QImage target(52, 75, QImage::Format_RGB32);
+    chord.gradientPicture();  // made on first use; the copies below only copy it
 
     const int fillsBefore = chord.gradientFillCount();
     const double copied = perCall(n, [&](int) { chord.render(&target); });

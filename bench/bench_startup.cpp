@@ -1,6 +1,7 @@
 // Start-up time: from launching a program to its main window being mapped on
 // the screen, the real program (whose window is shown only once its first
-// question is presented) beside a Qt program that only shows an empty window,
+// question is presented) beside a Qt program that only shows an empty window
+// and one that adds only the menu bar and the fonts the window shows,
 // alternating, several runs each, on an X server of its own (Xvfb). Prints
 // every run, the medians and their ratio (the goal is at most 1.3), and the
 // CPU time the main thread had used by the map, which a busy machine sways
@@ -154,6 +155,7 @@ int main(int argc, char** argv)
         std::vector<Subject> subjects{
             {"vorelle", folder + QStringLiteral("/vorelle"), mainTitle, {}, {}, {}},
             {"minimal Qt window", folder + QStringLiteral("/minimal_window"), QStringLiteral("Minimal Window"), {}, {}, {}},
+            {"window with text", folder + QStringLiteral("/text_window"), QStringLiteral("Text Window"), {}, {}, {}},
         };
         const QStringList compare = qEnvironmentVariable("VORELLE_BENCH_COMPARE").split(u':', Qt::SkipEmptyParts);
         std::vector<QByteArray> compareLabels;
@@ -196,9 +198,17 @@ int main(int argc, char** argv)
         const double ratio = median(subjects[0].ms) / minimal;
         std::printf("  ratio vorelle / minimal window: %.2f (goal <= 1.30: %s); main thread CPU ratio %.2f\n", ratio,
                     ratio <= 1.3 ? "met" : "NOT met", median(subjects[0].cpuMs) / median(subjects[1].cpuMs));
+        const Subject& text = subjects[2];
+        std::printf("  ratio window with text / minimal window: %.2f; main thread CPU ratio %.2f\n"
+                    "  ratio vorelle / window with text: %.2f; main thread CPU ratio %.2f\n"
+                    "  (the window with text opens the menu bar and the fonts the window shows, and nothing\n"
+                    "  else: what it costs beyond the empty window is the toolkit's share of finding, opening\n"
+                    "  and shaping those fonts)\n",
+                    median(text.ms) / minimal, median(text.cpuMs) / median(subjects[1].cpuMs),
+                    median(subjects[0].ms) / median(text.ms), median(subjects[0].cpuMs) / median(text.cpuMs));
         for (std::size_t i = 0; i < compareLabels.size(); ++i)
             std::printf("  ratio %s / minimal window: %.2f; main thread CPU ratio %.2f\n", compareLabels[i].constData(),
-                        median(subjects[2 + i].ms) / minimal, median(subjects[2 + i].cpuMs) / median(subjects[1].cpuMs));
+                        median(subjects[3 + i].ms) / minimal, median(subjects[3 + i].cpuMs) / median(subjects[1].cpuMs));
         if (canHide)
             std::printf("  ratio vorelle without a SoundFont to load / minimal window: %.2f\n"
                         "  (the SoundFont loads on a thread of its own while the window is built; the difference\n"

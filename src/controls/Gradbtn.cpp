@@ -41,7 +41,6 @@ TGradButton::TGradButton(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(100, 30);
-    refill();
 }
 
 QSize TGradButton::faceSize() const
@@ -49,9 +48,10 @@ QSize TGradButton::faceSize() const
     return QSize(std::max(0, width() - 2 * borderWidth_), std::max(0, height() - 2 * borderWidth_));
 }
 
-void TGradButton::refill()
+void TGradButton::refill() const
 {
     pictureSize_ = faceSize();
+    pictureStale_ = false;
     if (pictureSize_.isEmpty()) {
         picture_ = QImage();
         return;
@@ -60,6 +60,18 @@ void TGradButton::refill()
         picture_ = QImage(pictureSize_, QImage::Format_RGB32);
     GradientFill::fill(picture_, gradColor_, faceColor_);
     ++fillCount_;
+}
+
+void TGradButton::ensurePicture() const
+{
+    if (pictureStale_ || pictureSize_ != faceSize())
+        refill();
+}
+
+const QImage& TGradButton::gradientPicture() const
+{
+    ensurePicture();
+    return picture_;
 }
 
 void TGradButton::setCaption(const QString& text)
@@ -84,7 +96,7 @@ void TGradButton::setGradColor(const QColor& c)
     if (c == gradColor_)
         return;
     gradColor_ = c;
-    refill();
+    pictureStale_ = true;
     repaint();
 }
 
@@ -93,7 +105,7 @@ void TGradButton::setFaceColor(const QColor& c)
     if (c == faceColor_)
         return;
     faceColor_ = c;
-    refill();
+    pictureStale_ = true;
     repaint();
 }
 
@@ -184,8 +196,9 @@ void TGradButton::paintEvent(QPaintEvent*)
     const int x = (w - fm.horizontalAdvance(caption_)) / 2;
     const int y = margin_ == 0 ? h - fm.height() : (h - fm.height()) / 2;
 
-    if (pictureSize_ != faceSize())
-        refill();
+    // Made here rather than in the setters: a window sets several colours
+    // and a size before it is first shown, and only the last of them counts.
+    ensurePicture();
 
     const QRect inner = rect().adjusted(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
     const int shift = pressed_ ? 1 : 0;

@@ -50,7 +50,8 @@ public:
 
     int paintCount() const { return paintCount_; }
     int gradientFillCount() const { return fillCount_; }
-    const QImage& gradientPicture() const { return picture_; }
+    // The picture the face shows at the button's present size and colours.
+    const QImage& gradientPicture() const;
 
 signals:
     void clicked();
@@ -63,7 +64,8 @@ protected:
 
 private:
     QSize faceSize() const;
-    void refill();
+    void refill() const;
+    void ensurePicture() const;
     void emitClick();  // the click itself, wherever it came from
     void releaseGroup();
     // Left of the right edge, above or on the bottom edge (the base
@@ -84,8 +86,10 @@ private:
     bool down_ = false;
     bool pressed_ = false;
     bool dragging_ = false;
-    QImage picture_;
-    QSize pictureSize_;  // the face size the picture was made for
+    // Made when first painted or asked for, not by each setter.
+    mutable QImage picture_;
+    mutable QSize pictureSize_;  // the face size the picture was made for
+    mutable bool pictureStale_ = true;  // the colours changed since it was made
     int paintCount_ = 0;
-    int fillCount_ = 0;
+    mutable int fillCount_ = 0;
 };

@@ -280,6 +280,22 @@ TEST(TGradButton, SettersPaintAtOnceAndOnlyForANewValue)
     EXPECT_EQ(b.gradientFillCount(), fills + 1);
 }
 
+TEST(TGradButton, AButtonSetUpBeforeItIsShownFillsItsPictureOnce)
+{
+    TGradButton b;
+    b.setCaption({});
+    b.resize(52, 75);
+    b.setGradColor(Qt::white);
+    b.setFaceColor(Qt::red);
+    b.resize(104, 150);
+    EXPECT_EQ(b.gradientFillCount(), 0);
+    const QImage img = probe::grab(&b);
+    EXPECT_EQ(b.gradientFillCount(), 1);
+    EXPECT_EQ(b.gradientPicture().size(), QSize(102, 148));
+    EXPECT_EQ(b.gradientFillCount(), 1);
+    EXPECT_EQ(img.pixel(1 + 50, 1 + 74), b.gradientPicture().pixel(50, 74));
+}
+
 TEST(TGradButton, BorderAsWideAsTheButtonPaintsSafely)
 {
     TGradButton b;
