@@ -170,9 +170,12 @@ void programAtRest(const SoundServer& server, const MonitorRecorder& recorder, c
     }
     // The first Play waits for the SoundFont if it is still loading; the
     // second, from rest, is the one a student meets question after question.
+    // The button is found before either: finding it waits for the window's
+    // size to hold, which is no part of the time to sound.
+    const QPoint play = SoundFixture::playButton(x, *w);
     const auto clickAndHear = [&]() -> std::optional<double> {
         const auto pressed = Clock::now();
-        pointer.click(SoundFixture::playButton(x, *w));
+        pointer.click(play);
         const std::int64_t from = recorder.framesBy(pressed);
         std::optional<Clock::time_point> at;
         if (!waitFor([&] { return (at = recorder.soundAt(from, Audible)).has_value(); }, 10s))
