@@ -2,21 +2,21 @@
 // text the real window cannot open without. A menu bar with the real one's
 // titles, and one line in each font the opening window's controls use, each
 // measured before the window is shown (as the real controls measure theirs
-// as they are made), with fontconfig's set-up read on a thread of its own
-// as the real program reads it. What this costs beyond the empty window is
+// as they are made), with fontconfig's set-up read ahead by the program's
+// own FontWarmup. What this costs beyond the empty window is
 // what the toolkit spends finding, opening and shaping those fonts.
+#include "app/FontWarmup.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <fontconfig/fontconfig.h>
-#include <thread>
 
 int main(int argc, char** argv)
 {
-    std::thread fontconfig([] { FcInit(); });
+    FontWarmup fonts;
     QApplication app(argc, argv);
-    fontconfig.join();
+    fonts.finish();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Text Window"));

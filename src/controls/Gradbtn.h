@@ -86,7 +86,7 @@ private:
     bool down_ = false;
     bool pressed_ = false;
     bool dragging_ = false;
-    // Made when first painted or asked for, not by each setter.
+    // Made when first painted or asked for (ensurePicture()).
     mutable QImage picture_;
     mutable QSize pictureSize_;  // the face size the picture was made for
     mutable bool pictureStale_ = true;  // the colours changed since it was made
