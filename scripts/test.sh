@@ -22,7 +22,10 @@ mkdir -p build
 setsid nice -n 19 scripts/sanitize.sh --build-only > build/sanitizer-build.log 2>&1 &
 asan_build=$!
 trap 'kill -- -"$asan_build" 2>/dev/null || true; scripts/start-pulse.sh --stop >/dev/null 2>&1 || true' EXIT
-(cd build && ctest --output-on-failure -j "$(nproc)")
+# The sound tests time what the server plays, and a compiler beside them,
+# however low its priority, can hold the output up long enough to run the
+# server dry: they run once the sanitizer build is done.
+(cd build && ctest --output-on-failure -j "$(nproc)" -LE '^sound$')
 took "the tests"
 if ! wait "$asan_build"; then
   tail -n 60 build/sanitizer-build.log
@@ -30,5 +33,7 @@ if ! wait "$asan_build"; then
   exit 1
 fi
 took "the sanitizer build"
+(cd build && ctest --output-on-failure -L '^sound$')
+took "the sound tests"
 scripts/sanitize.sh --tests-only
 took "the sanitizer tests"
