@@ -13,9 +13,9 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <chrono>
-#include <iostream>
 #include <gtest/gtest.h>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -65,26 +65,19 @@ TEST_F(EngineSound, PlaysTheFileAndRestsOnceTheSoundHasDiedAway)
     engine->open(file_);
     EXPECT_TRUE(waitFor([&] { return resting(*engine); }, 5s)) << "the stream does not rest before the first Play";
 
-    // A pass in which the server ran dry was held up by the machine (the
-    // server plays silence and the chords arrive late); its timing says
-    // nothing of the engine's, so such a pass is played again, up to three
-    // times. One that did not run dry must match the file.
-    QStringList problems;
-    for (int pass = 1; pass <= 3; ++pass) {
-        if (pass > 1) {
-            std::cout << "pass " << pass - 1 << ": the server ran dry (" << problems.join(QStringLiteral("; ")).toStdString()
-                      << "); playing it again\n";
-            engine->seekMs(0);
-        }
-        const int underflows = engine->outputUnderflows();
-        const std::int64_t from = recorder.frames();
-        engine->play();
-        ASSERT_TRUE(waitFor([&] { return !engine->isPlaying(); }, 20s)) << "the song did not end";
-        EXPECT_TRUE(waitFor([&] { return resting(*engine); }, 10s)) << "the stream still runs after the song ended";
-        problems = SoundCheck::compare(recorder.recording(), file_, from);
-        if (problems.isEmpty() || engine->outputUnderflows() == underflows)
-            break;
-    }
+    bool first = true;
+    const QStringList problems = SoundFixture::checkedPass(
+        [&] {
+            const std::int64_t from = recorder.frames();
+            if (!std::exchange(first, false))
+                engine->seekMs(0);
+            engine->play();
+            if (!waitFor([&] { return !engine->isPlaying(); }, 20s))
+                return QStringList{QStringLiteral("the song did not end")};
+            EXPECT_TRUE(waitFor([&] { return resting(*engine); }, 10s)) << "the stream still runs after the song ended";
+            return SoundCheck::compare(recorder.recording(), file_, from);
+        },
+        [&] { return engine->outputUnderflows(); });
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("; ")).toStdString() << " ("
                                     << engine->outputUnderflows() << " underflows in all)";
 

@@ -139,18 +139,24 @@ TEST_F(ListeningSound, ADoubleClickedBarSoundsItsChordForItsLength)
 TEST_F(ListeningSound, TheSlowerPlaysBarsAreFourThirdsAsLong)
 {
     MonitorRecorder recorder(server_.address());
-    const std::int64_t from = recorder.frames();
-    window_->Listening->PlaySlower->trigger();
-    ASSERT_TRUE(waitFor([&] { return recorder.soundAt(from, Audible).has_value(); }, 10s)) << "nothing was heard";
-    waitForTheEnd();
-    const AudioBuffer heard = recorder.recording();
-    heard.writeWav(QStringLiteral(VORELLE_SOUND_OUT "/listening-slower.wav"));
-
     // The same notes at three quarters of the tempo: 135 bpm, each chord
     // within 2 % of its bar's length, with its own pitch classes.
     const MidiFile slower = MidiFile::parse(QuestionMidi::build(voiced_, ChordTables::Key::C, kBpm * 3 / 4, "slower"),
                                             QStringLiteral("slower.mid"));
-    const QStringList problems = SoundCheck::compare(heard, slower, from, 0.02);
+    int passes = 0;
+    const QStringList problems = SoundFixture::checkedPass(
+        [&] {
+            const std::int64_t from = recorder.frames();
+            window_->Listening->PlaySlower->trigger();
+            if (!waitFor([&] { return recorder.soundAt(from, Audible).has_value(); }, 10s))
+                return QStringList{QStringLiteral("nothing was heard")};
+            waitForTheEnd();
+            const AudioBuffer heard = recorder.recording();
+            heard.writeWav(QStringLiteral(VORELLE_SOUND_OUT "/listening-slower.wav"));
+            return SoundCheck::compare(heard, slower, from, 0.02);
+        },
+        [&] { return engine_->outputUnderflows(); }, &passes);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("; ")).toStdString();
-    EXPECT_EQ(window_->state.QuestionHearings, 1);
+    // Each pass is a hearing of the question.
+    EXPECT_EQ(window_->state.QuestionHearings, passes);
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <cmath>
+#include <iostream>
 #include <thread>
 
 namespace SoundFixture {
@@ -62,6 +63,25 @@ bool waitFor(const std::function<bool()>& done, std::chrono::steady_clock::durat
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+QStringList checkedPass(const std::function<QStringList()>& pass, const std::function<int()>& underflows,
+                        int* passes)
+{
+    constexpr int Most = 3;
+    QStringList problems;
+    for (int n = 1; n <= Most; ++n) {
+        const int before = underflows();
+        problems = pass();
+        if (passes)
+            *passes = n;
+        if (problems.isEmpty() || underflows() == before)
+            break;
+        if (n < Most)
+            std::cout << "pass " << n << ": the output ran dry (" << problems.join(QStringLiteral("; ")).toStdString()
+                      << "); playing it again\n";
+    }
+    return problems;
 }
 
 bool isMainWindowTitle(const QString& t)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
@@ -28,6 +29,14 @@ bool inCi();
 // Polls the condition, letting queued calls run, until it holds (true) or
 // the time is up (false).
 bool waitFor(const std::function<bool()>& done, std::chrono::steady_clock::duration within);
+
+// Plays a pass and returns what is wrong with it, again (up to three passes
+// in all) while the pass found faults and the output ran dry during it: the
+// server then played silence and the chords came late because the machine
+// held the output up, which says nothing of the program's timing. The last
+// pass's faults; `passes`, when given, counts the passes played.
+QStringList checkedPass(const std::function<QStringList()>& pass, const std::function<int()>& underflows,
+                        int* passes = nullptr);
 
 // The program's main window, by its title (Qt on X may add the
 // application's name after a dash).
