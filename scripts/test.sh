@@ -22,9 +22,8 @@ mkdir -p build
 setsid nice -n 19 scripts/sanitize.sh --build-only > build/sanitizer-build.log 2>&1 &
 asan_build=$!
 trap 'kill -- -"$asan_build" 2>/dev/null || true; scripts/start-pulse.sh --stop >/dev/null 2>&1 || true' EXIT
-# The sound tests time what the server plays, and a compiler beside them,
-# however low its priority, can hold the output up long enough to run the
-# server dry: they run once the sanitizer build is done.
+# The sound tests time what the server plays, so nothing runs beside them,
+# the low-priority sanitizer build included: they wait until it is done.
 (cd build && ctest --output-on-failure -j "$(nproc)" -LE '^sound$')
 took "the tests"
 if ! wait "$asan_build"; then
