@@ -100,7 +100,7 @@ TEST(WeakSpotPicker, TellsWhyAQuestionWasChosen)
     const WeakSpotPicker picker(confusingIVandV());
     QString reason;
     picker.weight(candidate(QStringLiteral("Questions01"), 0, QStringLiteral("I IV V I IV V V I")), &reason);
-    EXPECT_EQ(reason, QStringLiteral("has IV and V, which you confused 13 times"));
+    EXPECT_EQ(reason, QStringLiteral("has IV and V, which you confused 13 times in your last 20 answers to each"));
     picker.weight(candidate(QStringLiteral("Questions01"), 0, QStringLiteral("I vi ii V I ii V I")), &reason);
     EXPECT_EQ(reason, QStringLiteral("has V, right 13 of the last 20 times"));
     picker.weight(candidate(QStringLiteral("Questions01"), 0, QStringLiteral("I vi I vi ii ii ii I")), &reason);

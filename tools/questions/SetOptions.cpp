@@ -193,7 +193,7 @@ SetOptions SetOptions::parse(const QStringList& arguments)
     o.name = parser.value(name);
     if (!parser.isSet(name))
         refuseInput(QStringLiteral("the set needs a name (--name)"));
-    if (const QString p = SetName::problem(o.name); !p.isEmpty())
+    if (const QString p = SetName::teachersProblem(o.name); !p.isEmpty())
         refuseInput(p);
 
     if (!parser.isSet(key))

@@ -244,7 +244,7 @@ void SetWriter::recover() const
     }
 }
 
-SetWriter::Result SetWriter::install(const SetContent& content, bool replace) const
+SetWriter::Result SetWriter::install(const SetContent& content, bool replace, const ReplaceCheck& mayReplace) const
 {
     if (const QString why = OpenFolder::makePath(folder_, 0777); !why.isEmpty())
         fail(QStringLiteral("cannot create the folder %1: %2").arg(folder_, why));
@@ -253,6 +253,9 @@ SetWriter::Result SetWriter::install(const SetContent& content, bool replace) co
     const FileLock lock(path(SetName::questionFile(name_)));
     recover();
     checkTargets(replace);
+    if (mayReplace && !existing().isEmpty())
+        if (const QString why = mayReplace(); !why.isEmpty())
+            fail(why);
 
     // Aside, in the same folder so that the moves stay on one file system.
     QTemporaryDir aside(path(QStringLiteral(".%1-XXXXXX").arg(name_)));

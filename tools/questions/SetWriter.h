@@ -39,9 +39,14 @@ public:
     // replace is off, or when a file of the set's names is not a plain file
     // (a folder or a link).
     void checkTargets(bool replace) const;
+    // Asked under the set's lock, once a killed run's files are put right,
+    // when a set of the name is there: an empty text lets it be replaced,
+    // any other is the error install fails with, nothing changed.
+    using ReplaceCheck = std::function<QString()>;
+
     // Creates the question folder when missing. Raises std::runtime_error
     // naming the file or folder that failed, having undone every step.
-    Result install(const SetContent& content, bool replace) const;
+    Result install(const SetContent& content, bool replace, const ReplaceCheck& mayReplace = {}) const;
     // What install does first: under the set's lock, finishes or undoes
     // what a killed run of this name left, and removes its hidden folder.
     // A hidden folder of the name that is not the user's own (another
