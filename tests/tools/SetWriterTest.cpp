@@ -330,8 +330,8 @@ TEST(SetWriter, AStudentsFolderInAClassFolderIsNeverTakenForTheTeachersLeftover)
     EXPECT_EQ(snapshot(folder), withPlanted);
     for (const QString& aside : planted)
         EXPECT_TRUE(kept.err.contains(QStringLiteral("left %1 as it is").arg(aside) +
-                                      QStringLiteral(": it is named as a killed run of the set leaves its files, "
-                                                     "but it belongs to another user")))
+                                      QStringLiteral(": it has the name of what a killed run leaves, but it "
+                                                     "belongs to another user")))
             << kept.err.toStdString();
 
     const CommandRun replaced = teacher("9", true);

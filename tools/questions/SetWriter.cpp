@@ -152,14 +152,10 @@ QString SetWriter::notOwnLeftover(const QString& aside) const
         return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     };
     const auto aFileOfTheSet = [this](const QString& path, const QString& shown) -> QString {
-        struct stat f {};
-        if (::lstat(QFile::encodeName(path).constData(), &f) != 0)
-            return systemError();
         if (!SetName::owns(name_, QFileInfo(path).fileName()))
             return QStringLiteral("it holds %1, which is no file of the set").arg(shown);
-        if (!S_ISREG(f.st_mode))
-            return QStringLiteral("its %1 is %2").arg(shown, S_ISLNK(f.st_mode) ? QStringLiteral("a symbolic link")
-                                                                               : QStringLiteral("not a regular file"));
+        if (const QString what = obstacle(path); !what.isEmpty())
+            return QStringLiteral("its %1 is %2").arg(shown, what);
         return {};
     };
     for (const QString& e : entries(aside)) {
@@ -226,8 +222,7 @@ void SetWriter::recover() const
         // name; only the user's own run is undone or finished.
         if (const QString why = notOwnLeftover(aside); !why.isEmpty()) {
             if (warn_)
-                warn_(QStringLiteral("left %1 as it is: it is named as a killed run of the set leaves its files, "
-                                     "but %2")
+                warn_(QStringLiteral("left %1 as it is: it has the name of what a killed run leaves, but %2")
                           .arg(aside, why));
             continue;
         }
@@ -253,9 +248,8 @@ SetWriter::Result SetWriter::install(const SetContent& content, bool replace, co
     const FileLock lock(path(SetName::questionFile(name_)));
     recover();
     checkTargets(replace);
-    if (mayReplace && !existing().isEmpty())
-        if (const QString why = mayReplace(); !why.isEmpty())
-            fail(why);
+    if (const QString why = mayReplace && !existing().isEmpty() ? mayReplace() : QString(); !why.isEmpty())
+        fail(why);
 
     // Aside, in the same folder so that the moves stay on one file system.
     QTemporaryDir aside(path(QStringLiteral(".%1-XXXXXX").arg(name_)));
