@@ -109,7 +109,9 @@ void ProgressLink::practiseWeakSpots()
         return;
     try {
         const std::uint32_t s = seed ? seed() : QRandomGenerator::global()->generate();
-        const auto picks = window_->pickWeakSpots(options_.courseFolder, s);
+        // Only what the set can play, so that the window numbers the reasons
+        // as the set numbers its questions.
+        const auto picks = WeakSpotSet::playable(window_->pickWeakSpots(options_.courseFolder, s));
         const QString path = WeakSpotSet::write(options_.userFolder, picks, s);
         window_->showReasons(picks);
         if (options_.openQuestionFile)

@@ -5,6 +5,7 @@
 #include "ProgressLink.h"
 #include "ProgressStore.h"
 #include "RomanChord.h"
+#include "answering/ChordTables.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -306,10 +307,21 @@ std::vector<WeakSpotPicker::Pick> ProgressWindow::pickWeakSpots(const QString& c
 
 void ProgressWindow::showReasons(const std::vector<WeakSpotPicker::Pick>& picks)
 {
+    // Numbered as the set's titles are: the questions play shuffled.
     QStringList lines;
-    for (size_t i = 0; i < picks.size(); ++i)
-        lines << QStringLiteral("%1. %2").arg(i + 1).arg(picks[i].reason);
-    reasons->setText(QStringLiteral("WeakSpots was written and opened. Why these questions:\n") + lines.join(u'\n'));
+    for (size_t i = 0; i < picks.size(); ++i) {
+        const auto key = ChordTables::keyForTitle(picks[i].question.title).value_or(ChordTables::Key::C);
+        lines << QStringLiteral("Weak spot %1 (%2 Maj): %3")
+                     .arg(i + 1)
+                     .arg(ChordTables::titlePrefix(key).trimmed(), picks[i].reason);
+    }
+    reasons->setText(QStringLiteral("WeakSpots was written and opened. Why these questions, by the number in each "
+                                    "title (counted over your last %1 answers to each chord, where the Confusions "
+                                    "page counts every answer of its period; a chord answered right %2 times "
+                                    "running counts no more):\n")
+                         .arg(WeakSpotPicker::kRecent)
+                         .arg(WeakSpotPicker::kClearRun)
+                     + lines.join(u'\n'));
     reasons->show();
 }
 

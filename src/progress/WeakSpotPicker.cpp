@@ -82,10 +82,13 @@ double WeakSpotPicker::weight(const Candidate& c, QString* reason) const
             w += kPairWeight * n;
             if (n > bestPair) {
                 bestPair = n;
-                pairText = QStringLiteral("has %1 and %2, which you confused %3 %4")
+                // Over the answers that count here, which are not the
+                // Confusions page's: the window says so.
+                pairText = QStringLiteral("has %1 and %2, which you confused %3 %4 in your last %5 answers to each")
                                .arg(distinct[i], distinct[j])
                                .arg(n)
-                               .arg(n == 1 ? QStringLiteral("time") : QStringLiteral("times"));
+                               .arg(n == 1 ? QStringLiteral("time") : QStringLiteral("times"))
+                               .arg(kRecent);
             }
         }
     }

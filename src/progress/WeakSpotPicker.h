@@ -34,7 +34,7 @@ public:
     struct Pick {
         Candidate question;
         double weight = 0;
-        QString reason;  // "has V and IV, which you confused 7 times"
+        QString reason;  // "has V and IV, which you confused 7 times in your last 20 answers to each"
     };
 
     explicit WeakSpotPicker(std::map<QString, std::vector<ProgressQueries::RecentAnswer>> recent);

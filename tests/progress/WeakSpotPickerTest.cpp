@@ -100,7 +100,7 @@ TEST(WeakSpotPicker, TellsWhyAQuestionWasChosen)
     const WeakSpotPicker picker(confusingIVandV());
     QString reason;
     picker.weight(candidate(QStringLiteral("Questions01"), 0, QStringLiteral("I IV V I IV V V I")), &reason);
-    EXPECT_EQ(reason, QStringLiteral("has IV and V, which you confused 13 times"));
+    EXPECT_EQ(reason, QStringLiteral("has IV and V, which you confused 13 times in your last 20 answers to each"));
     picker.weight(candidate(QStringLiteral("Questions01"), 0, QStringLiteral("I vi ii V I ii V I")), &reason);
     EXPECT_EQ(reason, QStringLiteral("has V, right 13 of the last 20 times"));
     picker.weight(candidate(QStringLiteral("Questions01"), 0, QStringLiteral("I vi I vi ii ii ii I")), &reason);
@@ -169,6 +169,36 @@ TEST(WeakSpotPicker, AClearedWeaknessIsNoLongerFavoured)
     for (const auto& c : pool())
         EXPECT_EQ(picker.weight(c), 0.0);
     EXPECT_NEAR(shareHoldingBoth(picker, pool()), 0.2, 0.08);
+}
+
+// The README promises that three right answers running clear a chord:
+// two leave it weak, and so do three with a wrong one among them.
+TEST(WeakSpotPicker, AWeaknessClearsAfterExactlyThreeRightAnswersRunning)
+{
+    ASSERT_EQ(WeakSpotPicker::kClearRun, 3);
+    const struct {
+        int rightRunning;
+        bool cleared;
+    } cases[] = {{0, false}, {1, false}, {2, false}, {3, true}, {4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rightRunning);
+        auto recent = confusingIVandV();
+        // Newest first: the run, then a wrong answer before it, so that the
+        // run is exactly this long.
+        for (const QString& chord : {QStringLiteral("V"), QStringLiteral("IV")}) {
+            Answers& a = recent[chord];
+            const QString other = chord == u"V" ? QStringLiteral("IV") : QStringLiteral("V");
+            a.insert(a.begin(), ProgressQueries::RecentAnswer{other, false});
+            a.insert(a.begin(), size_t(c.rightRunning), ProgressQueries::RecentAnswer{QString(), true});
+            a.resize(WeakSpotPicker::kRecent);
+        }
+        const WeakSpotPicker picker(recent);
+        EXPECT_EQ(picker.weakness(QStringLiteral("V")) == 0.0, c.cleared);
+        EXPECT_EQ(picker.confused(QStringLiteral("V"), QStringLiteral("IV")) == 0, c.cleared);
+        QString reason;
+        picker.weight(candidate(QStringLiteral("Questions01"), 0, QStringLiteral("I IV V I IV V V I")), &reason);
+        EXPECT_EQ(reason.startsWith(QStringLiteral("has IV and V")), !c.cleared) << reason.toStdString();
+    }
 }
 
 TEST(WeakSpotPicker, ReadsOnlyTheCourseFilesReached)

@@ -149,6 +149,9 @@ std::vector<BadInput> badInputs()
         {"a course file's name", kChords, "kept for the course's own files", {}, "Questions01"},
         {"a course file's name in other letters", kChords, "kept for the course's own files", {}, "questions77"},
         {"a course MIDI file's name", kChords, "kept for the course's own files", {}, "Q05"},
+        {"the name of the program's own set", kChords, "is kept for the set Vorelle writes itself", {}, "WeakSpots"},
+        {"that name in other letters", kChords + QStringList{"--force"}, "is kept for the set Vorelle writes itself", {},
+         "weakspots"},
         {"an existing set without --force", kChords, "add --force to replace it", existingSet},
         {"fewer progressions than questions", QStringList{"--key", "C Maj", "--chords", "I,V", "--count", "11"},
          "the chords I, V allow 10 different progressions, so at most 10 questions in 1 key; 11 were asked"},
@@ -233,6 +236,13 @@ TEST(QuestionsCommand, AMissingFolderIsRefusedAndNotCreated)
     EXPECT_TRUE(device.err.contains(QStringLiteral("/dev/null is not a folder"))) << device.err.toStdString();
 }
 
+// A line of the help fits 80 columns, or is the folder alone, too long for
+// any indent.
+bool fitsTheWidth(const QString& line, const QString& folder)
+{
+    return line.size() <= 80 || (folder.size() > 75 && line == QStringLiteral("    ") + folder);
+}
+
 TEST(QuestionsCommand, HelpDescribesEveryOption)
 {
     const CommandRun r = runCommand({QStringLiteral("--help")});
@@ -241,9 +251,38 @@ TEST(QuestionsCommand, HelpDescribesEveryOption)
     for (const char* word : {"--name", "--key", "--chords", "--count", "--seed", "--progressions", "--tempo",
                              "--folder", "--force", "\"F# Maj\"", "\"Bb Maj\"", "viio", "File > Open"})
         EXPECT_TRUE(r.out.contains(QLatin1String(word))) << word;
+    // The command in the build folder names the Zav_Music beside it, which
+    // may be deeper than a line is wide.
+    const QString folder = QFileInfo(QStringLiteral(VORELLE_QUESTIONS_COMMAND)).absolutePath() + QStringLiteral("/Zav_Music");
     for (const QString& line : r.out.split(QLatin1Char('\n')))
-        EXPECT_LE(line.size(), 80) << line.toStdString();
+        EXPECT_TRUE(fitsTheWidth(line, folder)) << line.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("Exit status")));
+}
+
+// The default folder is one piece on a line of its own, within 80 columns
+// wherever an indent lets it be: a path broken at a blank or a slash is no
+// longer one to copy.
+TEST(QuestionsCommand, HelpKeepsTheDefaultFolderWholeWithinTheWidth)
+{
+    const QString deep = QStringLiteral("/home/ada/projects/ear-training/vorelle/checkouts/"
+                                        "release-candidate/build-relwithdebinfo/bin/Zav_Music");
+    const struct {
+        QString folder;
+        int indent;
+    } cases[] = {
+        {QStringLiteral("/srv/class"), 22},
+        {QStringLiteral("/home/ada/My Sets/Vorelle"), 22},
+        {QStringLiteral("/home/ada/projects/vorelle/build-relwithdebinfo/bin/Zav_Music"), 4},
+        {deep, 4},
+    };
+    ASSERT_GT(deep.size(), 100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        const QStringList lines = SetOptions::usage(c.folder).split(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.contains(QString(c.indent, QLatin1Char(' ')) + c.folder));
+        for (const QString& line : lines)
+            EXPECT_TRUE(fitsTheWidth(line, c.folder)) << line.toStdString();
+    }
 }
 
 TEST(QuestionsCommand, HelpNamesTheDefaultFolderAndVersionPrintsTheVersion)

@@ -7,13 +7,21 @@
 #include "SetWriter.h"
 #include "QuestionsCommand.h"
 #include "SetName.h"
+#include "questions/GridFile.h"
 #include "support/Children.h"
+#include "support/ForkedChild.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <QTextStream>
+#include <cerrno>
+#include <cstring>
+#include <grp.h>
+#include <pwd.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -156,6 +164,186 @@ TEST(SetWriter, ARunKilledAtAnyChangeLeavesNoMixedSetAndTheNextRunMendsIt)
         }
     }
     EXPECT_TRUE(finished) << "the run never got to its end";
+}
+
+// What a run of the set killed before its new question file went in
+// leaves: the new question file at the top and the old set kept in "old",
+// which the next run would put back in place of the set in the folder.
+// Here the "old" files are someone else's.
+void plantLeftover(const QString& aside, const QString& name)
+{
+    QDir().mkpath(aside + QStringLiteral("/old"));
+    ::chmod(QFile::encodeName(aside).constData(), 0700);
+    for (const QString& file : {name + QStringLiteral(".zav"), QStringLiteral("old/") + name + QStringLiteral(".zav"),
+                                QStringLiteral("old/") + name + QStringLiteral("_01.mid")}) {
+        QFile f(aside + QLatin1Char('/') + file);
+        if (!f.open(QIODevice::WriteOnly) || f.write("planted") != 7)
+            throw std::runtime_error("cannot plant " + f.fileName().toStdString());
+    }
+}
+
+bool makeLink(const QString& target, const QString& link)
+{
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+}
+
+// A hidden folder named as a killed run's, that is not the user's own run's:
+// the writer neither puts its files in nor removes it, and says so; it
+// never follows a link to find one. The set is written beside it.
+TEST(SetWriter, AHiddenFolderThatIsNoOwnLeftoverIsLeftAloneWithAWarning)
+{
+    const QString name = QStringLiteral("Week3");
+    const struct {
+        const char* what;
+        std::function<void(const QString& aside, const QString& elsewhere)> plant;
+        const char* reason;
+    } cases[] = {
+        {"a file of no set in old",
+         [&](const QString& aside, const QString&) {
+             plantLeftover(aside, name);
+             QFile::copy(aside + QStringLiteral("/Week3.zav"), aside + QStringLiteral("/old/notes.txt"));
+         },
+         "it holds old/notes.txt, which is no file of the set"},
+        {"a file of no set beside the new files",
+         [&](const QString& aside, const QString&) {
+             plantLeftover(aside, name);
+             QFile::copy(aside + QStringLiteral("/Week3.zav"), aside + QStringLiteral("/Week3_1.mid"));
+         },
+         "it holds Week3_1.mid, which is no file of the set"},
+        {"a folder others may write to",
+         [&](const QString& aside, const QString&) {
+             plantLeftover(aside, name);
+             ::chmod(QFile::encodeName(aside).constData(), 0777);
+         },
+         "its mode is 0777, not the 0700 a run gives it"},
+        {"a link to such a folder",
+         [&](const QString& aside, const QString& elsewhere) {
+             plantLeftover(elsewhere, name);
+             ASSERT_TRUE(makeLink(elsewhere, aside));
+         },
+         "it is a symbolic link"},
+        {"its old set a link",
+         [&](const QString& aside, const QString& elsewhere) {
+             plantLeftover(elsewhere, name);
+             QDir().mkpath(aside);
+             ::chmod(QFile::encodeName(aside).constData(), 0700);
+             QFile::copy(elsewhere + QStringLiteral("/Week3.zav"), aside + QStringLiteral("/Week3.zav"));
+             ASSERT_TRUE(makeLink(elsewhere + QStringLiteral("/old"), aside + QStringLiteral("/old")));
+         },
+         "its old is a symbolic link"},
+        {"a kept file a link",
+         [&](const QString& aside, const QString& elsewhere) {
+             plantLeftover(aside, name);
+             plantLeftover(elsewhere, name);
+             QFile::remove(aside + QStringLiteral("/old/Week3_01.mid"));
+             ASSERT_TRUE(makeLink(elsewhere + QStringLiteral("/old/Week3_01.mid"),
+                                  aside + QStringLiteral("/old/Week3_01.mid")));
+         },
+         "its old/Week3_01.mid is a symbolic link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder dir;
+        const QString folder = dir.path(QStringLiteral("ChordQuests"));
+        QStringList warnings;
+        const SetWriter writer(folder, name, [&](const QString& w) { warnings << w; });
+        writer.install(content(name, 5), false);
+        const QString aside = folder + QStringLiteral("/.Week3-Ab12Cd");
+        c.plant(aside, dir.path(QStringLiteral("elsewhere")));
+        const auto before = snapshot(dir.path());
+
+        writer.recoverLeftovers();
+        EXPECT_EQ(snapshot(dir.path()), before);
+        EXPECT_EQ(warnings.size(), 1);
+        if (warnings.isEmpty())
+            continue;
+        EXPECT_TRUE(warnings.front().startsWith(QStringLiteral("left ") + aside + QStringLiteral(" as it is")))
+            << warnings.front().toStdString();
+        EXPECT_TRUE(warnings.front().endsWith(QLatin1String(c.reason))) << warnings.front().toStdString();
+
+        // The teacher's next set goes in beside it, and it stays.
+        const SetContent next = content(name, 3, ChordTables::Key::AFlat);
+        writer.install(next, true);
+        EXPECT_EQ(writer.existing(), (QStringList{"Week3.zav", "Week3_01.mid", "Week3_02.mid", "Week3_03.mid"}));
+        EXPECT_EQ(dir.read(QStringLiteral("ChordQuests/Week3.zav")), GridFile::serialize(next.table));
+        auto after = snapshot(dir.path());
+        for (const auto& [path, bytes] : before) {
+            if (path.contains(QLatin1String(".Week3-")) || path.startsWith(QLatin1String("elsewhere"))) {
+                EXPECT_TRUE(after.count(path) && after.at(path) == bytes) << path.toStdString();
+            }
+        }
+    }
+}
+
+// A class folder that every student may write to (sticky, as /tmp): a
+// student plants a folder that looks like a killed run's. The teacher's
+// next runs leave it alone and keep or replace the set as asked; the
+// student's files never go in.
+TEST(SetWriter, AStudentsFolderInAClassFolderIsNeverTakenForTheTeachersLeftover)
+{
+    const bool root = ::geteuid() == 0;
+    const passwd* nobody = root ? ::getpwnam("nobody") : nullptr;
+    if (!nobody) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL() << "no second account to plant the folder as";
+        GTEST_SKIP() << "a second account needs root, and the user \"nobody\"";
+    }
+    TestFolder dir;
+    const QString classFolder = dir.path(QStringLiteral("class"));
+    const QString folder = classFolder + QStringLiteral("/ChordQuests");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& f : {dir.path(), classFolder})
+        ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    auto teacher = [&](const char* seed, bool force) {
+        QStringList args{"--name", "Class1", "--key", "C Maj", "--chords", "I,IV,V", "--count", "5", "--seed", seed,
+                         "--folder", classFolder};
+        if (force)
+            args << QStringLiteral("--force");
+        return runCommand(args);
+    };
+    ASSERT_EQ(teacher("8", false).exitCode, 0);
+    const auto teachersSet = snapshot(folder);
+
+    // One as a run would leave it, one with a file of no set besides.
+    const QStringList planted{folder + QStringLiteral("/.Class1-aB3dE6"), folder + QStringLiteral("/.Class1-Zz9Yy8")};
+    const std::string result = runInChild([&]() -> std::string {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(nobody->pw_gid, nobody->pw_gid, nobody->pw_gid) != 0 ||
+            ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) != 0)
+            return std::string("cannot become nobody: ") + std::strerror(errno);
+        try {
+            for (const QString& aside : planted)
+                plantLeftover(aside, QStringLiteral("Class1"));
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        QFile notes(planted[1] + QStringLiteral("/old/notes.txt"));
+        return notes.open(QIODevice::WriteOnly) && notes.write("mine") == 4 ? "planted" : "cannot plant notes.txt";
+    });
+    ASSERT_EQ(result, "planted");
+    const auto withPlanted = snapshot(folder);
+
+    // Without --force the set stays; the planted folders stay either way.
+    const CommandRun kept = teacher("9", false);
+    EXPECT_EQ(kept.exitCode, 1);
+    EXPECT_TRUE(kept.err.contains(QStringLiteral("a set named Class1 is already in"))) << kept.err.toStdString();
+    EXPECT_EQ(snapshot(folder), withPlanted);
+    for (const QString& aside : planted)
+        EXPECT_TRUE(kept.err.contains(QStringLiteral("left %1 as it is").arg(aside) +
+                                      QStringLiteral(": it has the name of what a killed run leaves, but it "
+                                                     "belongs to another user")))
+            << kept.err.toStdString();
+
+    const CommandRun replaced = teacher("9", true);
+    ASSERT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
+    EXPECT_EQ(replaced.err.count(QStringLiteral("belongs to another user")), 2) << replaced.err.toStdString();
+    const auto after = snapshot(folder);
+    for (const auto& [path, bytes] : withPlanted) {
+        const bool plantedHere = path.startsWith(QLatin1String(".Class1-"));
+        EXPECT_TRUE(after.count(path) && (after.at(path) == bytes) == plantedHere) << path.toStdString();
+    }
+    EXPECT_NE(after.at(QStringLiteral("Class1.zav")), teachersSet.at(QStringLiteral("Class1.zav")));
+    EXPECT_EQ(after.count(QStringLiteral("notes.txt")), 0u);
 }
 
 // The longest name the check lets through: its last MIDI file and the new

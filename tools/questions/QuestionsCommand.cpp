@@ -80,7 +80,8 @@ int QuestionsCommand::run(const QStringList& arguments, const QString& defaultFo
         CourseRandom random(seed ^ 0x5E7C0DEu);
         const SetContent content =
             SetContent::build(options.name, questions, chordList, options.tempoLow, options.tempoHigh, random);
-        const SetWriter writer(questionFolder, options.name);
+        const SetWriter writer(questionFolder, options.name,
+                               [&err](const QString& warning) { err << kProgram << ": " << warning << Qt::endl; });
         const SetWriter::Result r = writer.install(content, options.force);
         out << kProgram << ": wrote " << questions.size() << (questions.size() == 1 ? " question" : " questions")
             << " (seed " << seed << ") to " << QDir(questionFolder).filePath(r.written.back()) << Qt::endl;

@@ -29,6 +29,18 @@ QString SetName::problem(const QString& name)
     return {};
 }
 
+QString SetName::teachersProblem(const QString& name)
+{
+    if (const QString p = problem(name); !p.isEmpty())
+        return p;
+    for (const char* own : kProgramsOwn)
+        if (name.compare(QLatin1String(own), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("the name \"%1\" is kept for the set Vorelle writes itself (Practise Weak Spots); "
+                                  "choose another")
+                .arg(name);
+    return {};
+}
+
 QString SetName::questionFile(const QString& name) { return name + QStringLiteral(".zav"); }
 
 QString SetName::midiFile(const QString& name, int question)

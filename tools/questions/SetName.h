@@ -19,6 +19,14 @@ inline constexpr int kMaxLength = kFileNameLimit - 8 - kTemporaryNameOverhead;
 // Why the name cannot name a set, or an empty text when it can.
 QString problem(const QString& name);
 
+// The sets the program writes itself ("WeakSpots", Practise Weak Spots),
+// whose names a teacher's set may not take. Compared without regard to
+// case, as a school's network share may compare file names.
+inline constexpr const char* kProgramsOwn[] = {"WeakSpots"};
+// Why a teacher may not give a set the name (problem, or one of the
+// program's own), or an empty text when they may.
+QString teachersProblem(const QString& name);
+
 QString questionFile(const QString& name);
 QString midiFile(const QString& name, int question);  // question from 1
 // Is the file name one of the set's (its question file or a MIDI file)?

@@ -89,6 +89,17 @@ QString wrapped(const QString& text, int indent, int width)
     return out.replace(QChar(0x00A0), QLatin1Char(' '));
 }
 
+// A path on a line of its own, never broken at its blanks: at the
+// descriptions' column when it fits there, else nearer the margin (and
+// longer than the line when nothing lets it fit).
+QString pathLine(const QString& path, int indent, int width)
+{
+    constexpr int kLeast = 4;
+    if (indent + path.size() > width)
+        indent = kLeast;
+    return QString(indent, QLatin1Char(' ')) + path + QLatin1Char('\n');
+}
+
 }
 
 QString SetOptions::usage(const QString& defaultFolder)
@@ -134,10 +145,10 @@ QString SetOptions::usage(const QString& defaultFolder)
                                          .arg(kDefaultTempoHigh)
                                          .arg(kMinTempo)
                                          .arg(kMaxTempo))
-           + option("--folder DIR", QStringLiteral("where the set goes; by default where Vorelle looks for your "
-                                                   "own sets, here %1 (the sets go into its ChordQuests folder)")
-                                        .arg(defaultFolder.isEmpty() ? QStringLiteral("(none known)")
-                                                                     : QDir::toNativeSeparators(defaultFolder)))
+           + option("--folder DIR", QStringLiteral("where the set goes (into its ChordQuests folder); by default "
+                                                   "where Vorelle looks for your own sets, %1")
+                                        .arg(defaultFolder.isEmpty() ? QStringLiteral("none known") : QStringLiteral("here:")))
+           + (defaultFolder.isEmpty() ? QString() : pathLine(QDir::toNativeSeparators(defaultFolder), kText, kWidth))
            + option("--force", QStringLiteral("replace a set of the same name"))
            + option("--help", QStringLiteral("this text"))
            + option("--version", QStringLiteral("the version"))
@@ -182,7 +193,7 @@ SetOptions SetOptions::parse(const QStringList& arguments)
     o.name = parser.value(name);
     if (!parser.isSet(name))
         refuseInput(QStringLiteral("the set needs a name (--name)"));
-    if (const QString p = SetName::problem(o.name); !p.isEmpty())
+    if (const QString p = SetName::teachersProblem(o.name); !p.isEmpty())
         refuseInput(p);
 
     if (!parser.isSet(key))

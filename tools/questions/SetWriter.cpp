@@ -81,7 +81,8 @@ QString obstacle(const QString& path)
 
 }
 
-SetWriter::SetWriter(const QString& questionFolder, const QString& name) : folder_(QDir::cleanPath(questionFolder)), name_(name)
+SetWriter::SetWriter(const QString& questionFolder, const QString& name, std::function<void(const QString&)> warn)
+    : folder_(QDir::cleanPath(questionFolder)), name_(name), warn_(std::move(warn))
 {
     if (const QString p = SetName::problem(name); !p.isEmpty())
         throw std::invalid_argument(p.toStdString());
@@ -123,11 +124,59 @@ QStringList SetWriter::leftovers() const
 {
     QStringList out;
     const QString prefix = QLatin1Char('.') + name_ + QLatin1Char('-');
-    const QStringList entries = QDir(folder_).entryList(QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    // Whatever has the name, links too: what is not a run's own is named in
+    // a warning rather than passed over in silence.
+    const QStringList entries =
+        QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& e : entries)
         if (e.startsWith(prefix) && e.size() == prefix.size() + kRandomChars)
             out << e;
     return out;
+}
+
+QString SetWriter::notOwnLeftover(const QString& aside) const
+{
+    // Looked at with lstat throughout: a link is never taken for what it names.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(aside).constData(), &st) != 0)
+        return systemError();
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("it is ") + (S_ISLNK(st.st_mode) ? QStringLiteral("a symbolic link") : QStringLiteral("not a folder"));
+    if (st.st_uid != ::geteuid())
+        return QStringLiteral("it belongs to another user");
+    // A run's folder is made for its user alone (mkdtemp's 0700), so no one
+    // else can have put anything into it.
+    if ((st.st_mode & 07777) != S_IRWXU)
+        return QStringLiteral("its mode is %1, not the 0700 a run gives it").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    const auto entries = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const auto aFileOfTheSet = [this](const QString& path, const QString& shown) -> QString {
+        if (!SetName::owns(name_, QFileInfo(path).fileName()))
+            return QStringLiteral("it holds %1, which is no file of the set").arg(shown);
+        if (const QString what = obstacle(path); !what.isEmpty())
+            return QStringLiteral("its %1 is %2").arg(shown, what);
+        return {};
+    };
+    for (const QString& e : entries(aside)) {
+        const QString inner = aside + QLatin1Char('/') + e;
+        if (e != kOld && e != kOldPartial) {
+            if (const QString why = aFileOfTheSet(inner, e); !why.isEmpty())
+                return why;
+            continue;
+        }
+        struct stat d {};
+        if (::lstat(QFile::encodeName(inner).constData(), &d) != 0)
+            return systemError();
+        if (!S_ISDIR(d.st_mode))
+            return QStringLiteral("its %1 is %2").arg(e, S_ISLNK(d.st_mode) ? QStringLiteral("a symbolic link")
+                                                                           : QStringLiteral("not a folder"));
+        for (const QString& kept : entries(inner))
+            if (const QString why = aFileOfTheSet(inner + QLatin1Char('/') + kept, e + QLatin1Char('/') + kept);
+                !why.isEmpty())
+                return why;
+    }
+    return {};
 }
 
 void SetWriter::rollBack(const QString& aside) const
@@ -169,6 +218,14 @@ void SetWriter::recover() const
 {
     for (const QString& e : leftovers()) {
         const QString aside = path(e);
+        // In a folder a class can write to, anyone can make a folder of this
+        // name; only the user's own run is undone or finished.
+        if (const QString why = notOwnLeftover(aside); !why.isEmpty()) {
+            if (warn_)
+                warn_(QStringLiteral("left %1 as it is: it has the name of what a killed run leaves, but %2")
+                          .arg(aside, why));
+            continue;
+        }
         // Before "old" was complete the folder was not yet changed; after
         // the new question file left the aside folder the set was in.
         if (QFileInfo(aside + QLatin1Char('/') + kOld).isDir()) {
@@ -182,7 +239,7 @@ void SetWriter::recover() const
     }
 }
 
-SetWriter::Result SetWriter::install(const SetContent& content, bool replace) const
+SetWriter::Result SetWriter::install(const SetContent& content, bool replace, const ReplaceCheck& mayReplace) const
 {
     if (const QString why = OpenFolder::makePath(folder_, 0777); !why.isEmpty())
         fail(QStringLiteral("cannot create the folder %1: %2").arg(folder_, why));
@@ -191,6 +248,8 @@ SetWriter::Result SetWriter::install(const SetContent& content, bool replace) co
     const FileLock lock(path(SetName::questionFile(name_)));
     recover();
     checkTargets(replace);
+    if (const QString why = mayReplace && !existing().isEmpty() ? mayReplace() : QString(); !why.isEmpty())
+        fail(why);
 
     // Aside, in the same folder so that the moves stay on one file system.
     QTemporaryDir aside(path(QStringLiteral(".%1-XXXXXX").arg(name_)));

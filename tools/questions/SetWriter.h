@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Puts a question set into a question folder whole or not at all. Every
 // file is written aside in a hidden folder ".NAME-XXXXXX" inside the
@@ -28,8 +29,9 @@ public:
     };
 
     // questionFolder: the folder of question files (…/ChordQuests); the
-    // name must be one SetName accepts.
-    SetWriter(const QString& questionFolder, const QString& name);
+    // name must be one SetName accepts. warn hears of what a run leaves
+    // alone and the user may want to look at.
+    SetWriter(const QString& questionFolder, const QString& name, std::function<void(const QString&)> warn = {});
 
     // The files of a set of this name already in the folder.
     QStringList existing() const;
@@ -37,11 +39,20 @@ public:
     // replace is off, or when a file of the set's names is not a plain file
     // (a folder or a link).
     void checkTargets(bool replace) const;
+    // Asked under the set's lock, once a killed run's files are put right,
+    // when a set of the name is there: an empty text lets it be replaced,
+    // any other is the error install fails with, nothing changed.
+    using ReplaceCheck = std::function<QString()>;
+
     // Creates the question folder when missing. Raises std::runtime_error
     // naming the file or folder that failed, having undone every step.
-    Result install(const SetContent& content, bool replace) const;
+    Result install(const SetContent& content, bool replace, const ReplaceCheck& mayReplace = {}) const;
     // What install does first: under the set's lock, finishes or undoes
     // what a killed run of this name left, and removes its hidden folder.
+    // A hidden folder of the name that is not the user's own (another
+    // user's, one others could write to, or one holding anything but the
+    // set's files: a link, a file of another name) is left alone, with a
+    // warning.
     void recoverLeftovers() const;
 
     // Test seam: the process kills itself just before its change-th change
@@ -51,11 +62,15 @@ public:
 
 private:
     QString path(const QString& fileName) const;
-    QStringList leftovers() const;  // hidden folders of killed runs
+    QStringList leftovers() const;  // hidden folders of killed runs, by name
+    // Why the hidden folder is not what this user's killed run left, or an
+    // empty text.
+    QString notOwnLeftover(const QString& aside) const;
     void recover() const;
     void rollBack(const QString& aside) const;
     void rollForward() const;
 
     QString folder_;
     QString name_;
+    std::function<void(const QString&)> warn_;
 };
