@@ -1,4 +1,4 @@
-#include "Harmony.h"
+#include "harmony/Harmony.h"
 
 #include "questions/LevelTable.h"
 

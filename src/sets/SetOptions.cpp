@@ -1,7 +1,7 @@
-#include "SetOptions.h"
+#include "sets/SetOptions.h"
 
-#include "RefuseInput.h"
-#include "SetName.h"
+#include "sets/RefuseInput.h"
+#include "sets/SetName.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "QuestionMidi.h"
+#include "course/QuestionMidi.h"
 
 MidiWriter QuestionMidi::writer(const std::vector<Voicing>& chords, ChordTables::Key key, int beatsPerMinute,
                                 const QByteArray& name)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SetContent.h"
+#include "sets/SetContent.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
-#include "SetContent.h"
+#include "sets/SetContent.h"
 
-#include "CourseGenerator.h"
-#include "CourseRandom.h"
-#include "QuestionMidi.h"
-#include "SetName.h"
-#include "Voicer.h"
+#include "course/CourseGenerator.h"
+#include "harmony/CourseRandom.h"
+#include "course/QuestionMidi.h"
+#include "sets/SetName.h"
+#include "harmony/Voicer.h"
 
 SetContent SetContent::build(const QString& name, const std::vector<PlannedQuestion>& questions,
                              const QString& chordList, int tempoLow, int tempoHigh, CourseRandom& random)

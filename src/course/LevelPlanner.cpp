@@ -1,6 +1,6 @@
-#include "LevelPlanner.h"
+#include "course/LevelPlanner.h"
 
-#include "CourseRandom.h"
+#include "harmony/CourseRandom.h"
 #include "questions/LevelTable.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "SetName.h"
+#include "sets/SetName.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LevelPlanner.h"
+#include "course/LevelPlanner.h"
 #include "playback/MidiWriter.h"
 #include "questions/CellTable.h"
 

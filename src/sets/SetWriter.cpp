@@ -1,6 +1,6 @@
-#include "SetWriter.h"
+#include "sets/SetWriter.h"
 
-#include "SetName.h"
+#include "sets/SetName.h"
 #include "files/CheckedFile.h"
 #include "files/FileLock.h"
 #include "files/OpenFolder.h"

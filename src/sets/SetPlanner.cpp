@@ -1,7 +1,7 @@
-#include "SetPlanner.h"
+#include "sets/SetPlanner.h"
 
-#include "CourseRandom.h"
-#include "RefuseInput.h"
+#include "harmony/CourseRandom.h"
+#include "sets/RefuseInput.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Voicer.h"
+#include "harmony/Voicer.h"
 
 #include "playback/MidiWriter.h"
 

@@ -1,4 +1,4 @@
-#include "ChordGrammar.h"
+#include "harmony/ChordGrammar.h"
 
 namespace ChordGrammar {
 namespace {

@@ -1,4 +1,4 @@
-#include "CourseRandom.h"
+#include "harmony/CourseRandom.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChordGrammar.h"
-#include "Harmony.h"
+#include "harmony/ChordGrammar.h"
+#include "harmony/Harmony.h"
 
 #include <QString>
 #include <cstdint>

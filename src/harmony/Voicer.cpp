@@ -1,6 +1,6 @@
-#include "Voicer.h"
+#include "harmony/Voicer.h"
 
-#include "CourseRandom.h"
+#include "harmony/CourseRandom.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Harmony.h"
+#include "harmony/Harmony.h"
 
 #include <array>
 #include <vector>
