@@ -14,16 +14,17 @@ struct ChordInfo {
     const char* symbol;
     int root;
     Quality quality;
+    int degree;
 };
 
 constexpr std::array<ChordInfo, kChords> kInfo = {{
-    {"I", 0, Quality::Major},      {"ii", 2, Quality::Minor},    {"iii", 4, Quality::Minor},
-    {"IV", 5, Quality::Major},     {"V", 7, Quality::Major},     {"vi", 9, Quality::Minor},
-    {"viio", 11, Quality::Diminished},
+    {"I", 0, Quality::Major, 0},      {"ii", 2, Quality::Minor, 1},    {"iii", 4, Quality::Minor, 2},
+    {"IV", 5, Quality::Major, 3},     {"V", 7, Quality::Major, 4},     {"vi", 9, Quality::Minor, 5},
+    {"viio", 11, Quality::Diminished, 6},
     // The parallel minor: its dominant and leading-tone chords are V and
     // viio above, so only these differ.
-    {"i", 0, Quality::Minor},      {"iio", 2, Quality::Diminished}, {"III", 3, Quality::Major},
-    {"iv", 5, Quality::Minor},     {"VI", 8, Quality::Major},
+    {"i", 0, Quality::Minor, 0},      {"iio", 2, Quality::Diminished, 1}, {"III", 3, Quality::Major, 2},
+    {"iv", 5, Quality::Minor, 3},     {"VI", 8, Quality::Major, 5},
 }};
 
 const ChordInfo& info(Chord c) { return kInfo[size_t(c)]; }
@@ -33,9 +34,8 @@ Chord chordForCaptionWord(const QString& word)
     // Captions write the diminished sign as a degree sign.
     QString s = word;
     s.replace(QChar(0x00B0), QLatin1Char('o'));
-    for (int i = 0; i < kChords; ++i)
-        if (s == QLatin1String(kInfo[size_t(i)].symbol))
-            return Chord(i);
+    if (const auto c = chordOfSymbol(s))
+        return *c;
     throw std::runtime_error("level caption names an unknown chord: " + word.toStdString());
 }
 
@@ -59,6 +59,15 @@ constexpr ChordSet kDiatonic = {Chord::I, Chord::ii, Chord::iii, Chord::IV, Chor
 const char* symbol(Chord c) { return info(c).symbol; }
 Quality quality(Chord c) { return info(c).quality; }
 int rootOffset(Chord c) { return info(c).root; }
+int degree(Chord c) { return info(c).degree; }
+
+std::optional<Chord> chordOfSymbol(const QString& symbol)
+{
+    for (int i = 0; i < kChords; ++i)
+        if (symbol == QLatin1String(kInfo[size_t(i)].symbol))
+            return Chord(i);
+    return std::nullopt;
+}
 bool isBorrowed(Chord c) { return int(c) >= int(Chord::i); }
 
 std::array<int, 3> tones(Chord c, ChordTables::Key key)

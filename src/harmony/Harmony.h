@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 struct LevelEntry;
 
@@ -24,6 +25,11 @@ const char* symbol(Chord c);
 Quality quality(Chord c);
 // Semitones from the tonic up to the chord's root.
 int rootOffset(Chord c);
+// Scale steps from the tonic up to the root (I 0, ii 1, ..., viio 6): the
+// letter of the root counts this many letters up from the tonic's.
+int degree(Chord c);
+// The chord a symbol of the function table names ("viio"), or none.
+std::optional<Chord> chordOfSymbol(const QString& symbol);
 // Pitch classes (C = 0) of root, third and fifth in the given key.
 std::array<int, 3> tones(Chord c, ChordTables::Key key);
 bool isBorrowed(Chord c);
