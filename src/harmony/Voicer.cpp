@@ -112,15 +112,76 @@ std::vector<Voicing> Voicer::voice(const ChordGrammar::Progression& p, ChordTabl
 
 std::vector<Voicing> Voicer::voice(const std::vector<Chord>& chords, ChordTables::Key key, int topTarget) const
 {
-    // Best path through the candidates of every chord (dynamic programming).
-    if (chords.empty())
-        return {};
     std::vector<std::vector<Voicing>> options;
     for (Chord c : chords) {
         options.push_back(candidates(c, key));
         if (options.back().empty())
             throw std::runtime_error(std::string("no voicing for ") + Harmony::symbol(c));
     }
+    return smoothest(options, topTarget);
+}
+
+std::vector<Voicing> Voicer::voice(const std::vector<FiguredChord>& chords, int topTarget) const
+{
+    std::vector<std::vector<Voicing>> options;
+    for (const FiguredChord& c : chords) {
+        options.push_back(candidates(c));
+        if (options.back().empty())
+            throw std::runtime_error("no voicing for " + c.symbol().text().toStdString());
+    }
+    return smoothest(options, topTarget);
+}
+
+std::vector<Voicing> Voicer::candidates(const FiguredChord& chord)
+{
+    const std::vector<int> pcs = chord.pitchClasses();
+    const FiguredSymbol& symbol = chord.symbol();
+    const bool diminished = chord.quality() == FiguredChord::Quality::Diminished;
+    if (symbol.inversion() == 0 && !symbol.hasSeventh())
+        return candidates(std::array<int, 3>{pcs[0], pcs[1], pcs[2]}, diminished);
+
+    // The pitch classes of the three upper parts, one list per doubling.
+    std::vector<std::array<int, 3>> uppers;
+    if (symbol.hasSeventh()) {
+        std::vector<int> rest = pcs;
+        rest.erase(rest.begin() + symbol.inversion());
+        uppers.push_back({rest[0], rest[1], rest[2]});
+    } else if (symbol.inversion() == 1) {
+        if (diminished)
+            uppers.push_back({pcs[0], pcs[1], pcs[2]});
+        else
+            uppers = {{pcs[0], pcs[2], pcs[0]}, {pcs[0], pcs[2], pcs[2]}};
+    } else {
+        uppers.push_back({pcs[0], pcs[1], pcs[2]});
+    }
+
+    const int bassPc = pcs[size_t(symbol.inversion())];
+    std::vector<Voicing> out;
+    for (int bass = kBassLow; bass <= kBassHigh; ++bass) {
+        if (pitchClass(bass) != bassPc)
+            continue;
+        for (int tenor = std::max(kUpperLow, bass + 1); tenor <= kUpperHigh; ++tenor)
+            for (int alto = tenor + 1; alto <= std::min(kUpperHigh, tenor + 11); ++alto)
+                for (int top = alto + 1; top <= std::min(kUpperHigh, tenor + 12); ++top) {
+                    std::array<int, 3> heard{pitchClass(tenor), pitchClass(alto), pitchClass(top)};
+                    std::sort(heard.begin(), heard.end());
+                    for (std::array<int, 3> wanted : uppers) {
+                        std::sort(wanted.begin(), wanted.end());
+                        if (heard == wanted) {
+                            out.push_back({bass, {tenor, alto, top}});
+                            break;
+                        }
+                    }
+                }
+    }
+    return out;
+}
+
+std::vector<Voicing> Voicer::smoothest(const std::vector<std::vector<Voicing>>& options, int topTarget)
+{
+    // Best path through the candidates of every chord (dynamic programming).
+    if (options.empty())
+        return {};
     std::vector<std::vector<int>> total(options.size());
     std::vector<std::vector<int>> back(options.size());
     for (const Voicing& v : options[0]) {

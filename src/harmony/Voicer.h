@@ -1,6 +1,7 @@
 #pragma once
 
 #include "harmony/ChordGrammar.h"
+#include "harmony/FiguredChord.h"
 
 #include <array>
 #include <vector>
@@ -38,4 +39,18 @@ public:
     static std::vector<Voicing> candidates(const std::array<int, 3>& tones, bool diminished);
     // What moving from one voicing to the next costs; lower is smoother.
     static int cost(const Voicing& from, const Voicing& to);
+
+    // A figured chord: its bass note in the bass, the other parts in close
+    // position (the top within an octave of the tenor), above the bass. A
+    // triad in root position as above; in first inversion the root or the
+    // fifth doubled, never the third in the bass (the third of viio6 and
+    // iio6, which keeps the leading tone single); in second inversion the
+    // bass doubled; a seventh chord complete, each tone once.
+    static std::vector<Voicing> candidates(const FiguredChord& chord);
+    // A run of figured chords, as smoothly as the plain ones.
+    std::vector<Voicing> voice(const std::vector<FiguredChord>& chords, int topTarget) const;
+
+private:
+    // The smoothest path through each chord's candidates.
+    static std::vector<Voicing> smoothest(const std::vector<std::vector<Voicing>>& options, int topTarget);
 };
