@@ -55,13 +55,16 @@ void seventh(const VoicedChord& from, const VoicedChord& to, std::vector<Fault>&
     if (to.chord.symbol().hasSeventh() && to.chord.root() == from.chord.root())
         return;
     const SpelledNote seventhNote = from.chord.tones()[3];
+    // Held into the tonic six-four, the seventh resolves over the V after it.
+    const Harmony::Chord next = to.chord.symbol().triad();
+    const bool delayed = isSixFour(to) && (next == Harmony::Chord::I || next == Harmony::Chord::i);
     const auto a = parts(from.voicing);
     const auto b = parts(to.voicing);
     for (size_t p = 0; p < 4; ++p) {
         if (pitchClass(a[p]) != seventhNote.pitchClass())
             continue;
         const int step = a[p] - b[p];
-        if (step == 1 || step == 2)
+        if (step == 1 || step == 2 || (delayed && step == 0))
             continue;
         out.push_back({Rule::SeventhNotResolved,
                        QStringLiteral("the seventh of %1 (%2) in the %3 does not resolve down by step")

@@ -17,7 +17,8 @@ struct VoicedChord {
 // - no parallel fifths or octaves: two parts a perfect fifth or an octave
 //   (or unison) apart that both move the same way to the same interval;
 // - a chord's seventh resolves down by step (unless the chord is held and
-//   only inverted);
+//   only inverted, or the seventh is held into a tonic six-four, over whose
+//   V it then resolves);
 // - the leading tone rises a semitone where the next chord has that note;
 //   in an inner part of V or V7 it may instead fall to the next chord's
 //   fifth, as in a complete V7-I;

@@ -1,6 +1,7 @@
 #include "harmony/Voicer.h"
 
 #include "harmony/CourseRandom.h"
+#include "harmony/VoiceLeadingRules.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -118,18 +119,29 @@ std::vector<Voicing> Voicer::voice(const std::vector<Chord>& chords, ChordTables
         if (options.back().empty())
             throw std::runtime_error(std::string("no voicing for ") + Harmony::symbol(c));
     }
-    return smoothest(options, topTarget);
+    return smoothest(options, topTarget, [&](size_t bar, size_t from, size_t to) {
+        return cost(options[bar - 1][from], options[bar][to]);
+    });
 }
 
 std::vector<Voicing> Voicer::voice(const std::vector<FiguredChord>& chords, int topTarget) const
 {
     std::vector<std::vector<Voicing>> options;
+    std::vector<std::vector<VoicedChord>> voiced;
     for (const FiguredChord& c : chords) {
         options.push_back(candidates(c));
         if (options.back().empty())
             throw std::runtime_error("no voicing for " + c.symbol().text().toStdString());
+        voiced.emplace_back();
+        for (const Voicing& v : options.back())
+            voiced.back().push_back({c, v});
     }
-    return smoothest(options, topTarget);
+    // A broken rule of voice leading costs more than any smooth way round it.
+    constexpr int kFault = 1000;
+    return smoothest(options, topTarget, [&](size_t bar, size_t from, size_t to) {
+        const int faults = int(VoiceLeadingRules::checkChange(voiced[bar - 1][from], voiced[bar][to]).size());
+        return cost(options[bar - 1][from], options[bar][to]) + kFault * faults;
+    });
 }
 
 std::vector<Voicing> Voicer::candidates(const FiguredChord& chord)
@@ -147,10 +159,11 @@ std::vector<Voicing> Voicer::candidates(const FiguredChord& chord)
         rest.erase(rest.begin() + symbol.inversion());
         uppers.push_back({rest[0], rest[1], rest[2]});
     } else if (symbol.inversion() == 1) {
-        if (diminished)
+        const auto leading = chord.leadingTone();
+        if (!leading || leading->pitchClass() != pcs[1])
             uppers.push_back({pcs[0], pcs[1], pcs[2]});
-        else
-            uppers = {{pcs[0], pcs[2], pcs[0]}, {pcs[0], pcs[2], pcs[2]}};
+        if (!diminished)
+            uppers.insert(uppers.end(), {{pcs[0], pcs[2], pcs[0]}, {pcs[0], pcs[2], pcs[2]}});
     } else {
         uppers.push_back({pcs[0], pcs[1], pcs[2]});
     }
@@ -177,7 +190,8 @@ std::vector<Voicing> Voicer::candidates(const FiguredChord& chord)
     return out;
 }
 
-std::vector<Voicing> Voicer::smoothest(const std::vector<std::vector<Voicing>>& options, int topTarget)
+std::vector<Voicing> Voicer::smoothest(const std::vector<std::vector<Voicing>>& options, int topTarget,
+                                       const std::function<int(size_t, size_t, size_t)>& step)
 {
     // Best path through the candidates of every chord (dynamic programming).
     if (options.empty())
@@ -189,11 +203,11 @@ std::vector<Voicing> Voicer::smoothest(const std::vector<std::vector<Voicing>>& 
         back[0].push_back(-1);
     }
     for (size_t bar = 1; bar < options.size(); ++bar) {
-        for (const Voicing& v : options[bar]) {
+        for (size_t j = 0; j < options[bar].size(); ++j) {
             int best = std::numeric_limits<int>::max();
             int from = -1;
             for (size_t k = 0; k < options[bar - 1].size(); ++k) {
-                const int c = total[bar - 1][k] + cost(options[bar - 1][k], v);
+                const int c = total[bar - 1][k] + step(bar, k, j);
                 if (c < best) {
                     best = c;
                     from = int(k);

@@ -4,6 +4,7 @@
 #include "harmony/FiguredChord.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class CourseRandom;
@@ -42,15 +43,18 @@ public:
 
     // A figured chord: its bass note in the bass, the other parts in close
     // position (the top within an octave of the tenor), above the bass. A
-    // triad in root position as above; in first inversion the root or the
-    // fifth doubled, never the third in the bass (the third of viio6 and
-    // iio6, which keeps the leading tone single); in second inversion the
-    // bass doubled; a seventh chord complete, each tone once.
+    // triad in root position as above; in first inversion any tone doubled
+    // but the leading tone (so the bass of viio6 and iio6, never their root
+    // or fifth, and never the bass of V6); in second inversion the bass
+    // doubled; a seventh chord complete, each tone once.
     static std::vector<Voicing> candidates(const FiguredChord& chord);
-    // A run of figured chords, as smoothly as the plain ones.
+    // A run of figured chords, as smoothly as the plain ones and, where any
+    // way allows, keeping every rule of VoiceLeadingRules.
     std::vector<Voicing> voice(const std::vector<FiguredChord>& chords, int topTarget) const;
 
 private:
-    // The smoothest path through each chord's candidates.
-    static std::vector<Voicing> smoothest(const std::vector<std::vector<Voicing>>& options, int topTarget);
+    // The cheapest path through each chord's candidates, a step from
+    // candidate `from` of bar - 1 to candidate `to` of bar costing step().
+    static std::vector<Voicing> smoothest(const std::vector<std::vector<Voicing>>& options, int topTarget,
+                                          const std::function<int(size_t bar, size_t from, size_t to)>& step);
 };

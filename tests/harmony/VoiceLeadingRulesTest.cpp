@@ -44,6 +44,9 @@ TEST(VoiceLeadingRules, EachProgressionBreaksWhatItShouldAndNothingElse)
         {"cadential six-four", progression({{"IV", 53, 65, 69, 72}, {"I64", 55, 64, 67, 72}, {"V", 55, 62, 67, 71},
                                             {"I", 48, 60, 64, 72}}),
          {}, 0, ""},
+        {"seventh held into the cadential six-four",
+         progression({{"ii65", 53, 62, 69, 72}, {"I64", 55, 64, 67, 72}, {"V", 55, 62, 67, 71}, {"I", 48, 60, 64, 72}}),
+         {}, 0, ""},
         {"passing six-four", progression({{"I", 48, 64, 67, 72}, {"V64", 50, 62, 67, 71}, {"I6", 52, 60, 67, 72}}), {},
          0, ""},
         {"pedal six-four", progression({{"I", 48, 64, 67, 72}, {"IV64", 48, 65, 69, 72}, {"I", 48, 64, 67, 72}}), {}, 0,
@@ -92,4 +95,31 @@ TEST(VoiceLeadingRules, SeventhPassedOnAndContraryFifths)
                     .empty());
     const auto contrary = progression({{"I", 48, 64, 67, 79}, {"V", 43, 62, 67, 86}});
     EXPECT_TRUE(VoiceLeadingRules::checkChange(contrary[0], contrary[1]).empty());
+}
+
+// The voicer keeps the rules where close position allows it.
+TEST(VoiceLeadingRules, TheVoicerKeepsThemInPhrasesThatAllowIt)
+{
+    const struct {
+        const char* tonic;
+        Tonality::Mode mode;
+        QStringList symbols;
+    } phrases[] = {
+        {"C", Tonality::Mode::Major, {"I", "V65", "I", "ii65", "I64", "V7", "I6", "V43/V", "V", "V42", "I6"}},
+        {"Eb", Tonality::Mode::Major, {"I", "IV", "V7/vi", "vi", "ii6", "V7", "I"}},
+        {"F#", Tonality::Mode::Minor, {"i", "iio6", "V", "VI", "iv6", "viio7", "i"}},
+        {"Db", Tonality::Mode::Major, {"I", "V6/ii", "ii", "V7/IV", "IV", "V43", "I"}},
+    };
+    for (const auto& p : phrases) {
+        const Tonality key(*SpelledNote::named(p.tonic), p.mode);
+        std::vector<FiguredChord> chords;
+        for (const QString& s : p.symbols)
+            chords.emplace_back(FiguredSymbol::parse(s), key);
+        const auto voiced = Voicer().voice(chords, 72);
+        std::vector<VoicedChord> heard;
+        for (size_t n = 0; n < voiced.size(); ++n)
+            heard.push_back({chords[n], voiced[n]});
+        for (const auto& f : VoiceLeadingRules::checkProgression(heard))
+            ADD_FAILURE() << key.name().toStdString() << " bar " << f.bar << ": " << f.text.toStdString();
+    }
 }
