@@ -72,7 +72,8 @@ Chord triadOf(const QString& text, const Head& h)
     if (degree < 0)
         refuse(text, QStringLiteral("\"%1\" is not a Roman numeral from I to VII").arg(h.numeral));
     if (!h.mark.isNull() && upper)
-        refuse(text, QStringLiteral("a diminished mark (o, %1) goes after a lower-case numeral").arg(QChar(kHalfDiminished)));
+        refuse(text, QStringLiteral("a diminished mark (o, %1) goes after a lower-case numeral")
+                         .arg(QChar(kHalfDiminished)));
     // "ø" builds on the diminished triad as "o" does; the seventh differs.
     const QString symbol = h.numeral + (h.mark.isNull() ? QString() : QStringLiteral("o"));
     const auto chord = Harmony::chordOfSymbol(symbol);

@@ -13,7 +13,10 @@ namespace {
 
 Tonality key(const char* tonic, Mode mode = Mode::Major) { return Tonality(*SpelledNote::named(tonic), mode); }
 
-FiguredChord chord(const char* symbol, const Tonality& k) { return FiguredChord(FiguredSymbol::parse(utf8(symbol)), k); }
+FiguredChord chord(const char* symbol, const Tonality& k)
+{
+    return FiguredChord(FiguredSymbol::parse(utf8(symbol)), k);
+}
 
 QString names(const std::vector<SpelledNote>& notes)
 {
