@@ -1,5 +1,6 @@
 #include "harmony/FiguredSymbol.h"
 
+#include <QStringList>
 #include <array>
 #include <stdexcept>
 

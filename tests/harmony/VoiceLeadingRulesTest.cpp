@@ -2,6 +2,7 @@
 // each breaking one rule once, and some that break none.
 #include "harmony/VoiceLeadingRules.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using Rule = VoiceLeadingRules::Rule;
