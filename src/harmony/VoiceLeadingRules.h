@@ -22,7 +22,8 @@ struct VoicedChord {
 // - the leading tone rises a semitone where the next chord has that note;
 //   in an inner part of V or V7 it may instead fall to the next chord's
 //   fifth, as in a complete V7-I;
-// - the leading tone is never doubled;
+// - the leading tone of a dominant (V, viio, an applied V) is never
+//   doubled;
 // - a six-four chord is cadential (I64 or i64 with V over the same bass
 //   after it), passing (the bass moving by step through it the same way)
 //   or over a pedal (the bass held before and after it);
