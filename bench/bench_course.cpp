@@ -3,7 +3,7 @@
 // Prints the in-process figures of each part and the wall time of the
 // generator executable as the build runs it.
 
-#include "CourseGenerator.h"
+#include "course/CourseGenerator.h"
 #include "HelpDocument.h"
 
 #include <QDir>

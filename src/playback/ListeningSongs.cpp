@@ -1,6 +1,6 @@
 #include "playback/ListeningSongs.h"
 
-#include "QuestionMidi.h"
+#include "course/QuestionMidi.h"
 
 #include "playback/BarExcerpt.h"
 #include "playback/MidiWriter.h"

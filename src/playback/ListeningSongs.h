@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Harmony.h"
-#include "Voicer.h"
+#include "harmony/Harmony.h"
+#include "harmony/Voicer.h"
 
 #include "answering/AnsweredChord.h"
 #include "playback/MidiFile.h"

@@ -1,11 +1,12 @@
 #include "WeakSpotSet.h"
 
-#include "CourseGenerator.h"
-#include "CourseRandom.h"
-#include "SetContent.h"
-#include "SetOptions.h"
-#include "SetPlanner.h"
-#include "SetWriter.h"
+#include "course/CourseGenerator.h"
+#include "harmony/CourseRandom.h"
+#include "sets/SetContent.h"
+#include "sets/SetName.h"
+#include "sets/SetOptions.h"
+#include "sets/SetPlanner.h"
+#include "sets/SetWriter.h"
 #include "app/InstallLayout.h"
 #include "questions/GridFile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SetName.h"
+#include "sets/SetName.h"
 #include "WeakSpotPicker.h"
 #include "answering/ChordTables.h"
 

@@ -2,7 +2,7 @@
 // double-clicks on the two rows, and what each plays through the player.
 #include "WindowFixture.h"
 
-#include "QuestionMidi.h"
+#include "course/QuestionMidi.h"
 
 #include "app/ListeningAids.h"
 #include "controls/QuibBtn1.h"

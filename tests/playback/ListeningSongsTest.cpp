@@ -1,7 +1,7 @@
 // The songs of the listening aids, built in memory: a bar cut from a
 // question's file, the key's cadence, a pair of chords, and the slower
 // timeline of a question.
-#include "QuestionMidi.h"
+#include "course/QuestionMidi.h"
 
 #include "playback/BarExcerpt.h"
 #include "playback/ListeningSongs.h"

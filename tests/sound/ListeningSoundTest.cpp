@@ -9,7 +9,7 @@
 #include "SoundFixture.h"
 #include "SoundServer.h"
 
-#include "QuestionMidi.h"
+#include "course/QuestionMidi.h"
 
 #include "app/ListeningAids.h"
 #include "app/TfrmFilePlayer.h"

@@ -4,7 +4,7 @@
 
 #include "CommandRun.h"
 #include "CourseRules.h"
-#include "SetOptions.h"
+#include "sets/SetOptions.h"
 #include "SmfReader.h"
 #include "questions/CellTable.h"
 #include "questions/GridFile.h"

@@ -2,9 +2,9 @@
 // arguments and the progression file.
 
 #include "ProgressionFile.h"
-#include "SetName.h"
+#include "sets/SetName.h"
 #include "files/CheckedFile.h"
-#include "SetOptions.h"
+#include "sets/SetOptions.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

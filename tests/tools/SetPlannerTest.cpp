@@ -1,9 +1,9 @@
 // Which progressions in which keys a teacher's set asks, checked against
 // the course tests' own reading of the rules.
 
-#include "CourseRandom.h"
+#include "harmony/CourseRandom.h"
 #include "CourseRules.h"
-#include "SetPlanner.h"
+#include "sets/SetPlanner.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -2,11 +2,11 @@
 // be written whole, and where it creates the folder.
 
 #include "CommandRun.h"
-#include "CourseRandom.h"
-#include "SetContent.h"
-#include "SetWriter.h"
+#include "harmony/CourseRandom.h"
+#include "sets/SetContent.h"
+#include "sets/SetWriter.h"
 #include "QuestionsCommand.h"
-#include "SetName.h"
+#include "sets/SetName.h"
 #include "questions/GridFile.h"
 #include "support/Children.h"
 #include "support/ForkedChild.h"

@@ -1,7 +1,7 @@
 #include "HelpDocument.h"
 
-#include "CourseGenerator.h"
-#include "Harmony.h"
+#include "course/CourseGenerator.h"
+#include "harmony/Harmony.h"
 #include "answering/ChordTables.h"
 #include "questions/LevelTable.h"
 

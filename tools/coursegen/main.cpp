@@ -1,7 +1,7 @@
 // Writes the course data into the installation folder: the question files,
 // the MIDI file of every question and the help document. Run by the build.
 
-#include "CourseGenerator.h"
+#include "course/CourseGenerator.h"
 #include "HelpDocument.h"
 
 #include <QCommandLineParser>

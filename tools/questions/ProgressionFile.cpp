@@ -1,7 +1,7 @@
 #include "ProgressionFile.h"
 
-#include "RefuseInput.h"
-#include "SetOptions.h"
+#include "sets/RefuseInput.h"
+#include "sets/SetOptions.h"
 
 #include "files/RegularFile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChordGrammar.h"
+#include "harmony/ChordGrammar.h"
 
 #include <QByteArray>
 #include <QString>

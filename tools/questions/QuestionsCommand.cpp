@@ -1,11 +1,11 @@
 #include "QuestionsCommand.h"
 
-#include "CourseRandom.h"
+#include "harmony/CourseRandom.h"
 #include "ProgressionFile.h"
-#include "SetContent.h"
-#include "SetOptions.h"
-#include "SetPlanner.h"
-#include "SetWriter.h"
+#include "sets/SetContent.h"
+#include "sets/SetOptions.h"
+#include "sets/SetPlanner.h"
+#include "sets/SetWriter.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "course/LevelPlanner.h"
+#include "playback/MidiWriter.h"
+#include "questions/CellTable.h"
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+class CourseRandom;
+
+// A teacher's question set in memory: the question table as the program
+// reads it and the MIDI file of every question, named after the set.
+struct SetContent {
+    CellTable table;
+    std::vector<std::pair<QString, MidiWriter>> midiFiles;  // file name, its MIDI
+
+    // Each question voiced as the course voices its own, at a tempo drawn
+    // from tempoLow..tempoHigh, its title naming its key and chordList.
+    static SetContent build(const QString& name, const std::vector<PlannedQuestion>& questions,
+                            const QString& chordList, int tempoLow, int tempoHigh, CourseRandom& random);
+};
