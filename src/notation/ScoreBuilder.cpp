@@ -29,7 +29,10 @@ using namespace Score;
 
 constexpr int kDrumChannel = 9;
 // A question has eight bars; a longer solution row is drawn no further.
-constexpr int kMaxBars = 128;
+constexpr int kMaxBars = 8;
+// No one reads more in a bar; the limit keeps the voicing of a crowded
+// file's bar (each struck note against all sounding) quick.
+constexpr std::size_t kMaxNotesPerBar = 256;
 
 struct Sounding {
     std::int64_t on = 0;
@@ -41,15 +44,16 @@ struct Sounding {
 // Ticks were floored into microseconds, so rounding finds them again.
 std::int64_t tickAt(const MidiFile& midi, std::int64_t us)
 {
+    // The map is in time order; a search keeps a file of many tempo
+    // changes and many notes from costing their product.
     const auto& map = midi.tempoMap();
-    const TempoChange* at = nullptr;
-    for (const TempoChange& t : map)
-        if (t.timeUs <= us)
-            at = &t;
-    if (!at)
+    const auto after = std::upper_bound(map.begin(), map.end(), us,
+                                        [](std::int64_t t, const TempoChange& c) { return t < c.timeUs; });
+    if (after == map.begin())
         return 0;
-    const double ticks = double(us - at->timeUs) * midi.division() / double(at->usPerQuarter);
-    return at->tick + std::int64_t(std::llround(ticks));
+    const TempoChange& at = *(after - 1);
+    const double ticks = double(us - at.timeUs) * midi.division() / double(at.usPerQuarter);
+    return at.tick + std::int64_t(std::llround(ticks));
 }
 
 std::vector<Sounding> notesOf(const MidiFile& midi)
@@ -197,6 +201,8 @@ Score::Model ScoreBuilder::build(const MidiFile& midi, const QString& title, con
         if (b < 0 || b >= barCount)
             continue;
         Bar& bar = model.bars[size_t(b)];
+        if (bar.notes.size() == kMaxNotesPerBar)
+            continue;
         const PitchSpeller speller(model.key, bar.symbol);
         Note n;
         n.midiKey = s.key;

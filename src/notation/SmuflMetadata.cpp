@@ -148,6 +148,3 @@ const SmuflMetadata::Anchors& SmuflMetadata::anchors(const char* notehead) const
         throw std::logic_error(std::string("no anchors kept for notehead ") + notehead);
     return it->second;
 }
-
-const char* const* SmuflMetadata::requiredGlyphs() { return kGlyphs; }
-const char* const* SmuflMetadata::anchoredNoteheads() { return kNoteheads; }

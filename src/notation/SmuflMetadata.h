@@ -41,10 +41,6 @@ public:
     QRectF box(const char* glyph) const;
     const Anchors& anchors(const char* notehead) const;
 
-    // The glyphs whose boxes the reader requires.
-    static const char* const* requiredGlyphs();
-    static const char* const* anchoredNoteheads();
-
 private:
     double staffLine_ = 0;
     double stem_ = 0;

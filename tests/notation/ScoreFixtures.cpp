@@ -2,6 +2,7 @@
 
 #include "playback/MidiWriter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ScoreFixtures {
@@ -17,7 +18,7 @@ MidiFile midi(const std::vector<FixtureBar>& bars)
     for (std::size_t b = 0; b < bars.size(); ++b)
         for (const FixtureNote& n : bars[b]) {
             const auto at = std::int64_t(b) * 4 * kQuarter + std::llround(n.start * kQuarter);
-            w.note(piano, at, std::llround(n.length * kQuarter), 0, n.key, 80);
+            w.note(piano, at, std::max<std::int64_t>(1, std::llround(n.length * kQuarter)), n.channel, n.key, 80);
         }
     return MidiFile::parse(w.bytes(), QStringLiteral("fixture"));
 }

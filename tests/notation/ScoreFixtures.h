@@ -16,6 +16,7 @@ struct FixtureNote {
     int key;
     double start = 0;     // quarter notes into the bar
     double length = 4;    // quarter notes
+    int channel = 0;
 };
 using FixtureBar = std::vector<FixtureNote>;
 

@@ -133,6 +133,22 @@ TEST(ScoreBuilder, KeepsVoicesOfNotesStruckWhileOthersAreHeld)
     }
 }
 
+TEST(ScoreBuilder, DrawsNoDrumsNothingAfterTheLastBarAndAtMost256NotesABar)
+{
+    FixtureBar crowded;
+    for (int i = 0; i < 3000; ++i)
+        crowded.push_back({40 + i % 50, i * 4.0 / 3000, 0.25});
+    const Score::Model m = ScoreBuilder::build(
+        midi({{{36, 0, 4, 9}, {60}}, crowded, {{62}}}), QStringLiteral("C Maj"), symbols("I V"));
+    ASSERT_EQ(m.bars.size(), 2u);
+    ASSERT_EQ(m.bars[0].notes.size(), 1u);
+    EXPECT_EQ(m.bars[0].notes[0].midiKey, 60);
+    EXPECT_EQ(m.bars[1].notes.size(), 256u);
+    // The notes kept are the first struck.
+    EXPECT_EQ(m.bars[1].notes.front().start, 0.0);
+    EXPECT_LT(m.bars[1].notes.back().start, 0.4);
+}
+
 TEST(ScoreBuilder, WritesAccidentalsAgainstTheSignatureForTheRestOfTheBar)
 {
     // G major: F sharp from the signature, then F natural. A minor: the
