@@ -35,9 +35,10 @@ public:
     double thickBarlineThickness() const { return thickBarline_; }
     double barlineSeparation() const { return barlineSeparation_; }
 
-    // The glyph's box by its SMuFL name: x to the right, y up from the
-    // baseline. Raises std::logic_error for a name the reader was not asked
-    // to keep (a fault of the program, not of the file).
+    // The glyph's box by its SMuFL name, x to the right and y up from the
+    // origin: left() and top() are the south-west corner, right() and
+    // bottom() the north-east one. Raises std::logic_error for a name the
+    // reader was not asked to keep (a fault of the program, not the file).
     QRectF box(const char* glyph) const;
     const Anchors& anchors(const char* notehead) const;
 

@@ -1,11 +1,16 @@
 #include "notation/SpelledPitch.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr std::array<int, 7> kNatural = {0, 2, 4, 5, 7, 9, 11};
 constexpr std::array<char, 7> kLetters = {'C', 'D', 'E', 'F', 'G', 'A', 'B'};
+
+// The speller never writes more than a double sharp or flat; a wider
+// alteration would be a fault, named as the nearest.
+int signIndex(int alter) { return std::clamp(alter, -2, 2) + 2; }
 
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -24,11 +29,11 @@ int SpelledPitch::midiKey() const { return 12 * (octave + 1) + naturalPitchClass
 QString SpelledPitch::name() const
 {
     static const std::array<const char*, 5> signs = {"bb", "b", "", "#", "x"};
-    return QLatin1Char(kLetters[size_t(letter)]) + QLatin1String(signs[size_t(alter + 2)]) + QString::number(octave);
+    return QLatin1Char(kLetters[size_t(letter)]) + QLatin1String(signs[size_t(signIndex(alter))]) + QString::number(octave);
 }
 
 QString SpelledPitch::spoken() const
 {
     static const std::array<const char*, 5> words = {" double flat ", " flat ", "", " sharp ", " double sharp "};
-    return QLatin1Char(kLetters[size_t(letter)]) + QLatin1String(words[size_t(alter + 2)]) + QString::number(octave);
+    return QLatin1Char(kLetters[size_t(letter)]) + QLatin1String(words[size_t(signIndex(alter))]) + QString::number(octave);
 }
