@@ -38,14 +38,15 @@ fi
 # The music font of the score view: Bravura with its SMuFL metadata and
 # licence, which Debian does not package. The registry's tarball is pinned
 # by its hash and unpacked into the user's cache, outside the source tree,
-# where CMake looks for it (VORELLE_BRAVURA_DIR names another folder).
+# where CMake looks for it (VORELLE_BRAVURA_DIR names another folder). The
+# unpacked files are pinned too (src/notation/bravura.sha256, which CMake
+# checks as well): a cache that holds anything else is fetched again.
 bravura_version=1.0.2
 bravura_sha512="n3KC5hpv1CEoZCbMJ43WeUq71cIIycOUlWe2RU5OOIIKrQ9V8n0KV8v/oX/MDHokTXvUyTo4vJ2dsoMyMBeg4w=="
+bravura_sums="$(cd "$(dirname "$0")/.." && pwd)/src/notation/bravura.sha256"
 bravura_dir="${VORELLE_BRAVURA_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/vorelle/bravura-$bravura_version}"
 bravura_files=(bravura.otf metadata.json LICENSE.txt)
-have_font=1
-for f in "${bravura_files[@]}"; do [ -f "$bravura_dir/$f" ] || have_font=0; done
-if [ "$have_font" -eq 0 ]; then
+if ! (cd "$bravura_dir" 2>/dev/null && sha256sum --check --quiet --strict "$bravura_sums" >/dev/null 2>&1); then
   work="$(mktemp -d)"
   trap 'rm -rf "$work"' EXIT
   (cd "$work" && npm pack --silent "@vexflow-fonts/bravura@$bravura_version" > /dev/null)
@@ -65,5 +66,7 @@ if [ "$have_font" -eq 0 ]; then
     install -m 0644 "$work/package/$f" "$bravura_dir/$f.part"
     mv -f "$bravura_dir/$f.part" "$bravura_dir/$f"
   done
+  (cd "$bravura_dir" && sha256sum --check --quiet --strict "$bravura_sums") ||
+    { echo "install-deps: the unpacked Bravura files differ from $bravura_sums" >&2; exit 1; }
   echo "install-deps: Bravura $bravura_version in $bravura_dir"
 fi
