@@ -9,23 +9,7 @@
 #include <map>
 
 namespace Score {
-
-const char* voiceName(Voice v)
-{
-    switch (v) {
-    case Voice::Soprano: return "soprano";
-    case Voice::Alto: return "alto";
-    case Voice::Tenor: return "tenor";
-    case Voice::Bass: return "bass";
-    }
-    return "";
-}
-
-}
-
 namespace {
-
-using namespace Score;
 
 constexpr int kDrumChannel = 9;
 // A question has eight bars; a longer solution row is drawn no further.
@@ -165,10 +149,12 @@ Inversion inversionOf(const Bar& bar, const PitchSpeller& speller)
 }
 
 }
+}
 
 Score::Model ScoreBuilder::build(const MidiFile& midi, const QString& title, const QStringList& solution,
                                  const std::vector<int>& wrongBars)
 {
+    using namespace Score;
     Model model;
     model.key = KeySignature::forTitle(title);
     if (!midi.timeSignatures().empty()) {

@@ -8,9 +8,8 @@
 
 #include <algorithm>
 
+namespace Score {
 namespace {
-
-using namespace Score;
 
 // Coordinates go to the painter in this many units a staff space, and the
 // painter's scale brings them to pixels: glyphs drawn at one fixed size
@@ -51,22 +50,24 @@ void drawNumeral(QPainter& p, const Numeral& n, const QFont& text, const QFont& 
 }
 
 }
+}
 
-double ScorePainter::staffSpace(const Layout& layout, const QRectF& target)
+double ScorePainter::staffSpace(const Score::Layout& layout, const QRectF& target)
 {
     if (layout.size.isEmpty() || target.isEmpty())
         return 0;
     return std::min(target.width() / layout.size.width(), target.height() / layout.size.height());
 }
 
-QPointF ScorePainter::origin(const Layout& layout, const QRectF& target)
+QPointF ScorePainter::origin(const Score::Layout& layout, const QRectF& target)
 {
     const double space = staffSpace(layout, target);
     return {target.left() + (target.width() - layout.size.width() * space) / 2, target.top()};
 }
 
-double ScorePainter::paint(QPainter& p, const Layout& layout, const QRectF& target)
+double ScorePainter::paint(QPainter& p, const Score::Layout& layout, const QRectF& target)
 {
+    using namespace Score;
     const double space = staffSpace(layout, target);
     if (space <= 0)
         return 0;
