@@ -2,7 +2,9 @@
 // buttons and the answer row, Check Answer with its scoring, Reset Scoring.
 #include "app/TfrmFilePlayer.h"
 
+#include "answering/CheckResult.h"
 #include "answering/NumberFormat.h"
+#include "app/CheckResultLine.h"
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
@@ -10,6 +12,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -173,6 +177,7 @@ void TfrmFilePlayer::ShowAnsClick()
         DisplayAns->show();
         ShowAns->setCaption(QStringLiteral("Hide Answer"));
         announceCheck();
+        showCheckResult();
     }
 
     if (isChecked(PlayQuestions)) {
@@ -196,6 +201,20 @@ void TfrmFilePlayer::scoreAnswer()
     state.ScorePercent = 100.0 * state.CorrectChords / state.ComparedChords;
     setFirstLine(Score, NumberFormat::score(state.CorrectChords, state.ComparedChords));
     state.AnswerScored = true;
+}
+
+void TfrmFilePlayer::showCheckResult()
+{
+    QStringList answered;
+    QStringList solution;
+    for (int c = 0; c < kAnswerCells; ++c) {
+        answered << ShowRes->Cells(c, 0);
+        solution << DisplayAns->Cells(c, 0);
+    }
+    // Chords as the rows write them; the line goes when the solution does.
+    checkResultLine->showResult(CheckResult::clauses(
+        Score->document()->firstBlock().text(), answered, solution,
+        [](const QString& chord) { return chord.isEmpty() ? QStringLiteral("blank") : chord; }));
 }
 
 void TfrmFilePlayer::GradButton14Click()

@@ -1,5 +1,6 @@
 #include "answering/SpokenChords.h"
 
+#include "answering/CheckResult.h"
 #include "answering/ChordTables.h"
 
 #include <QRegularExpression>
@@ -56,14 +57,6 @@ QString chordSymbol(const QString& shown)
     return noteName(m.captured(1), m.captured(2)) + QLatin1Char(' ') + quality;
 }
 
-// "2", "2 and 5", "2, 5 and 7".
-QString list(const QStringList& items)
-{
-    if (items.size() < 2)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
-}
-
 }
 
 QString chord(const QString& shown)
@@ -111,23 +104,7 @@ QString checkResult(const QString& score, const QStringList& answered, const QSt
     QString said = score.trimmed();
     if (said.endsWith(QLatin1Char('%')))
         said = said.chopped(1) + QStringLiteral(" percent");
-    QStringList bars;
-    QStringList details;
-    for (qsizetype i = 1; i < solution.size(); ++i) {
-        // Compared as the scoring compares them, spoken without blanks.
-        if (answered.value(i) == solution.at(i))
-            continue;
-        const QString given = answered.value(i).trimmed();
-        const QString right = solution.at(i).trimmed();
-        bars << QString::number(i + 1);
-        details << QStringLiteral("bar %1: you answered %2, it was %3")
-                       .arg(i + 1)
-                       .arg(given.isEmpty() ? QStringLiteral("nothing") : chord(given), chord(right));
-    }
-    if (bars.isEmpty())
-        return said + QStringLiteral("; every chord right");
-    return said + QStringLiteral("; ") + (bars.size() == 1 ? QStringLiteral("bar ") : QStringLiteral("bars "))
-           + list(bars) + QStringLiteral(" wrong; ") + details.join(QStringLiteral("; "));
+    return CheckResult::sentence(CheckResult::clauses(said, answered, solution, chord));
 }
 
 QString question(int number, const QString& titleText)

@@ -97,7 +97,8 @@ void TfrmFilePlayer::wireAnswerKeys()
     }
     for (int i = 0; i < ChordTables::kButtons; ++i)
         chordButtons[size_t(i)]->setToolTip(QStringLiteral("Key %1%2").arg(i < 7 ? "" : "Shift+").arg(i % 7 + 1));
-    mmPlayer->setToolTip(QStringLiteral("Play the question (P)"));
+    // The tip shown over the Play button is the button's own.
+    mmPlayer->button(TMediaPlayer::btPlay)->setToolTip(QStringLiteral("Play (P)"));
 }
 
 void TfrmFilePlayer::announceEntry(int bar)

@@ -19,7 +19,7 @@ public:
         QString caption;  // empty: the platform's caption for the kind
         QString text;
         int buttons = Ok;                  // a set of Button values
-        std::optional<QPoint> position;    // top-left corner on the screen
+        std::optional<QPoint> position;    // the frame's top-left corner on the screen
     };
 
     struct Input {

@@ -1,5 +1,7 @@
 #include "app/QtDialogs.h"
 
+#include "quiz/FramePlacement.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -62,7 +64,7 @@ int QtDialogs::message(const Message& m)
         if (m.buttons & ours)
             box.addButton(theirs);
     if (m.position)
-        box.move(*m.position);
+        new FramePlacement(&box, *m.position);
     box.exec();
     const auto pressed = box.standardButton(box.clickedButton());
     for (const auto& [ours, theirs] : map)

@@ -1,5 +1,6 @@
 #include "app/TfrmFilePlayer.h"
 
+#include "app/CheckResultLine.h"
 #include "app/ElasticForm.h"
 #include "app/ErrorText.h"
 #include "app/ListeningAids.h"
@@ -90,6 +91,7 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
     nameControlsForScreenReaders();
     wireAnswerKeys();
     Listening = new ListeningAids(*this);
+    checkResultLine = new CheckResultLine(GroupBox1, DisplayAns);
 
     // The window opens with its client area at the design size (the frame
     // around it is the window manager's), where the form scaling records

@@ -25,6 +25,7 @@ class QTextEdit;
 class QTimer;
 class QToolButton;
 class Announcer;
+class CheckResultLine;
 class ElasticForm;
 class ListeningAids;
 class PlaybackEngine;
@@ -226,6 +227,8 @@ public:
 
     // The menu "Listen" and the aids behind it.
     ListeningAids* Listening = nullptr;
+    // What the last check found, in words, while the solution is shown.
+    CheckResultLine* checkResultLine = nullptr;
 
     // The current captions of the fourteen chord buttons.
     std::array<QString, ChordTables::kButtons> chordCaptions() const;
@@ -255,6 +258,7 @@ private:
     enum class Present { Whole, WithoutClearing, MediaFirst };
     void presentQuestion(Present how);
     void scoreAnswer();
+    void showCheckResult();
     // Hands the check to the progress record; never throws, never waits.
     void recordCheck(bool first) noexcept;
     void endOfPass();

@@ -69,6 +69,8 @@ public:
 
     // The button that Space presses while the player has the focus.
     Button selectedButton() const { return selected_; }
+    // One of the three buttons, which the window gives their tips.
+    QToolButton* button(Button b) const { return buttons_[b]; }
 
     PlaybackEngine& engine() const { return *engine_; }
     QSize sizeHint() const override { return {DesignWidth, DesignHeight}; }

@@ -109,29 +109,41 @@ void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows, con
                             .arg(fileLabel(name))
                             .arg(cols)
                             .arg(MaxColCount));
-    const int oldCols = table.ColCount();
-    table.setColCount(cols);
-    const int rows = in.readCount(name);
-    if (rows > maxRows) {
-        table.setColCount(oldCols);
+    // The file is read into a copy, which replaces the table only once the
+    // whole file has been read: a file refused part way leaves every count
+    // and cell of the table as it was, and no question is ever checked
+    // against a mix of two files. The copy starts from the table's cells, so
+    // that those the new file does not cover keep their text as before.
+    CellTable next = table;
+    next.setColCount(cols);
+    int rows = 0;
+    try {
+        rows = in.readCount(name);
+    } catch (const std::runtime_error&) {
+        // A word for the row count is the grid's own error, which comes
+        // after the new column count is in force.
+        table.setColCount(cols);
+        throw;
+    }
+    if (rows > maxRows)
         throw fileError(QStringLiteral("%1 holds %2 questions; at most %3 can be asked")
                             .arg(fileLabel(name))
                             .arg(rows)
                             .arg(maxRows));
-    }
-    table.setRowCount(rows);
+    next.setRowCount(rows);
 
     // Every line read takes at least one byte of the file, and once the file
     // has ended the cells still to come are empty: they are cleared through
     // what the table stores rather than visited one by one, so a count far
     // beyond the file's lines costs nothing.
-    const int lastCol = table.ColCount();
-    const int lastRow = table.RowCount();
+    const int lastCol = next.ColCount();
+    const int lastRow = next.RowCount();
     for (int c = 0; c <= lastCol; ++c) {
         for (qint64 r = 0; r <= lastRow; ++r) {
             if (in.atEnd()) {
-                table.clearCells(c, c, int(r), lastRow);
-                table.clearCells(c + 1, lastCol, 0, lastRow);
+                next.clearCells(c, c, int(r), lastRow);
+                next.clearCells(c + 1, lastCol, 0, lastRow);
+                table = std::move(next);
                 return;
             }
             QString text = in.readLine();
@@ -146,9 +158,10 @@ void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows, con
                                         .arg(c)
                                         .arg(most));
             }
-            table.setCell(c, int(r), std::move(text));
+            next.setCell(c, int(r), std::move(text));
         }
     }
+    table = std::move(next);
 }
 
 void GridFile::load(const QString& path, CellTable& table, int maxRows, const std::vector<int>& maxCellChars)

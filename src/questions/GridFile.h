@@ -24,8 +24,10 @@ inline constexpr int MaxColCount = 256;
 // Raises std::runtime_error ("File not found", "Invalid numeric input", or
 // the system's reason). Only a regular file is read (see RegularFile). A
 // file whose column count exceeds MaxColCount, or whose row count exceeds
-// maxRows, is refused with a message naming it and the limit, and leaves
-// the table exactly as it was. Time and memory follow the file's size
+// maxRows, is refused with a message naming it and the limit. Whatever
+// refuses a file leaves the table exactly as it was, counts and cells; only
+// a word for the row count, the grid's own error, leaves the new column
+// count in force. Time and memory follow the file's size
 // whatever its counts say: once the file ends, the rest of the counted
 // area is emptied through the cells actually stored.
 //

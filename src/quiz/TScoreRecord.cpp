@@ -1,5 +1,6 @@
 #include "quiz/TScoreRecord.h"
 
+#include "quiz/FramePlacement.h"
 #include "quiz/RtfReader.h"
 #include "quiz/RtfWriter.h"
 #include "quiz/ScoreFile.h"
@@ -17,7 +18,8 @@ TScoreRecord::TScoreRecord(QWidget* parent)
 {
     setObjectName(QStringLiteral("ScoreRecord"));
     setWindowTitle(QStringLiteral("Scores"));
-    setGeometry(338, 118, 544, 375);
+    resize(544, 375);
+    new FramePlacement(this, QPoint(338, 118));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
     Memo1->setObjectName(QStringLiteral("Memo1"));

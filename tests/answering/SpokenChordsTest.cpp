@@ -90,6 +90,31 @@ TEST(SpokenChords, CheckResultNamesTheScoreAndEachWrongBar)
               QStringLiteral("85.71 percent; bar 8 wrong; bar 8: you answered five, it was one"));
 }
 
+// The wrong bars are listed as one says a list: one alone, two joined by
+// "and", three or more by commas with "and" before the last.
+TEST(SpokenChords, TheWrongBarsAreListedAsOneSaysAList)
+{
+    const QStringList solution{"I", "IV", "V", "I", "vi", "IV", "V", "I"};
+    const struct {
+        QList<int> wrong;  // cells, from 0
+        const char* bars;
+    } cases[] = {
+        {{7}, "bar 8 wrong"},
+        {{2, 5}, "bars 3 and 6 wrong"},
+        {{1, 4, 6}, "bars 2, 5 and 7 wrong"},
+        {{1, 2, 3, 7}, "bars 2, 3, 4 and 8 wrong"},
+        {{1, 2, 3, 4, 5, 6, 7}, "bars 2, 3, 4, 5, 6, 7 and 8 wrong"},
+    };
+    for (const auto& c : cases) {
+        QStringList answered = solution;
+        for (int cell : c.wrong)
+            answered[cell] = QStringLiteral("   ");
+        const QString said = SpokenChords::checkResult(QStringLiteral("0.00%"), answered, solution);
+        EXPECT_TRUE(said.startsWith(QStringLiteral("0.00 percent; ") + QLatin1String(c.bars) + QLatin1Char(';')))
+            << said.toStdString();
+    }
+}
+
 TEST(SpokenChords, EntryAndErasureNameTheBar)
 {
     EXPECT_EQ(SpokenChords::entered(3, QStringLiteral("i")), QStringLiteral("bar 3, minor one"));

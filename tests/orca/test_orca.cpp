@@ -155,6 +155,10 @@ TEST(Orca, SpeaksEachStepOfAQuestionAnsweredFromTheKeyboard)
     if (wrong > 0) {
         EXPECT_TRUE(said.contains(QStringLiteral("you answered"))) << said.toStdString();
     }
+    // Told once: the window's written line of the same result is for the eye.
+    const QStringList sinceCheck = orca.sinceMark();
+    EXPECT_EQ(sinceCheck.filter(pattern(QStringLiteral("wrong|every chord right"))).size(), 1)
+        << sinceCheck.join(QStringLiteral(" | ")).toStdString();
 
     // Next Question by its key.
     EXPECT_TRUE(run.press("Page Down", Keysym::PageDown, false, QStringLiteral("Question 2: [A-G]( sharp| flat)? major"), &said))

@@ -194,6 +194,34 @@ TEST(GridFile, RoundTripKeepsTheExtraColumnAndRow)
     EXPECT_EQ(cellsOf(back), cellsOf(t));
 }
 
+// A cell refused near the end of the file comes after the counts and most
+// cells were read: the table keeps the earlier file whole, counts and cells,
+// the cells outside either file included.
+TEST(GridFile, AFileRefusedPartWayLeavesTheTableAsItWas)
+{
+    CellTable t = load(fileOf(smallFile()));
+    t.setCell(5, 5, QStringLiteral("outside"));
+    const QList<QByteArray> refused = {"h", "h", "3", "2", "n00", "n01", "n02", "n10", "n11", "n12",
+                                       "n20", "n21", "n22", "n30", "too long", "n32"};
+    try {
+        GridFile::parse(fileOf(refused), t, INT_MAX, QStringLiteral("q.zav"), {3});
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "The file \"q.zav\" has a cell of 8 characters in row 1, column 3; at most 3 fit there");
+    }
+    EXPECT_EQ(t.ColCount(), 2);
+    EXPECT_EQ(t.RowCount(), 1);
+    EXPECT_EQ(cellsOf(t), kSmallCells);
+    EXPECT_EQ(t.cell(2, 2), "");
+    EXPECT_EQ(t.cell(5, 5), "outside");
+
+    // Read whole, the same file replaces what it covers and keeps the rest.
+    GridFile::parse(fileOf(refused), t);
+    EXPECT_EQ(t.ColCount(), 3);
+    EXPECT_EQ(t.cell(3, 1), "too long");
+    EXPECT_EQ(t.cell(5, 5), "outside");
+}
+
 TEST(GridFile, MissingFile)
 {
     CellTable t;

@@ -24,7 +24,7 @@ TEST(ScoreRecord, WindowLayout)
 {
     TScoreRecord window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Scores"));
-    EXPECT_EQ(window.geometry(), QRect(338, 118, 544, 375));
+    EXPECT_EQ(window.size(), QSize(544, 375));  // its frame's place: FramePlacementTest
     EXPECT_EQ(window.font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(window.font().pointSize(), 8);
     ASSERT_NE(window.Memo1, nullptr);
