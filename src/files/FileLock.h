@@ -22,7 +22,8 @@ public:
 
     // Waits for the lock on the file at path. Raises std::runtime_error
     // "Cannot lock file "<path>". <reason>" when the lock file cannot be
-    // made or opened, or the lock is not had within patience.
+    // made or opened, or the lock is not had within patience. A lock file
+    // another user made and others may not read is named as theirs.
     explicit FileLock(const QString& path, std::chrono::milliseconds patience = DefaultPatience);
     ~FileLock();
     FileLock(const FileLock&) = delete;
