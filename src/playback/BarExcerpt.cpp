@@ -11,9 +11,10 @@ namespace {
 
 // The excerpt counts time in ticks of `unit` microseconds (one where the
 // bar is short enough for the tick range), so the file's timing carries
-// over exactly.
+// over exactly. The range is what one delta time can hold (28 bits, four
+// and a half minutes of microseconds): any two ticks in it are that close.
 constexpr int kTicksPerQuarter = 1000;
-constexpr std::int64_t kMaxTick = 0x7FFFFFFF;
+constexpr std::int64_t kMaxTick = 0x0FFFFFFF;
 
 bool isNoteOff(const MidiEvent& e) { return e.kind() == 0x80 || (e.kind() == 0x90 && e.data2 == 0); }
 bool isNoteOn(const MidiEvent& e) { return e.kind() == 0x90 && e.data2 > 0; }

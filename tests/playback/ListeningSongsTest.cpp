@@ -206,6 +206,24 @@ TEST(BarExcerpt, ANoteOfNoLengthIsStruckAndEnded)
     }
 }
 
+TEST(BarExcerpt, ABarOfMinutesKeepsItsTiming)
+{
+    // A chord held for ten minutes and one struck a minute before its end
+    // (120 bpm): more microseconds between two events than one delta time
+    // of a MIDI file can count.
+    SmfTrack t;
+    t.noteOn(0, 0, 48, 80).noteOn(0, 0, 64, 80);
+    t.noteOn(528000, 0, 67, 80).noteOff(48000, 0, 48).noteOff(0, 0, 64).noteOff(0, 0, 67).end();
+    const MidiFile f = MidiFile::parse(smfFile(0, 480, {t}), QStringLiteral("long.mid"));
+    ASSERT_EQ(f.lengthUs(), 600000000);
+    const MidiFile cut = BarExcerpt::cut(f, 0, true);
+    EXPECT_NEAR(double(cut.lengthUs()), 600000000.0, 3.0);
+    const auto s = strikes(cut);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_NEAR(double(std::next(s.begin())->first), 550000000.0, 3.0);
+    EXPECT_EQ(heldAtTheEnd(cut), std::set<int>{});
+}
+
 TEST(SlowerSong, StretchesTheTimelineByFourThirds)
 {
     const MidiFile f = changingMeter();
