@@ -5,6 +5,8 @@
 // end. The first input byte picks the key and the chords; the rest is the
 // MIDI file.
 
+#include "SmfBuilder.h"
+
 #include "playback/BarExcerpt.h"
 #include "playback/ListeningSongs.h"
 #include "playback/MidiFile.h"
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,48 +111,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 namespace {
 
-QByteArray vlq(std::uint32_t v)
+// Four-voice chords of `ticks` each after an organ's program, ended by
+// velocity-0 note-ons in running status (as many programs write them).
+SmfTrack chords(const std::vector<std::array<std::uint8_t, 4>>& keys, std::uint32_t ticks)
 {
-    QByteArray b(1, char(v & 0x7F));
-    while (v >>= 7)
-        b.prepend(char(0x80 | (v & 0x7F)));
-    return b;
-}
-
-QByteArray chunk(const char* id, const QByteArray& body)
-{
-    QByteArray out(id, 4);
-    const auto n = std::uint32_t(body.size());
-    out.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
-    return out + body;
-}
-
-QByteArray header(int format, int tracks, int division)
-{
-    const char h[] = {char(0), char(format), char(0), char(tracks), char(division >> 8), char(division)};
-    return chunk("MThd", QByteArray(h, 6));
-}
-
-// Four-voice chords of a bar each, `ticks` long, ended by velocity-0
-// note-ons in running status (as many programs write them).
-QByteArray chords(const std::vector<std::array<int, 4>>& keys, std::uint32_t ticks)
-{
-    QByteArray t = QByteArray("\x00\xC0\x13\x00\xB0\x07\x64", 7);
+    SmfTrack t;
+    t.program(0, 0, 19).controller(0, 0, 7, 100);
     bool first = true;
     for (const auto& c : keys) {
-        t += vlq(0);
-        if (first)
-            t += char(0x90);
-        first = false;
-        t += char(c[0]);
-        t += char(80);
+        if (std::exchange(first, false))
+            t.noteOn(0, 0, c[0], 80);
+        else
+            t.raw(0, {c[0], 80});
         for (int v = 1; v < 4; ++v)
-            t += vlq(0) + char(c[v]) + char(80);
-        t += vlq(ticks) + char(c[0]) + char(0);
-        for (int v = 1; v < 4; ++v)
-            t += vlq(0) + char(c[v]) + char(0);
+            t.raw(0, {c[std::size_t(v)], 80});
+        for (int v = 0; v < 4; ++v)
+            t.raw(v == 0 ? ticks : 0, {c[std::size_t(v)], 0});
     }
-    return t + QByteArray("\x00\xFF\x2F\x00", 4);
+    return t.end();
 }
 
 } // namespace
@@ -157,20 +136,21 @@ QByteArray chords(const std::vector<std::array<int, 4>>& keys, std::uint32_t tic
 std::vector<QByteArray> vorelleFuzzSeeds()
 {
     // The first byte of each seed picks the key and the chords.
-    const std::vector<std::array<int, 4>> progression = {
+    const std::vector<std::array<std::uint8_t, 4>> progression = {
         {48, 64, 67, 72}, {53, 65, 69, 72}, {55, 62, 67, 71}, {48, 64, 67, 72}};
     // A conductor track in 3/4 then 4/4 with two tempos, beside the chords.
-    QByteArray conductor("\x00\xFF\x58\x04\x03\x02\x18\x08\x00\xFF\x51\x03\x07\xA1\x20", 15);
-    conductor += vlq(1440) + QByteArray("\xFF\x58\x04\x04\x02\x18\x08\x00\xFF\x51\x03\x0F\x42\x40", 14);
-    conductor += QByteArray("\x00\xFF\x2F\x00", 4);
+    SmfTrack conductor;
+    conductor.meta(0, 0x58, QByteArray("\x03\x02\x18\x08", 4)).tempo(0, 500000);
+    conductor.meta(1440, 0x58, QByteArray("\x04\x02\x18\x08", 4)).tempo(0, 1000000).end();
     // A bass in a track of its own, held over a bar line and ended at the
     // next, after the chords' track has struck its chord there; the sustain
     // and sostenuto pedals; a note of no length.
-    QByteArray bass("\x00\x91\x24\x50\x00\xB1\x40\x7F\x00\xB1\x42\x7F\x83\x60\x91\x30\x64\x00\x30\x00", 20);
-    bass += vlq(288) + QByteArray("\x24\x00\x00\xFF\x2F\x00", 6);
+    SmfTrack bass;
+    bass.noteOn(0, 1, 36, 80).controller(0, 1, 64, 127).controller(0, 1, 66, 127);
+    bass.noteOn(480, 1, 48, 100).raw(0, {48, 0}).raw(288, {36, 0}).end();
     return {
-        QByteArray(1, char(0)) + header(0, 1, 480) + chunk("MTrk", chords(progression, 1920)),
-        QByteArray(1, char(77)) + header(1, 2, 480) + chunk("MTrk", conductor) + chunk("MTrk", chords(progression, 1440)),
-        QByteArray(1, char(200)) + header(1, 2, 96) + chunk("MTrk", chords(progression, 384)) + chunk("MTrk", bass),
+        QByteArray(1, char(0)) + smfFile(0, 480, {chords(progression, 1920)}),
+        QByteArray(1, char(77)) + smfFile(1, 480, {conductor, chords(progression, 1440)}),
+        QByteArray(1, char(200)) + smfFile(1, 96, {chords(progression, 384), bass}),
     };
 }
