@@ -9,7 +9,8 @@
 // teachers installing a set of one name. The lock is taken on a lock file
 // beside the file (".<name>.lock", made on first use and left there), not on
 // the file itself, which every write replaces by a rename. The lock file is
-// opened without following links and must be a regular file. flock() is used:
+// opened without following links and must be a regular file; its maker lets
+// everyone read it, whatever the umask. flock() is used:
 // on Linux it also works across machines on NFS (as a whole-file lock), and
 // it needs no write permission on the lock file, which another student may
 // have made. Every program that changes the file takes the lock; it is

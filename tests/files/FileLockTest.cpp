@@ -140,4 +140,19 @@ TEST(FileLock, AnotherUsersLockFileIsSharedWhenReadableAndNamedWhenNot)
     }
 }
 
+TEST(FileLock, ALockFileMadeUnderAPrivateUmaskCanBeReadByAll)
+{
+    TestFolder dir;
+    const QString path = dir.path("Anna.rtf");
+    const std::string made = runInChild([&]() -> std::string {
+        ::umask(077);
+        const std::string error = lockError(path, 0ms);
+        return error.empty() ? "locked" : error;
+    });
+    ASSERT_EQ(made, "locked");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(FileLock::lockPathFor(path)).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u) << "made 0600 by the umask, then opened to the others' reading";
+}
+
 }
