@@ -77,7 +77,7 @@ QByteArray BarExcerpt::bytes(const MidiFile& file, int bar, bool toEnd)
             velocity = e.data2;
             struckAt[size_t(e.channel())][e.data1] = tick;
         } else if (isNoteOff(e)) {
-            if (velocity)  // not a note already ended before the bar
+            if (velocity)  // not one that ended before the bar, nor one twice ended
                 midi.noteOff(track, std::max(tick, struckAt[size_t(e.channel())][e.data1] + 1), e.channel(), e.data1);
             velocity = 0;
         } else if (e.kind() == 0xC0) {

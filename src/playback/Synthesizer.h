@@ -57,9 +57,9 @@ public:
     // Cuts every voice at once (a seek, a new song).
     void allSoundsOff() noexcept { fl_->fluid_synth_all_sounds_off(synth_, -1); }
     // Releases every note, letting it ring out (Stop, the end). The pedals a
-    // file may have left down go up first: sustain and sostenuto would hold
-    // their notes through the release, an organ's for ever; the soft pedal
-    // would colour the next play.
+    // file may have left down go up first (sustain, sostenuto and soft): the
+    // first two would hold their notes through the release, an organ's for
+    // ever.
     void releaseAll() noexcept;
     // Controllers, pitch bend and pressure back to their defaults on every channel.
     void resetControllers() noexcept;
