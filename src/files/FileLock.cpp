@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -25,6 +26,17 @@ QByteArray lockName(const QByteArray& name) { return (name.startsWith('.') ? nam
 {
     throw std::runtime_error(
         QStringLiteral("Cannot lock file \"%1\". %2").arg(QDir::toNativeSeparators(path), why).toStdString());
+}
+
+// The account's name, or its number where the system knows no name.
+QString userName(uid_t uid)
+{
+    char buffer[1024];
+    passwd entry {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
 }
 
 QString reason(int error)
@@ -52,14 +64,27 @@ FileLock::FileLock(const QString& path, std::chrono::milliseconds patience)
     fd_ = ::openat(folder.fd(), name.constData(), O_RDWR | kFlags, 0666);
     if (fd_ < 0 && errno == EACCES)  // another user's lock file
         fd_ = ::openat(folder.fd(), name.constData(), O_RDONLY | kFlags, 0666);
-    if (fd_ < 0)
-        refuse(path, reason(errno));
+    if (fd_ < 0) {
+        const int error = errno;
+        struct stat st {};
+        // Made by someone whose umask keeps others out: only they, or the
+        // folder's keeper, can open it to the others.
+        if (error == EACCES && folder.entry(name, st) && S_ISREG(st.st_mode) && st.st_uid != ::geteuid())
+            refuse(path, QStringLiteral("Its lock file %1 belongs to another user (%2), and others may not read it")
+                             .arg(QString::fromUtf8(name), userName(st.st_uid)));
+        refuse(path, reason(error));
+    }
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd_);
         fd_ = -1;
         refuse(path, QStringLiteral("Its lock file %1 is not a regular file").arg(QString::fromUtf8(name)));
     }
+    // The others sharing the folder must be able to open it whatever the
+    // umask it was made with; reading is all they need. Should that fail,
+    // the lock still holds here, and they are told whose file it is.
+    if (st.st_uid == ::geteuid() && (st.st_mode & 0444) != 0444 && ::fchmod(fd_, (st.st_mode & 07777) | 0444) != 0)
+        qWarning("Cannot let others read the lock file %s: %s", name.constData(), std::strerror(errno));
     const auto giveUp = std::chrono::steady_clock::now() + patience;
     for (;;) {
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)

@@ -9,7 +9,8 @@
 // teachers installing a set of one name. The lock is taken on a lock file
 // beside the file (".<name>.lock", made on first use and left there), not on
 // the file itself, which every write replaces by a rename. The lock file is
-// opened without following links and must be a regular file. flock() is used:
+// opened without following links and must be a regular file; its maker lets
+// everyone read it, whatever the umask. flock() is used:
 // on Linux it also works across machines on NFS (as a whole-file lock), and
 // it needs no write permission on the lock file, which another student may
 // have made. Every program that changes the file takes the lock; it is
@@ -22,7 +23,8 @@ public:
 
     // Waits for the lock on the file at path. Raises std::runtime_error
     // "Cannot lock file "<path>". <reason>" when the lock file cannot be
-    // made or opened, or the lock is not had within patience.
+    // made or opened, or the lock is not had within patience. A lock file
+    // another user made and others may not read is named as theirs.
     explicit FileLock(const QString& path, std::chrono::milliseconds patience = DefaultPatience);
     ~FileLock();
     FileLock(const FileLock&) = delete;

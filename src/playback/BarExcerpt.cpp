@@ -11,9 +11,10 @@ namespace {
 
 // The excerpt counts time in ticks of `unit` microseconds (one where the
 // bar is short enough for the tick range), so the file's timing carries
-// over exactly.
+// over exactly. The range is what one delta time can hold (28 bits, four
+// and a half minutes of microseconds): any two ticks in it are that close.
 constexpr int kTicksPerQuarter = 1000;
-constexpr std::int64_t kMaxTick = 0x7FFFFFFF;
+constexpr std::int64_t kMaxTick = 0x0FFFFFFF;
 
 bool isNoteOff(const MidiEvent& e) { return e.kind() == 0x80 || (e.kind() == 0x90 && e.data2 == 0); }
 bool isNoteOn(const MidiEvent& e) { return e.kind() == 0x90 && e.data2 > 0; }
@@ -37,12 +38,9 @@ QByteArray BarExcerpt::bytes(const MidiFile& file, int bar, bool toEnd)
     std::array<std::array<std::uint8_t, 128>, 16> sounding{};
     const auto& events = file.events();
     std::size_t i = 0;
-    // Before the bar: the state it starts from. Notes that end where it
-    // begins end before it.
-    for (; i < events.size(); ++i) {
+    // Before the bar: the state it starts from.
+    for (; i < events.size() && events[i].timeUs < start; ++i) {
         const MidiEvent& e = events[i];
-        if (e.timeUs > start || (e.timeUs == start && !isNoteOff(e)))
-            break;
         if (isNoteOn(e))
             sounding[size_t(e.channel())][e.data1] = e.data2;
         else if (isNoteOff(e))
@@ -52,20 +50,36 @@ QByteArray BarExcerpt::bytes(const MidiFile& file, int bar, bool toEnd)
         else if (e.kind() == 0xB0 && e.data1 < 120)  // not the channel-mode messages
             midi.controlChange(track, 0, e.channel(), e.data1, e.data2);
     }
+    // Notes that end where it begins end before it, also where another
+    // track strikes the bar's first chord before their note-offs come.
+    std::array<std::array<bool, 128>, 16> struckAtStart{};
+    for (std::size_t k = i; k < events.size() && events[k].timeUs == start; ++k) {
+        const MidiEvent& e = events[k];
+        if (isNoteOn(e))
+            struckAtStart[size_t(e.channel())][e.data1] = true;
+        else if (isNoteOff(e) && !struckAtStart[size_t(e.channel())][e.data1])
+            sounding[size_t(e.channel())][e.data1] = 0;
+    }
     for (int ch = 0; ch < 16; ++ch)
         for (int key = 0; key < 128; ++key)
             if (sounding[size_t(ch)][size_t(key)])
                 midi.noteOn(track, 0, ch, key, sounding[size_t(ch)][size_t(key)]);
-    // The bar itself.
+    // The bar itself. The tick each sounding note was struck at, so that a
+    // note ended at the very time it is struck still ends after it: the
+    // writer puts note-offs first among events of one tick.
+    std::array<std::array<std::int64_t, 128>, 16> struckAt{};
     for (; i < events.size() && events[i].timeUs < end; ++i) {
         const MidiEvent& e = events[i];
         const std::int64_t tick = tickOf(e.timeUs);
+        std::uint8_t& velocity = sounding[size_t(e.channel())][e.data1];
         if (isNoteOn(e)) {
             midi.noteOn(track, tick, e.channel(), e.data1, e.data2);
-            sounding[size_t(e.channel())][e.data1] = e.data2;
+            velocity = e.data2;
+            struckAt[size_t(e.channel())][e.data1] = tick;
         } else if (isNoteOff(e)) {
-            midi.noteOff(track, tick, e.channel(), e.data1);
-            sounding[size_t(e.channel())][e.data1] = 0;
+            if (velocity)  // not one that ended before the bar, nor one twice ended
+                midi.noteOff(track, std::max(tick, struckAt[size_t(e.channel())][e.data1] + 1), e.channel(), e.data1);
+            velocity = 0;
         } else if (e.kind() == 0xC0) {
             midi.programChange(track, tick, e.channel(), e.data1);
         } else if (e.kind() == 0xB0) {

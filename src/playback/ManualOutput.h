@@ -2,6 +2,7 @@
 
 #include "playback/AudioBuffer.h"
 #include "playback/AudioOutput.h"
+#include "playback/RestWatch.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,7 +12,8 @@ class Sequencer;
 // An output whose clock is the caller: nothing is rendered until render()
 // is called, on the caller's thread, as fast as it can go. Tests use it to
 // move playback forward without waiting; offline rendering uses it to fill
-// buffers and files.
+// buffers and files. It renders whenever asked, but says when a sound
+// server's output would rest, by the same rule.
 class ManualOutput : public AudioOutput {
 public:
     static constexpr int BlockFrames = 512;
@@ -21,6 +23,8 @@ public:
     QString name() const override { return QStringLiteral("manual"); }
     int sampleRate() const override { return rate_; }
     int periodFrames() const override { return BlockFrames; }
+    void wake() override;
+    bool isResting() const override { return resting_; }
 
     // Renders the frames in blocks of BlockFrames (the last one shorter);
     // appends them to capture when given.
@@ -33,4 +37,6 @@ private:
     std::int64_t rendered_ = 0;
     std::vector<float> left_;
     std::vector<float> right_;
+    RestWatch rest_;
+    bool resting_ = true;
 };

@@ -3,7 +3,6 @@
 #include "playback/Sequencer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -16,7 +15,7 @@ PulseOutput::PulseOutput(Sequencer& sequencer, int sampleRate, int periodFrames)
     : sequencer_(sequencer)
     , rate_(sampleRate)
     , period_(periodFrames)
-    , restFrames_(std::int64_t(sampleRate) / 5)  // 200 ms of quiet
+    , rest_(sampleRate)
     , left_(std::size_t(periodFrames))
     , right_(std::size_t(periodFrames))
 {
@@ -212,19 +211,16 @@ void PulseOutput::fill(pa_stream* s, size_t bytes) noexcept
         const int n = int(std::min<std::size_t>(size / FrameBytes, std::size_t(period_)));
         sequencer_.render(left_.data(), right_.data(), n);
         auto* dst = static_cast<float*>(data);
-        float peak = 0;
         for (int i = 0; i < n; ++i) {
             dst[2 * i] = left_[std::size_t(i)];
             dst[2 * i + 1] = right_[std::size_t(i)];
-            peak = std::max({peak, std::fabs(left_[std::size_t(i)]), std::fabs(right_[std::size_t(i)])});
         }
         if (pa_->pa_stream_write(s, data, std::size_t(n) * FrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
             return;
         frames -= std::size_t(n);
 
         // At rest once the song has stopped and the last note has died away.
-        quietFrames_ = (sequencer_.rendersSong() || peak >= RestLevel) ? 0 : quietFrames_ + n;
-        if (quietFrames_ >= restFrames_) {
+        if (rest_.rendered(left_.data(), right_.data(), n, sequencer_.rendersSong())) {
             corked_ = true;
             drop(pa_->pa_stream_cork(s, 1, nullptr, nullptr));
             resting_.store(true, std::memory_order_release);
@@ -235,7 +231,7 @@ void PulseOutput::fill(pa_stream* s, size_t bytes) noexcept
 void PulseOutput::wake()
 {
     pa_->pa_threaded_mainloop_lock(loop_);
-    quietFrames_ = 0;
+    rest_.restart();
     if (corked_ && !isLost()) {
         // What the server still holds is silence from before the rest.
         corked_ = false;

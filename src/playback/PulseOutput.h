@@ -2,6 +2,7 @@
 
 #include "playback/AudioOutput.h"
 #include "playback/PulseApi.h"
+#include "playback/RestWatch.h"
 
 #include <atomic>
 #include <functional>
@@ -21,10 +22,6 @@ class Sequencer;
 // as reopening one can stall for a second on some servers.
 class PulseOutput : public AudioOutput {
 public:
-    // Below this peak for RestFrames frames after the song has stopped, the
-    // output is silent enough to rest (-80 dBFS).
-    static constexpr float RestLevel = 1e-4f;
-
     // Connects to the user's sound server (or the one PULSE_SERVER names)
     // and opens a paused stream. Null, with the reason in why, when the
     // library is missing or no server is ready within timeoutMs. onLost is
@@ -66,8 +63,7 @@ private:
     bool timedOut_ = false;    // the connection deadline passed
     // Written on libpulse's thread or under its lock.
     bool corked_ = true;
-    std::int64_t quietFrames_ = 0;
-    std::int64_t restFrames_;
+    RestWatch rest_;
     std::vector<float> left_;
     std::vector<float> right_;
     std::atomic<bool> resting_{true};

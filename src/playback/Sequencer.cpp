@@ -85,6 +85,7 @@ void Sequencer::apply(const Request& r, Synthesizer* synth) noexcept
         position_ = 0;
         next_ = 0;
         playing_ = false;
+        ringOutLeft_ = 0;
         if (synth) {
             synth->allSoundsOff();
             synth->resetControllers();
@@ -105,16 +106,24 @@ void Sequencer::apply(const Request& r, Synthesizer* synth) noexcept
             if (synth)
                 chase(synth);
             playing_ = true;
+            ringOutLeft_ = 0;
         } else if (!r.playing && playing_) {
             playing_ = false;
-            if (synth)
-                synth->releaseAll();
+            release(synth);
         }
     }
     current_ = r;
     publishedPosition_.store(position_, std::memory_order_relaxed);
     publishedPlaying_.store(playing_, std::memory_order_relaxed);
     applied_.store(r.serial, std::memory_order_release);
+}
+
+void Sequencer::release(Synthesizer* synth) noexcept
+{
+    if (!synth)
+        return;
+    synth->releaseAll();
+    ringOutLeft_ = std::int64_t(RingOutSeconds) * synth->sampleRate();
 }
 
 void Sequencer::chase(Synthesizer* synth) noexcept
@@ -162,8 +171,7 @@ void Sequencer::render(float* left, float* right, int frames) noexcept
             if (position_ >= length) {
                 playing_ = false;
                 position_ = length;
-                if (synth)
-                    synth->releaseAll();
+                release(synth);
             } else {
                 const std::int64_t until = next_ < events.size() ? std::min(events[next_].frame, length) : length;
                 chunk = int(std::min<std::int64_t>(chunk, until - position_));
@@ -175,8 +183,13 @@ void Sequencer::render(float* left, float* right, int frames) noexcept
             std::memset(left + done, 0, sizeof(float) * std::size_t(chunk));
             std::memset(right + done, 0, sizeof(float) * std::size_t(chunk));
         }
-        if (playing_)
+        if (playing_) {
             position_ += chunk;
+        } else if (ringOutLeft_ > 0) {
+            ringOutLeft_ -= chunk;
+            if (ringOutLeft_ <= 0 && synth)
+                synth->allSoundsOff();
+        }
         done += chunk;
     }
     publishedPosition_.store(position_, std::memory_order_release);

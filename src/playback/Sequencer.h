@@ -60,8 +60,13 @@ private:
         std::uint64_t serial = 0;
     };
 
+    // A released note rings out for at most this long; whatever the
+    // SoundFont still sounds then is cut, so that the output comes to rest.
+    static constexpr int RingOutSeconds = 3;
+
     void post();
     void apply(const Request& r, Synthesizer* synth) noexcept;
+    void release(Synthesizer* synth) noexcept;
     void chase(Synthesizer* synth) noexcept;
 
     // control side
@@ -88,4 +93,5 @@ private:
     std::int64_t position_ = 0;
     std::size_t next_ = 0;
     bool playing_ = false;
+    std::int64_t ringOutLeft_ = 0;  // frames until the cut; 0 when none is due
 };

@@ -27,6 +27,7 @@ QString Synthesizer::findSoundFont(const QStringList& candidates)
 
 Synthesizer::Synthesizer(int sampleRate, const QString& soundFont, double gain, bool effects)
     : fl_(&FluidApi::get())
+    , rate_(sampleRate)
     , soundFont_(soundFont)
 {
     FluidLog::install(*fl_);
@@ -101,8 +102,10 @@ void Synthesizer::selectPrograms(const ChannelPrograms& programs, const std::arr
 
 void Synthesizer::releaseAll() noexcept
 {
+    // Lifted before the notes are let go, or the pedals would catch them.
     for (int ch = 0; ch < 16; ++ch)
-        fl_->fluid_synth_cc(synth_, ch, 64, 0);
+        for (int pedal : {64, 66, 67})
+            fl_->fluid_synth_cc(synth_, ch, pedal, 0);
     fl_->fluid_synth_all_notes_off(synth_, -1);
 }
 

@@ -56,7 +56,10 @@ public:
     }
     // Cuts every voice at once (a seek, a new song).
     void allSoundsOff() noexcept { fl_->fluid_synth_all_sounds_off(synth_, -1); }
-    // Releases every note and the sustain pedal, letting them ring out (Stop, the end).
+    // Releases every note, letting it ring out (Stop, the end). The pedals a
+    // file may have left down go up first (sustain, sostenuto and soft): the
+    // first two would hold their notes through the release, an organ's for
+    // ever.
     void releaseAll() noexcept;
     // Controllers, pitch bend and pressure back to their defaults on every channel.
     void resetControllers() noexcept;
@@ -70,9 +73,11 @@ public:
 
     int activeVoices() const { return fl_->fluid_synth_get_active_voice_count(synth_); }
     QString soundFont() const { return soundFont_; }
+    int sampleRate() const { return rate_; }
 
 private:
     const FluidApi* fl_;
+    int rate_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     QString soundFont_;

@@ -2,6 +2,7 @@
 // question's file, the key's cadence, a pair of chords, and the slower
 // timeline of a question.
 #include "course/QuestionMidi.h"
+#include "SmfBuilder.h"
 
 #include "playback/BarExcerpt.h"
 #include "playback/ListeningSongs.h"
@@ -43,6 +44,19 @@ std::map<int, std::int64_t> releases(const MidiFile& f)
     for (const MidiEvent& e : f.events())
         if (e.kind() == 0x80 || (e.kind() == 0x90 && e.data2 == 0))
             out[e.data1] = e.timeUs;
+    return out;
+}
+
+// The keys still sounding when a song's events are done.
+std::set<int> heldAtTheEnd(const MidiFile& f)
+{
+    std::set<int> out;
+    for (const MidiEvent& e : f.events()) {
+        if (e.kind() == 0x90 && e.data2 > 0)
+            out.insert(e.data1);
+        else if (e.kind() == 0x80 || e.kind() == 0x90)
+            out.erase(e.data1);
+    }
     return out;
 }
 
@@ -126,6 +140,88 @@ TEST(BarExcerpt, TheLastBarRunsToTheEndAndABarBeyondIsRefused)
             EXPECT_EQ(std::string(e.what()), "The progression has no bar " + std::to_string(bar + 1) + ".");
         }
     }
+}
+
+TEST(BarExcerpt, NotesEndedByVelocityZeroNoteOnsEndWhereTheFileEndsThemOrWithTheBar)
+{
+    // Files from other programs end their notes with note-ons of velocity 0,
+    // in running status, and may keep a part in a track of its own. 4/4 at
+    // 120 bpm: bars of two seconds.
+    SmfTrack upper;  // C E G, E5 tied over the bar line, D F A
+    upper.raw(0, {0x90, 48, 80}).raw(0, {64, 80}).raw(0, {67, 80}).raw(960, {76, 90});
+    upper.raw(960, {48, 0}).raw(0, {64, 0}).raw(0, {67, 0}).raw(0, {50, 80}).raw(0, {65, 80}).raw(0, {69, 80});
+    upper.raw(960, {76, 0}).raw(960, {50, 0}).raw(0, {65, 0}).raw(0, {69, 0}).end();
+    SmfTrack triad;  // E G, then F A
+    triad.raw(0, {0x90, 64, 80}).raw(0, {67, 80});
+    triad.raw(1920, {64, 0}).raw(0, {67, 0}).raw(0, {65, 80}).raw(0, {69, 80});
+    triad.raw(1920, {65, 0}).raw(0, {69, 0}).end();
+    SmfTrack bass;  // C, then D: ended after the other track has struck its chord
+    bass.raw(0, {0x90, 48, 80}).raw(1920, {48, 0}).raw(0, {50, 80}).raw(1920, {50, 0}).end();
+
+    struct Case {
+        const char* what;
+        MidiFile file;
+        int bar;
+        std::map<std::int64_t, std::set<int>> strikes;
+        std::map<int, std::int64_t> releases;
+    };
+    const MidiFile oneTrack = MidiFile::parse(smfFile(0, 480, {upper}), QStringLiteral("one.mid"));
+    const MidiFile twoTracks = MidiFile::parse(smfFile(1, 480, {triad, bass}), QStringLiteral("two.mid"));
+    const Case cases[] = {
+        {"the first bar", oneTrack, 0, {{0, {48, 64, 67}}, {1000000, {76}}},
+         {{48, 2000000}, {64, 2000000}, {67, 2000000}, {76, 2000000}}},
+        {"the tied note struck again", oneTrack, 1, {{0, {50, 65, 69, 76}}},
+         {{50, 2000000}, {65, 2000000}, {69, 2000000}, {76, 1000000}}},
+        {"the bass ended in its own track", twoTracks, 1, {{0, {50, 65, 69}}},
+         {{50, 2000000}, {65, 2000000}, {69, 2000000}}},
+    };
+    for (const Case& c : cases) {
+        const MidiFile cut = BarExcerpt::cut(c.file, c.bar);
+        EXPECT_EQ(cut.lengthUs(), 2000000) << c.what;
+        EXPECT_EQ(strikes(cut), c.strikes) << c.what;
+        EXPECT_EQ(releases(cut), c.releases) << c.what;
+        EXPECT_EQ(heldAtTheEnd(cut), std::set<int>{}) << c.what;
+    }
+}
+
+TEST(BarExcerpt, ANoteOfNoLengthIsStruckAndEnded)
+{
+    // A grace note whose note-off follows its note-on at the same time: it
+    // sounds for an instant in the file, and must not ring through the bar.
+    for (bool velocityZero : {true, false}) {
+        SmfTrack t;
+        t.noteOn(0, 0, 60, 80).noteOn(480, 0, 72, 100);
+        if (velocityZero)
+            t.noteOn(0, 0, 72, 0);
+        else
+            t.noteOff(0, 0, 72);
+        t.noteOff(960, 0, 60).end(480);
+        const MidiFile cut = BarExcerpt::cut(MidiFile::parse(smfFile(0, 480, {t}), QStringLiteral("grace.mid")), 0);
+        EXPECT_EQ(strikes(cut), (std::map<std::int64_t, std::set<int>>{{0, {60}}, {500000, {72}}})) << velocityZero;
+        EXPECT_EQ(heldAtTheEnd(cut), std::set<int>{}) << velocityZero;
+        ASSERT_TRUE(releases(cut).contains(72));
+        EXPECT_GT(releases(cut).at(72), 500000) << "released after it is struck";
+        EXPECT_LE(releases(cut).at(72), 501000) << "at once";
+        EXPECT_EQ(releases(cut).at(60), 1500000);
+    }
+}
+
+TEST(BarExcerpt, ABarOfMinutesKeepsItsTiming)
+{
+    // A chord held for ten minutes and one struck a minute before its end
+    // (120 bpm): more microseconds between two events than one delta time
+    // of a MIDI file can count.
+    SmfTrack t;
+    t.noteOn(0, 0, 48, 80).noteOn(0, 0, 64, 80);
+    t.noteOn(528000, 0, 67, 80).noteOff(48000, 0, 48).noteOff(0, 0, 64).noteOff(0, 0, 67).end();
+    const MidiFile f = MidiFile::parse(smfFile(0, 480, {t}), QStringLiteral("long.mid"));
+    ASSERT_EQ(f.lengthUs(), 600000000);
+    const MidiFile cut = BarExcerpt::cut(f, 0, true);
+    EXPECT_NEAR(double(cut.lengthUs()), 600000000.0, 3.0);
+    const auto s = strikes(cut);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_NEAR(double(std::next(s.begin())->first), 550000000.0, 3.0);
+    EXPECT_EQ(heldAtTheEnd(cut), std::set<int>{});
 }
 
 TEST(SlowerSong, StretchesTheTimelineByFourThirds)

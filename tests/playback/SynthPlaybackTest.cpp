@@ -229,3 +229,66 @@ TEST(SynthPlayback, ProgressionPeaksBetweenMinus12AndMinus3Dbfs)
     EXPECT_LE(out.peakDbfs(), -3.0);
     EXPECT_LT(out.peak(), 1.0f) << "no clipping";
 }
+
+TEST(SynthPlayback, StopAndTheEndSilenceNotesHeldByAnyPedal)
+{
+    // An organ holds its notes at full level for as long as they are held,
+    // so a note a pedal still holds after Stop or at the end keeps sounding.
+    struct Case {
+        const char* what;
+        std::vector<int> pedals;  // pressed after the chord is struck
+        bool stop;                // Stop in the middle, else the song's end
+    };
+    const Case cases[] = {
+        {"sostenuto, Stop", {66}, true},
+        {"sostenuto, the end", {66}, false},
+        {"sustain, Stop", {64}, true},
+        {"sustain, the end", {64}, false},
+        {"all three, Stop", {64, 66, 67}, true},
+        {"all three, the end", {64, 66, 67}, false},
+    };
+    auto engine = synthEngine();
+    for (const Case& c : cases) {
+        // 120 bpm: the chord at 0 is released at 1 s, the song ends at 2 s.
+        SmfTrack t;
+        t.program(0, 0, 19).noteOn(0, 0, 60, 100).noteOn(0, 0, 64, 100).noteOn(0, 0, 67, 100);
+        for (int pedal : c.pedals)
+            t.controller(10, 0, pedal, 127);
+        t.noteOff(950, 0, 60).noteOff(0, 0, 64).noteOff(0, 0, 67).end(960);
+        engine->open(MidiFile::parse(smfFile(0, 480, {t}), QStringLiteral("organ.mid")));
+        engine->play();
+        AudioBuffer held;
+        engine->renderFrames(Rate * 3 / 2, &held);
+        ASSERT_GT(peakBetween(held, Rate, Rate * 3 / 2), 0.01f) << c.what << ": the pedal holds the chord";
+        if (c.stop)
+            engine->stop();
+        else
+            engine->renderFrames(Rate);  // past the end
+        ASSERT_FALSE(engine->isPlaying()) << c.what;
+
+        // The organ's release takes a second and a half to die away.
+        AudioBuffer after;
+        engine->renderFrames(Rate * 5 / 2, &after);
+        EXPECT_LT(peakBetween(after, Rate * 2, Rate * 5 / 2), Audible) << c.what << ": still sounding";
+        EXPECT_TRUE(engine->isOutputResting()) << c.what;
+    }
+}
+
+TEST(SynthPlayback, ALongReleaseIsCutThreeSecondsAfterStop)
+{
+    // The choir pad's release takes near four seconds to fall below the
+    // output's rest level; it is cut at three, where it is faint.
+    SmfTrack t;
+    t.program(0, 0, 91).noteOn(0, 0, 48, 127).noteOn(0, 0, 60, 127).noteOn(0, 0, 64, 127).noteOn(0, 0, 67, 127);
+    t.noteOff(1920, 0, 48).noteOff(0, 0, 60).noteOff(0, 0, 64).noteOff(0, 0, 67).end();
+    auto engine = synthEngine();
+    engine->open(MidiFile::parse(smfFile(0, 480, {t}), QStringLiteral("pad.mid")));
+    engine->play();
+    engine->renderFrames(Rate);
+    engine->stop();
+    AudioBuffer after;
+    engine->renderFrames(Rate * 7 / 2, &after);
+    EXPECT_GT(peakBetween(after, Rate * 2, Rate * 5 / 2), Audible * 3) << "the release rings on at first";
+    EXPECT_LT(peakBetween(after, Rate * 31 / 10, Rate * 7 / 2), Audible);
+    EXPECT_TRUE(engine->isOutputResting());
+}

@@ -7,6 +7,7 @@
 #include "SoundCheck.h"
 #include "SoundFixture.h"
 #include "SoundServer.h"
+#include "SmfBuilder.h"
 
 #include "playback/PlaybackEngine.h"
 
@@ -94,6 +95,25 @@ TEST_F(EngineSound, PlaysTheFileAndRestsOnceTheSoundHasDiedAway)
     EXPECT_FALSE(during->corked);
     engine->stop();
     EXPECT_TRUE(waitFor([&] { return resting(*engine); }, 10s)) << "the stream still runs after Stop";
+}
+
+TEST_F(EngineSound, StopRestsTheStreamThoughTheFileHeldAnOrganChordWithThePedal)
+{
+    // An organ holds a note at full level while the sostenuto pedal does.
+    SmfTrack t;
+    t.program(0, 0, 19).noteOn(0, 0, 60, 100).noteOn(0, 0, 64, 100).noteOn(0, 0, 67, 100);
+    t.controller(0, 0, 66, 127).noteOff(480, 0, 60).noteOff(0, 0, 64).noteOff(0, 0, 67).end(7680);
+    MonitorRecorder recorder(server_.address());
+    auto engine = deviceEngine();
+    ASSERT_EQ(engine->outputName(), QStringLiteral("pulseaudio"));
+    engine->open(MidiFile::parse(smfFile(0, 480, {t}), QStringLiteral("organ.mid")));
+    const std::int64_t from = recorder.frames();
+    engine->play();
+    ASSERT_TRUE(waitFor([&] { return recorder.soundAt(from, Audible).has_value(); }, 5s)) << "no sound after Play";
+    // Past the note-offs, which the pedal holds.
+    ASSERT_TRUE(waitFor([&] { return engine->positionMs() > 700; }, 5s));
+    engine->stop();
+    EXPECT_TRUE(waitFor([&] { return resting(*engine); }, 10s)) << "the organ still sounds after Stop";
 }
 
 TEST_F(EngineSound, PlayReachesTheServerAgainAfterItRestarted)
