@@ -54,11 +54,6 @@ public:
     // The questions last checked, newest first: file and row.
     std::vector<std::pair<QString, int>> lastQuestions(int n) const;
 
-    // Every chord answer as CSV (RFC 4180, a header row, CRLF, UTF-8). A
-    // field that a spreadsheet would take for a formula (=, +, -, @ first)
-    // gets a ' in front.
-    QByteArray csv() const;
-
     QString lastError() const { return error_; }
 
 private:

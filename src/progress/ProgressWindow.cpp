@@ -312,15 +312,3 @@ void ProgressWindow::showReasons(const std::vector<WeakSpotPicker::Pick>& picks)
     reasons->setText(QStringLiteral("WeakSpots was written and opened. Why these questions:\n") + lines.join(u'\n'));
     reasons->show();
 }
-
-QByteArray ProgressWindow::csv()
-{
-    link_.flush();
-    if (!openRecord())
-        throw std::runtime_error(status->text().toStdString());
-    const ProgressQueries q(store_->database());
-    QByteArray bytes = q.csv();
-    if (!q.lastError().isEmpty())
-        throw std::runtime_error(QStringLiteral("The answers could not be read: %1").arg(q.lastError()).toStdString());
-    return bytes;
-}

@@ -36,8 +36,6 @@ public:
     QString lastFile() const;
     std::vector<WeakSpotPicker::Pick> pickWeakSpots(const QString& courseFolder, std::uint32_t seed);
     void showReasons(const std::vector<WeakSpotPicker::Pick>& picks);
-    // Every answer as CSV; raises std::runtime_error when it cannot be read.
-    QByteArray csv();
 
     // The views, for the tests and the screen reader's walk.
     QTabWidget* tabs = nullptr;

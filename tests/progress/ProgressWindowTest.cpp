@@ -3,6 +3,7 @@
 #include "controls/impgrid.h"
 #include "progress/AccuracyPlot.h"
 #include "progress/ConfusionHeatmap.h"
+#include "progress/CsvExport.h"
 #include "progress/ProgressLink.h"
 #include "progress/ProgressWindow.h"
 
@@ -14,10 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <future>
 
 namespace {
 
@@ -39,6 +42,21 @@ struct Record {
 };
 
 double luminance(const QColor& c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); }
+
+// The rows of a CSV file as Python's csv module reads them.
+QJsonArray readCsv(const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                 "    print(json.dumps(list(csv.reader(f))))\n"),
+                  path});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+}
 
 QString text(QTableWidget* t, int row, int col) { return t->item(row, col) ? t->item(row, col)->text() : QString(); }
 
@@ -284,7 +302,8 @@ TEST_F(ProgressWindowTest, PractiseWeakSpotsWritesTheSetAndOpensIt)
     EXPECT_EQ(QDir(folder(QStringLiteral("ChordQuests"))).entryList({QStringLiteral("WeakSpots*")}).size(), 17);
 }
 
-// The export, read back by Python's csv module, equals the rows.
+// The export, read back by Python's csv module, equals the rows; the save
+// is confirmed.
 TEST_F(ProgressWindowTest, TheExportReadsBackAsTheRows)
 {
     writeFiles(3, 1, 3);
@@ -296,44 +315,76 @@ TEST_F(ProgressWindowTest, TheExportReadsBackAsTheRows)
     formula.session = CheckRecord::Session::Quiz;
     formula.student = QStringLiteral("=HYPERLINK(\"x\")");
     store(formula);
+    store(ProgressFixture::check(clock, QStringLiteral("I V I V I V IV I"), QStringLiteral("I V I V I V IV I")));
     start();
     ProgressWindow* w = openProgress();
     const QString csv = folder(QStringLiteral("answers.csv"));
     window->progress().askExportPath = [&] { return std::optional<QString>(csv); };
+    dialogs.press(Dialogs::Ok);
     w->exportButton->click();
+    window->progress().finishExport();
     processEvents();
     ASSERT_TRUE(QFile::exists(csv));
+    EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("24 chord answers were exported to %1.").arg(csv));
 
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import csv, json, sys\n"
-                                 "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                                 "    print(json.dumps(list(csv.reader(f))))\n"),
-                  csv});
-    ASSERT_TRUE(python.waitForFinished(30000));
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
-    ASSERT_EQ(rows.size(), 17);
+    const QJsonArray rows = readCsv(csv);
+    ASSERT_EQ(rows.size(), 25);
     EXPECT_EQ(rows[0].toArray()[0].toString(), QStringLiteral("checked_at"));
-    EXPECT_EQ(rows[0].toArray().size(), 17);
+    ASSERT_EQ(rows[0].toArray().size(), 19);
 
     Record db(recordPath());
     QSqlQuery q(db.db);
     ASSERT_TRUE(q.exec(QStringLiteral(
         "SELECT c.checked_at, s.kind, s.student, c.question_file, c.file_hash, c.question_row, c.level, c.music_key,"
         " c.answer_mode, c.hearings, c.first_check, a.position, a.played, a.played_roman, a.answered,"
-        " a.answered_roman, a.correct FROM chord_answers a JOIN checks c ON c.id = a.check_id"
+        " a.answered_roman, a.correct, a.counted, c.session_id FROM chord_answers a JOIN checks c ON c.id = a.check_id"
         " JOIN sessions s ON s.id = c.session_id ORDER BY a.id")));
-    for (int r = 1; q.next(); ++r) {
+    int r = 1;
+    for (; q.next(); ++r) {
         const QJsonArray row = rows[r].toArray();
-        for (int c = 0; c < 17; ++c) {
+        for (int c = 0; c < 19; ++c) {
             QString stored = q.value(c).isNull() ? QString() : q.value(c).toString();
             if (stored.startsWith(u'='))
                 stored.prepend(u'\'');
+            // Practice keeps no student: it is the account's owner's.
+            if (c == 2 && stored.isEmpty())
+                stored = CsvExport::accountOwner();
             EXPECT_EQ(row[c].toString(), stored) << "row " << r << " column " << c;
         }
     }
+    EXPECT_EQ(r, 25);
     EXPECT_EQ(rows[1].toArray()[2].toString(), quiz.student);
     EXPECT_EQ(rows[9].toArray()[2].toString(), QStringLiteral("'=HYPERLINK(\"x\")"));
+    EXPECT_FALSE(rows[17].toArray()[2].toString().isEmpty());
+}
+
+// Cancel, while the export runs on its thread: the window is told and the
+// earlier file stays.
+TEST_F(ProgressWindowTest, ACancelledExportLeavesTheEarlierFile)
+{
+    writeFiles(3, 1, 3);
+    store(ProgressFixture::check(clock, QStringLiteral("I V I V I V IV I"), QStringLiteral("I V I V I V IV I")));
+    start();
+    ProgressWindow* w = openProgress();
+    const QString csv = folder(QStringLiteral("answers.csv"));
+    dir.write(QStringLiteral("answers.csv"), "earlier\r\n");
+    window->progress().askExportPath = [&] { return std::optional<QString>(csv); };
+    // The export's thread waits until Cancel is pressed.
+    std::promise<void> pressed;
+    std::shared_future<void> cancelPressed = pressed.get_future().share();
+    window->progress().exportStarted = [cancelPressed] { cancelPressed.wait(); };
+    dialogs.press(Dialogs::Ok);
+    w->exportButton->click();
+    auto* progressBar = w->findChild<QProgressDialog*>(QStringLiteral("CsvExportProgress"));
+    ASSERT_NE(progressBar, nullptr);
+    QPushButton* cancel = progressBar->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+    pressed.set_value();
+    window->progress().finishExport();
+    processEvents();
+    EXPECT_EQ(dir.read(QStringLiteral("answers.csv")), QByteArray("earlier\r\n"));
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("The export was cancelled; %1 was left as it was.").arg(csv));
+    EXPECT_EQ(w->findChild<QProgressDialog*>(QStringLiteral("CsvExportProgress")), nullptr);
 }
