@@ -10,11 +10,13 @@
 
 class AccuracyPlot;
 class ConfusionHeatmap;
+class ConfusionLegend;
 class ProgressLink;
 class ProgressStore;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTableWidget;
 
@@ -44,6 +46,7 @@ public:
     QTableWidget* chords = nullptr;
     QComboBox* confusionPeriod = nullptr;
     ConfusionHeatmap* heatmap = nullptr;
+    ConfusionLegend* legend = nullptr;
     QLabel* largest = nullptr;
     QComboBox* plotLevel = nullptr;
     AccuracyPlot* plot = nullptr;
@@ -51,6 +54,7 @@ public:
     QPushButton* exportButton = nullptr;
     QLabel* status = nullptr;
     QLabel* reasons = nullptr;
+    QScrollArea* reasonsArea = nullptr;
 
     static constexpr std::array<ProgressQueries::Period, 4> kPeriods = {
         ProgressQueries::Period::Session, ProgressQueries::Period::Today, ProgressQueries::Period::Week,

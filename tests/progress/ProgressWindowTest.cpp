@@ -214,13 +214,19 @@ TEST_F(ProgressWindowTest, TheViewsCountByDayAndWeek)
     EXPECT_EQ(h->item(4, 3)->text(), QStringLiteral("7\n47%"));
     EXPECT_EQ(h->item(4, 4)->text(), QStringLiteral("8\n53%"));
     EXPECT_EQ(h->item(4, 3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("V answered as IV, 7 of 15"));
-    EXPECT_EQ(h->item(5, 5)->text(), QStringLiteral("-"));  // vi never played
+    // A cell nothing was answered as is blank and says so; so is a chord never played.
+    EXPECT_EQ(h->item(4, 0)->text(), QString());
+    EXPECT_EQ(h->item(4, 0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("V answered as I, none of 15"));
+    EXPECT_EQ(h->item(4, 12)->data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("V answered as no single chord, none of 15"));
+    EXPECT_EQ(h->item(5, 5)->text(), QString());
+    EXPECT_EQ(h->item(5, 5)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("vi never played"));
     EXPECT_EQ(w->largest->text(),
               QStringLiteral("Largest confusions:\nV answered as IV: 7 of 15 over all time\nIV answered as V: 1 of 5 over all time"));
     // Shades ordered by share; a row of fewer than five answers greyed.
     const auto shade = [&](int r, int c) { return h->item(r, c)->data(Qt::BackgroundRole).value<QColor>(); };
     EXPECT_GT(luminance(shade(4, 4)), luminance(shade(4, 3)));
-    EXPECT_GT(luminance(shade(4, 3)), luminance(shade(4, 0)));
+    EXPECT_EQ(shade(4, 0), h->empty());
     EXPECT_NE(shade(3, 0), ConfusionHeatmap::greyed());
     w->confusionPeriod->setCurrentIndex(2);  // the last 7 days
     EXPECT_EQ(h->item(4, 3)->text(), QStringLiteral("4\n33%"));
@@ -387,4 +393,60 @@ TEST_F(ProgressWindowTest, ACancelledExportLeavesTheEarlierFile)
     EXPECT_EQ(dialogs.lastMessage().text,
               QStringLiteral("The export was cancelled; %1 was left as it was.").arg(csv));
     EXPECT_EQ(w->findChild<QProgressDialog*>(QStringLiteral("CsvExportProgress")), nullptr);
+}
+
+// Every page, with the reasons of a weak-spot set shown, fits a 1024 x 768
+// screen with a title bar and a panel: the buttons stay on it.
+TEST_F(ProgressWindowTest, TheWindowFitsA1024By768Screen)
+{
+    writeFiles(20, 3, 20);
+    for (int i = 0; i < 6; ++i)
+        store(ProgressFixture::check(clock, QStringLiteral("I V I V I V IV I"), QStringLiteral("I IV I IV I V IV I"),
+                                     QStringLiteral("Questions02"), i));
+    start();
+    ProgressWindow* w = openProgress();
+    window->progress().seed = [] { return 42u; };
+    w->practise->click();
+    processEvents();
+    ASSERT_TRUE(w->reasons->isVisible());
+    for (int page = 0; page < w->tabs->count(); ++page) {
+        SCOPED_TRACE(page);
+        w->tabs->setCurrentIndex(page);
+        processEvents();
+        const QSize least = w->minimumSizeHint();
+        EXPECT_LE(least.width(), 1024 - 16);
+        EXPECT_LE(least.height(), 768 - 60);
+        EXPECT_LE(w->height(), 768 - 60);
+        for (QPushButton* b : {w->practise, w->exportButton, w->continueButton}) {
+            if (b->isVisible()) {
+                EXPECT_LE(b->mapTo(w, QPoint(0, b->height())).y(), w->height());
+            }
+        }
+    }
+}
+
+// On the heatmap's scale a confusion of one answer in a hundred stands out
+// from none, and the small ones (under a tenth of the row) differ from each
+// other as much as the large ones.
+TEST_F(ProgressWindowTest, SmallConfusionsStandOutFromNoneAndFromEachOther)
+{
+    ConfusionTable t;
+    const int v = 4;
+    t.counts[v][4] = 83;  // V right
+    t.counts[v][3] = 9;   // as IV
+    t.counts[v][5] = 5;   // as vi
+    t.counts[v][1] = 2;   // as ii
+    t.counts[v][0] = 1;   // as I
+    t.right[v] = 83;
+    ConfusionHeatmap h;
+    h.setTable(t);
+    const auto shade = [&](int c) { return h.item(v, c)->data(Qt::BackgroundRole).value<QColor>(); };
+    EXPECT_EQ(shade(2), h.empty());
+    EXPECT_EQ(h.item(v, 2)->text(), QString());
+    EXPECT_GT(std::abs(luminance(shade(0)) - luminance(h.empty())), 0.5);
+    const int smallest[] = {0, 1, 5, 3};  // 1, 2, 5 and 9 of 100
+    for (int i = 1; i < 4; ++i)
+        EXPECT_GT(luminance(shade(smallest[i])) - luminance(shade(smallest[i - 1])), 0.04) << i;
+    EXPECT_EQ(h.item(v, 0)->text(), QStringLiteral("1\n1%"));
+    EXPECT_EQ(h.item(v, 0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("V answered as I, 1 of 100"));
 }
