@@ -144,7 +144,7 @@ std::vector<ProgressQueries::WeekPoint> ProgressQueries::overTime(int level) con
 {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    QString sql = QStringLiteral("SELECT week, SUM(right_chords), SUM(scored_chords) FROM week_summary");
+    QString sql = QStringLiteral("SELECT week, SUM(right_chords), SUM(scored_chords), MAX(level) FROM week_summary");
     if (level > 0)
         sql += QStringLiteral(" WHERE level = ?");
     sql += QStringLiteral(" GROUP BY week ORDER BY week");
@@ -158,7 +158,7 @@ std::vector<ProgressQueries::WeekPoint> ProgressQueries::overTime(int level) con
     }
     while (q.next())
         points.push_back({dayDate(ProgressSchema::mondayOf(q.value(0).toLongLong())), q.value(1).toInt(),
-                          q.value(2).toInt()});
+                          q.value(2).toInt(), q.value(3).toInt()});
     return points;
 }
 

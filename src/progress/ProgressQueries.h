@@ -38,8 +38,10 @@ public:
         QDate monday;
         int right = 0;
         int scored = 0;
+        int level = 0;  // the highest level practised that week
     };
-    // Accuracy per week, oldest first, for one level (0: every level).
+    // Accuracy per week, oldest first, for one level (0: every level, one
+    // point a week).
     std::vector<WeekPoint> overTime(int level) const;
     // The levels that have checks.
     QList<int> levels() const;

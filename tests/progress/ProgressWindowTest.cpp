@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <ctime>
 #include <future>
 
 namespace {
@@ -243,7 +244,7 @@ TEST_F(ProgressWindowTest, TheViewsCountByDayAndWeek)
     EXPECT_EQ(points[1].right, 17);
     EXPECT_EQ(points[1].scored, 21);
     EXPECT_EQ(w->plot->accessibleDescription(),
-              QStringLiteral("Week of 23 Feb 2026: 71% of 14 chords; Week of 2 Mar 2026: 81% of 21 chords"));
+              QStringLiteral("Week of 23 Feb 2026: 71% of 14 chords, highest level I, V; Week of 2 Mar 2026: 81% of 21 chords"));
 }
 
 TEST_F(ProgressWindowTest, ThisSessionCountsTheChecksOfThisRun)
@@ -450,3 +451,146 @@ TEST_F(ProgressWindowTest, SmallConfusionsStandOutFromNoneAndFromEachOther)
     EXPECT_EQ(h.item(v, 0)->text(), QStringLiteral("1\n1%"));
     EXPECT_EQ(h.item(v, 0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("V answered as I, 1 of 100"));
 }
+
+// Two students take a quiz one after the other in one run: each has a
+// session of its own under their own name, in the record and in the export.
+TEST_F(ProgressWindowTest, TwoQuizzesInOneRunAreASessionEachUnderEachName)
+{
+    writeFiles(3, 1, 3);
+    start();
+    for (const char* name : {"Ann Lee", "Bo Chen"}) {
+        dialogs.type(QString::fromLatin1(name)).type(QStringLiteral("1")).press(Dialogs::Yes).press(Dialogs::Ok);
+        window->PrepareQuiz->trigger();
+        processEvents();
+        play();
+        answerCurrent(1);
+        dialogs.press(Dialogs::No);  // no review of the score file
+        check();
+        processEvents();
+        ASSERT_FALSE(window->PlayQuestions->isChecked()) << "the quiz of one question is over";
+        next();
+    }
+    window->progress().flush();
+    {
+        Record db(recordPath());
+        EXPECT_EQ(db.value(QStringLiteral("SELECT GROUP_CONCAT(kind || ':' || student, ' / ') FROM"
+                                          " (SELECT kind, student FROM sessions ORDER BY id)"))
+                      .toString(),
+                  QStringLiteral("quiz:Ann Lee / quiz:Bo Chen"));
+        EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(DISTINCT session_id) FROM checks")).toInt(), 2);
+    }
+    ProgressWindow* w = openProgress();
+    const QString csv = folder(QStringLiteral("answers.csv"));
+    window->progress().askExportPath = [&] { return std::optional<QString>(csv); };
+    dialogs.press(Dialogs::Ok);
+    w->exportButton->click();
+    window->progress().finishExport();
+    processEvents();
+    const QJsonArray rows = readCsv(csv);
+    ASSERT_EQ(rows.size(), 17);
+    for (int r = 1; r < 17; ++r) {
+        const QJsonArray row = rows[r].toArray();
+        EXPECT_EQ(row[2].toString(), r <= 8 ? QStringLiteral("Ann Lee") : QStringLiteral("Bo Chen")) << r;
+        EXPECT_EQ(row[18].toString(), r <= 8 ? QStringLiteral("1") : QStringLiteral("2")) << r;
+    }
+}
+
+// File A, then B, then A again in one session: A is the file practised
+// last, and Continue opens it.
+TEST_F(ProgressWindowTest, AFileTakenUpAgainIsTheLastPractised)
+{
+    writeFiles(3, 2, 3);
+    start();
+    answerAndCheck();  // Questions01
+    const auto open = [&](const char* base) {
+        dialogs.choose(folder(QStringLiteral("ChordQuests/%1.zav").arg(QLatin1String(base))));
+        window->Open1->trigger();
+        processEvents();
+        ASSERT_EQ(box(window->FileName), QLatin1String(base));
+    };
+    open("Questions02");
+    answerAndCheck();
+    open("Questions01");
+    answerAndCheck(2);
+    open("Questions02");  // opened, not practised
+    ProgressWindow* w = openProgress();
+    ASSERT_EQ(w->files->rowCount(), 2);
+    EXPECT_EQ(text(w->files, 0, 0), QStringLiteral("Questions01"));
+    EXPECT_EQ(text(w->files, 0, 2), QStringLiteral("86%"));  // 12 of 14 in this session
+    EXPECT_EQ(text(w->files, 0, 5), QStringLiteral("2"));
+    EXPECT_EQ(text(w->files, 1, 0), QStringLiteral("Questions02"));
+    w->continueButton->click();
+    processEvents();
+    EXPECT_EQ(box(window->FileName), QStringLiteral("Questions01"));
+}
+
+namespace {
+
+// The machine's time zone for the span of a test.
+class ZoneForTest {
+public:
+    explicit ZoneForTest(const char* zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        ::tzset();
+    }
+    ~ZoneForTest()
+    {
+        if (had_)
+            qputenv("TZ", old_);
+        else
+            qunsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    bool had_;
+    QByteArray old_;
+};
+
+}
+
+// A check just after local midnight, and one just before, east and west of
+// UTC: each counts for its local day in Today, the day shown and the week.
+// The clock stands where UTC has another date than the zone.
+struct ZoneCase {
+    const char* name;
+    const char* zone;
+    QTime clock;
+};
+class ProgressTimeZoneTest : public ProgressWindowTest, public ::testing::WithParamInterface<ZoneCase> {};
+
+TEST_P(ProgressTimeZoneTest, AChecksLocalDayCountsInTodayTheDayAndTheWeek)
+{
+    const ZoneForTest zone(GetParam().zone);
+    ASSERT_NE(QDateTime(QDate(2026, 3, 2), QTime(0, 2)).offsetFromUtc(), 0) << "the zone took effect";
+    writeFiles(3, 2, 3);
+    const QString played = QStringLiteral("I V I V I V IV I");
+    // Sunday 1 March, 23:58, V answered wrong: the week of 23 February.
+    store(ProgressFixture::check(QDateTime(QDate(2026, 3, 1), QTime(23, 58)), played,
+                                 QStringLiteral("I IV I IV I IV IV I"), QStringLiteral("Questions02")));
+    // Monday 2 March, 00:02, all right: today, a new week.
+    store(ProgressFixture::check(QDateTime(QDate(2026, 3, 2), QTime(0, 2)), played, played));
+    clock = QDateTime(QDate(2026, 3, 2), GetParam().clock);
+    ASSERT_NE(clock.toUTC().date(), clock.date());
+    start();
+    ProgressWindow* w = openProgress();
+    EXPECT_EQ(text(w->chords, 4, 2), QStringLiteral("100% of 3"));  // today
+    EXPECT_EQ(text(w->chords, 4, 3), QStringLiteral("50% of 6"));   // the last 7 days
+    ASSERT_EQ(w->files->rowCount(), 2);
+    EXPECT_EQ(text(w->files, 0, 4), QLocale().toString(QDate(2026, 3, 2), QLocale::ShortFormat));
+    EXPECT_EQ(text(w->files, 1, 4), QLocale().toString(QDate(2026, 3, 1), QLocale::ShortFormat));
+    const auto& points = w->plot->points();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].monday, QDate(2026, 2, 23));
+    EXPECT_EQ(points[0].right, 4);
+    EXPECT_EQ(points[1].monday, QDate(2026, 3, 2));
+    EXPECT_EQ(points[1].right, 7);
+}
+
+// Tokyo (UTC+9) and Los Angeles in winter (UTC-8), as POSIX zones so that
+// no zone database is needed.
+INSTANTIATE_TEST_SUITE_P(EastAndWest, ProgressTimeZoneTest,
+                         ::testing::Values(ZoneCase{"Tokyo", "JST-9", QTime(8, 30)},
+                                           ZoneCase{"LosAngeles", "PST8", QTime(17, 30)}),
+                         [](const auto& info) { return std::string(info.param.name); });
