@@ -83,7 +83,7 @@ AccuracyPlot::Layout AccuracyPlot::layout(const std::vector<ProgressQueries::Wee
     // Above the axes: a band for the level names, then room for a count
     // over a point at the top; below: the dates, then the caption.
     const int top = 2 * line + 10;
-    const int bottom = line + 8 + captionBox.height() + 4;
+    const int bottom = line + line / 2 + 8 + captionBox.height() + 4;
     const int left = fm.horizontalAdvance(QStringLiteral("100%")) + 12;
     out.area = QRect(left, top, width - left - 16, size.height() - top - bottom);
     if (points.empty())
@@ -118,12 +118,14 @@ AccuracyPlot::Layout AccuracyPlot::layout(const std::vector<ProgressQueries::Wee
         const QPointF at = out.at[size_t(i)];
         if (i % countEvery == 0 || i == n - 1) {
             const QString count = QString::number(w.scored);
-            out.texts.push_back({centred(at.x(), at.y() - line - 6, fm.horizontalAdvance(count) + 2, line, 0, width),
+            // Right of the percentages at the axis.
+            out.texts.push_back({centred(at.x(), at.y() - line - 6, fm.horizontalAdvance(count) + 2, line, a.left() - 5, width),
                                  count, int(Qt::AlignCenter)});
         }
         if (i % dateEvery == 0 || i == n - 1) {
             const QString date = w.monday.toString(QStringLiteral("d MMM"));
-            const QRectF box = centred(at.x(), a.bottom() + 4, fm.horizontalAdvance(date) + 2, line, 0, width);
+            // Below the lowest percentage's label, which sits on the axis.
+            const QRectF box = centred(at.x(), a.bottom() + line / 2 + 4, fm.horizontalAdvance(date) + 2, line, 0, width);
             if (box.left() > lastDateRight + 4) {
                 out.texts.push_back({box, date, int(Qt::AlignCenter)});
                 lastDateRight = box.right();

@@ -2,6 +2,7 @@
 #include "app/WindowFixture.h"
 #include "controls/impgrid.h"
 #include "progress/AccuracyPlot.h"
+#include "progress/ProgressQueries.h"
 #include "progress/ConfusionHeatmap.h"
 #include "progress/CsvExport.h"
 #include "progress/ProgressLink.h"
@@ -594,3 +595,46 @@ INSTANTIATE_TEST_SUITE_P(EastAndWest, ProgressTimeZoneTest,
                          ::testing::Values(ZoneCase{"Tokyo", "JST-9", QTime(8, 30)},
                                            ZoneCase{"LosAngeles", "PST8", QTime(17, 30)}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Over time: the y-axis spans the accuracies shown, each level change is
+// marked, and at any size from the least up no text is cut off.
+TEST(AccuracyPlotLayout, FitsItsDataAndCutsNoText)
+{
+    std::vector<ProgressQueries::WeekPoint> weeks;
+    const int levels[] = {5, 6, 8, 19};
+    for (int i = 0; i < 26; ++i) {
+        const int scored = 200 + 1000 * (i % 2);
+        const int right = scored * (70 + (i * 37) % 16) / 100;  // 70% to 85%
+        weeks.push_back({QDate(2025, 9, 1).addDays(7 * i), right, scored, levels[i * 4 / 26]});
+    }
+    AccuracyPlot plot;
+    const QFontMetrics fm(plot.font());
+    for (const QSize size : {plot.minimumSize(), QSize(700, 420), QSize(1000, 640)}) {
+        SCOPED_TRACE(size.width());
+        const AccuracyPlot::Layout l = AccuracyPlot::layout(weeks, size, fm);
+        EXPECT_GE(l.low, 60);
+        EXPECT_LE(l.low, 70);
+        EXPECT_GE(l.high, 85);
+        EXPECT_LE(l.high, 90);
+        EXPECT_EQ(l.changes.size(), 3u);
+        const QRectF inside(QPointF(0, 0), QSizeF(size));
+        for (const auto& t : l.texts) {
+            EXPECT_TRUE(inside.contains(t.rect)) << t.text.toStdString();
+            if (!(t.flags & Qt::TextWordWrap)) {
+                EXPECT_LE(fm.horizontalAdvance(t.text), t.rect.width() + 0.5) << t.text.toStdString();
+            } else {
+                EXPECT_LE(fm.boundingRect(t.rect.toRect(), t.flags, t.text).height(), t.rect.height() + 0.5);
+            }
+        }
+        // The texts side by side never overlap.
+        for (size_t i = 0; i < l.texts.size(); ++i)
+            for (size_t j = i + 1; j < l.texts.size(); ++j)
+                EXPECT_FALSE(l.texts[i].rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(l.texts[j].rect))
+                    << l.texts[i].text.toStdString() << " / " << l.texts[j].text.toStdString();
+    }
+    const AccuracyPlot::Layout wide = AccuracyPlot::layout(weeks, QSize(1000, 640), fm);
+    QStringList named;
+    for (const auto& t : wide.texts)
+        named << t.text;
+    EXPECT_TRUE(named.contains(QStringLiteral("I, ii, iii, IV, V, vi, vii°")));
+}
