@@ -638,3 +638,16 @@ TEST(AccuracyPlotLayout, FitsItsDataAndCutsNoText)
         named << t.text;
     EXPECT_TRUE(named.contains(QStringLiteral("I, ii, iii, IV, V, vi, vii°")));
 }
+
+// Over time shows the latest 26 weeks of a longer record.
+TEST(AccuracyPlotLayout, ShowsTheNewestWeeks)
+{
+    std::vector<ProgressQueries::WeekPoint> weeks;
+    for (int i = 0; i < 30; ++i)
+        weeks.push_back({QDate(2025, 9, 1).addDays(7 * i), 5, 7, 1});
+    AccuracyPlot plot;
+    plot.setPoints(weeks);
+    ASSERT_EQ(plot.points().size(), 26u);
+    EXPECT_EQ(plot.points().front().monday, weeks[4].monday);
+    EXPECT_EQ(plot.points().back().monday, weeks[29].monday);
+}
