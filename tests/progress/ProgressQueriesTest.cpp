@@ -1,4 +1,5 @@
 #include "ProgressFixture.h"
+#include "progress/LevelName.h"
 #include "progress/ProgressQueries.h"
 #include "progress/SqlSteps.h"
 #include "support/TestFiles.h"
@@ -159,4 +160,19 @@ TEST(ProgressQueries, AllLevelsGiveOnePointAWeek)
     EXPECT_EQ(one[0].scored, 2 * 7);
     EXPECT_EQ(one[0].level, 3);
     EXPECT_EQ(q.levels(), QList<int>({1, 3, 5}));
+}
+
+TEST(LevelName, NamesALevelAsTheLevelsMenuDoes)
+{
+    EXPECT_EQ(LevelName::of(1), QStringLiteral("I, V"));
+    EXPECT_EQ(LevelName::of(10), QStringLiteral("I, IV, V, vi"));
+    EXPECT_EQ(LevelName::of(19), QString::fromUtf8("I, ii, iii, IV, V, vi, vii°"));
+    EXPECT_EQ(LevelName::of(30), QStringLiteral("Mixed Diatonic Chords > Questions45"));
+    EXPECT_EQ(LevelName::of(22), QStringLiteral("Major + Borrowed i"));
+    EXPECT_EQ(LevelName::of(0), QString());
+    EXPECT_EQ(LevelName::of(20), QString());  // a submenu, never a level
+    EXPECT_EQ(LevelName::ofFile(QStringLiteral("Questions44")), QString::fromUtf8("I, ii, iii, IV, V, vi, vii°"));
+    EXPECT_EQ(LevelName::ofFile(QStringLiteral("Questions58")), QStringLiteral("Major + Borrowed iv"));
+    EXPECT_EQ(LevelName::ofFile(QStringLiteral("WeakSpots")), QString());
+    EXPECT_EQ(LevelName::ofFile(QStringLiteral("Questions99")), QString());
 }

@@ -202,6 +202,11 @@ TEST_F(ProgressWindowTest, TheViewsCountByDayAndWeek)
     EXPECT_EQ(text(w->files, 0, 5), QStringLiteral("4"));
     EXPECT_EQ(text(w->files, 1, 0), QStringLiteral("Questions02"));
     EXPECT_EQ(text(w->files, 1, 2), QStringLiteral("57%"));
+    // Levels by their chords, as the Levels menu names them.
+    EXPECT_EQ(text(w->files, 0, 1), QStringLiteral("I, V"));
+    ASSERT_EQ(w->plotLevel->count(), 2);
+    EXPECT_EQ(w->plotLevel->itemText(0), QStringLiteral("All levels"));
+    EXPECT_EQ(w->plotLevel->itemText(1), QStringLiteral("I, V"));
 
     // Chord by chord: V (row 4) this session, today, 7 days, all time.
     EXPECT_EQ(text(w->chords, 4, 0), QStringLiteral("V"));
