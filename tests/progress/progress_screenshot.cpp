@@ -43,6 +43,8 @@ int main(int argc, char** argv)
                         answered[p] = QStringLiteral("vi");
                     else if (miss < chance / 2)
                         answered[p] = QStringLiteral("ii");
+                    else if (miss >= 98)  // the rare slip, a few in a row of hundreds
+                        answered[p] = played[p] == u"V" ? QStringLiteral("vi") : QStringLiteral("V");
                 }
                 CheckRecord c = ProgressFixture::check(now.addDays(-day).addSecs(-60 * q), played.join(u' '),
                                                        answered.join(u' '),
