@@ -129,32 +129,21 @@ bool makeRecord(const QString& path)
     return !SqlSteps::commit(db).isValid();
 }
 
-// The process's peak resident memory (VmHWM) in kB, and a way to start it
-// again from the present use; -1 where /proc cannot say.
-long peakKb()
+// A figure of /proc/self/status in kB ("VmHWM", the peak resident memory,
+// or "VmRSS", the present); -1 where /proc cannot say.
+long statusKb(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
     }
     return -1;
 }
 
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
+// Starts the peak again from the present use.
 bool resetPeak()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -165,7 +154,7 @@ bool resetPeak()
 // turns its event loop every 2 ms and notes the longest wait.
 bool benchExport(const QString& record, const QString& target)
 {
-    const long before = residentKb();
+    const long before = statusKb("VmRSS");
     const bool peakKnown = resetPeak();
     QObject context;
     QEventLoop loop;
@@ -205,9 +194,9 @@ bool benchExport(const QString& record, const QString& target)
     std::printf("%-40s %9.2f ms  goal   50.0 ms  ratio %.2f\n", "the window's longest wait meanwhile",
                 longest / 1e6, longest / 1e6 / 50.0);
     if (peakKnown) {
-        const double extra = (peakKb() - before) / 1024.0;
+        const double extra = (statusKb("VmHWM") - before) / 1024.0;
         std::printf("%-40s %9.1f MB  goal   32.0 MB  ratio %.2f  (peak %.1f MB over %.1f MB before)\n",
-                    "the export's peak memory", extra, extra / 32.0, peakKb() / 1024.0, before / 1024.0);
+                    "the export's peak memory", extra, extra / 32.0, statusKb("VmHWM") / 1024.0, before / 1024.0);
     } else {
         std::printf("%-40s unknown (no /proc/self/clear_refs)\n", "the export's peak memory");
     }

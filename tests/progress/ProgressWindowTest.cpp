@@ -82,6 +82,18 @@ protected:
         check();
         window->progress().flush();
     }
+    // Export CSV to answers.csv in the test's folder, through the window's
+    // button, its confirmation answered; returns the file's path.
+    QString exportAnswers(ProgressWindow* w)
+    {
+        const QString csv = folder(QStringLiteral("answers.csv"));
+        window->progress().askExportPath = [csv] { return std::optional<QString>(csv); };
+        dialogs.press(Dialogs::Ok);
+        w->exportButton->click();
+        window->progress().finishExport();
+        processEvents();
+        return csv;
+    }
     // Each check stored by a store of its own, so each is a session of its own.
     void store(const CheckRecord& check)
     {
@@ -330,13 +342,7 @@ TEST_F(ProgressWindowTest, TheExportReadsBackAsTheRows)
     store(formula);
     store(ProgressFixture::check(clock, QStringLiteral("I V I V I V IV I"), QStringLiteral("I V I V I V IV I")));
     start();
-    ProgressWindow* w = openProgress();
-    const QString csv = folder(QStringLiteral("answers.csv"));
-    window->progress().askExportPath = [&] { return std::optional<QString>(csv); };
-    dialogs.press(Dialogs::Ok);
-    w->exportButton->click();
-    window->progress().finishExport();
-    processEvents();
+    const QString csv = exportAnswers(openProgress());
     ASSERT_TRUE(QFile::exists(csv));
     EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("24 chord answers were exported to %1.").arg(csv));
 
@@ -485,14 +491,7 @@ TEST_F(ProgressWindowTest, TwoQuizzesInOneRunAreASessionEachUnderEachName)
                   QStringLiteral("quiz:Ann Lee / quiz:Bo Chen"));
         EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(DISTINCT session_id) FROM checks")).toInt(), 2);
     }
-    ProgressWindow* w = openProgress();
-    const QString csv = folder(QStringLiteral("answers.csv"));
-    window->progress().askExportPath = [&] { return std::optional<QString>(csv); };
-    dialogs.press(Dialogs::Ok);
-    w->exportButton->click();
-    window->progress().finishExport();
-    processEvents();
-    const QJsonArray rows = readCsv(csv);
+    const QJsonArray rows = readCsv(exportAnswers(openProgress()));
     ASSERT_EQ(rows.size(), 17);
     for (int r = 1; r < 17; ++r) {
         const QJsonArray row = rows[r].toArray();
