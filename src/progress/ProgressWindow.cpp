@@ -1,9 +1,9 @@
 #include "ProgressWindow.h"
 
 #include "AccuracyPlot.h"
-#include "LevelName.h"
 #include "ConfusionHeatmap.h"
 #include "ConfusionLegend.h"
+#include "LevelName.h"
 #include "ProgressLink.h"
 #include "ProgressStore.h"
 #include "RomanChord.h"
@@ -11,10 +11,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
