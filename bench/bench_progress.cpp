@@ -2,9 +2,14 @@
 // checks: about twenty years of daily practice). Prints the median time to
 // record one check (eight rows, synced to disk), to open "My Progress"
 // with every view filled, and to pick a weak-spot set, and the size of the
-// file per chord answer. Goals: 2 ms, 150 ms, 50 ms, 60 bytes.
+// file per chord answer. Goals: 2 ms, 150 ms, 50 ms, 60 bytes. Then Export
+// CSV of every answer on its thread: the time, the longest the window's
+// event loop waits meanwhile, and the memory it takes at its peak. Goals:
+// 50 ms and 32 MB (before, the export held the whole file in memory:
+// 204 MB, and froze the window 3.7 s).
 
 #include "progress/CheckRecord.h"
+#include "progress/CsvExportJob.h"
 #include "progress/ProgressLink.h"
 #include "progress/ProgressRecorder.h"
 #include "progress/ProgressSchema.h"
@@ -14,6 +19,8 @@
 #include "progress/SqlSteps.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -120,6 +127,80 @@ bool makeRecord(const QString& path)
             return false;
     }
     return !SqlSteps::commit(db).isValid();
+}
+
+// A figure of /proc/self/status in kB ("VmHWM", the peak resident memory,
+// or "VmRSS", the present); -1 where /proc cannot say.
+long statusKb(const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Starts the peak again from the present use.
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// Export CSV as the window runs it: on the job's thread, while this thread
+// turns its event loop every 2 ms and notes the longest wait.
+bool benchExport(const QString& record, const QString& target)
+{
+    const long before = statusKb("VmRSS");
+    const bool peakKnown = resetPeak();
+    QObject context;
+    QEventLoop loop;
+    CsvExport::Outcome outcome;
+    QString error;
+    QElapsedTimer total, gap;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(2);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, gap.nsecsElapsed());
+        gap.restart();
+    });
+    CsvExportJob::Options o;
+    o.recordPath = record;
+    o.csv.target = target;
+    o.csv.owner = CsvExport::accountOwner();
+    o.context = &context;
+    o.finished = [&](const CsvExport::Outcome& out, const QString& why) {
+        outcome = out;
+        error = why;
+        loop.quit();
+    };
+    total.start();
+    gap.start();
+    tick.start();
+    CsvExportJob job(o);
+    loop.exec();
+    const double seconds = total.nsecsElapsed() / 1e9;
+    if (!error.isEmpty() || !outcome.written) {
+        std::fprintf(stderr, "bench_progress: export failed: %s\n", qPrintable(error));
+        return false;
+    }
+    const qint64 bytes = QFileInfo(target).size();
+    std::printf("%-40s %9.2f s  (%lld answers, %.1f MB, %.0f answers/s)\n", "Export CSV, every answer", seconds,
+                outcome.answers, bytes / 1e6, outcome.answers / seconds);
+    std::printf("%-40s %9.2f ms  goal   50.0 ms  ratio %.2f\n", "the window's longest wait meanwhile",
+                longest / 1e6, longest / 1e6 / 50.0);
+    if (peakKnown) {
+        const double extra = (statusKb("VmHWM") - before) / 1024.0;
+        std::printf("%-40s %9.1f MB  goal   32.0 MB  ratio %.2f  (peak %.1f MB over %.1f MB before)\n",
+                    "the export's peak memory", extra, extra / 32.0, statusKb("VmHWM") / 1024.0, before / 1024.0);
+    } else {
+        std::printf("%-40s unknown (no /proc/self/clear_refs)\n", "the export's peak memory");
+    }
+    return true;
 }
 
 CheckRecord oneCheck()
@@ -233,5 +314,5 @@ int main(int argc, char** argv)
     }
     report("open My Progress, every view filled", open, 150.0);
     report("pick a weak-spot set", pick, 50.0);
-    return 0;
+    return benchExport(path, dir.filePath(QStringLiteral("answers.csv"))) ? 0 : 1;
 }

@@ -185,6 +185,15 @@ bool CheckedFile::syncFolder(const QString& folder)
 
 void CheckedFile::replace(const QString& path, const QByteArray& bytes, Durability durability)
 {
+    replaceStreamed(path, [&](const PieceWriter& write) {
+        write(bytes);
+        return true;
+    }, durability);
+}
+
+bool CheckedFile::replaceStreamed(const QString& path, const std::function<bool(const PieceWriter& write)>& produce,
+                                  Durability durability)
+{
     const bool counted = planned.path.isEmpty() || planned.path == path;
     const OpenFolder folder(OpenFolder::folderOf(path), std::nothrow);
     if (!folder.isOpen())
@@ -204,13 +213,16 @@ void CheckedFile::replace(const QString& path, const QByteArray& bytes, Durabili
     file.create(name);
     if (replacing)
         file.setMode(old.st_mode);
-    file.write(bytes);
+    // The new file is removed by its destructor when this gives up or throws.
+    if (!produce([&file](const QByteArray& piece) { file.write(piece); }))
+        return false;
     if (durability == Durability::Synced)
         file.sync();
     file.close();
     file.renameTo(name);
     if (durability == Durability::Synced && (beginStep(counted) == Outcome::Fail || !folder.sync()))
         raiseError(path, errno);
+    return true;
 }
 
 qsizetype CheckedFile::temporaryNameOverhead() { return qsizetype(std::strlen("..")) + kRandomChars; }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // Every file the program and its tools write goes through here, so that a
 // full disk, a failing device or a crash at any point leaves the previous
@@ -26,6 +27,15 @@ enum class Durability {
 // and renamed within that folder. Links on the way to the folder are
 // followed.
 void replace(const QString& path, const QByteArray& bytes, Durability durability = Durability::Synced);
+
+// As replace, for contents too large to hold at once: `produce` hands the
+// bytes over a piece at a time through `write`, and returns false to give
+// up. Giving up, an exception from `produce` or a failed step leaves the
+// target as it was and no new file behind. Returns false when produce gave
+// up; a failure raises as replace does.
+using PieceWriter = std::function<void(const QByteArray& piece)>;
+bool replaceStreamed(const QString& path, const std::function<bool(const PieceWriter& write)>& produce,
+                     Durability durability = Durability::Synced);
 
 // Makes renames in the folder last; false (errno set) when it cannot be
 // opened or synced. A file system that cannot sync a folder counts as synced.

@@ -1,9 +1,12 @@
 #include "ConfusionHeatmap.h"
 
+#include "ConfusionLegend.h"
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -57,19 +60,25 @@ ConfusionHeatmap::ConfusionHeatmap(QWidget* parent) : QTableWidget(ConfusionTabl
     for (int c = 0; c <= ConfusionTable::kOther; ++c)
         names << ConfusionTable::columnName(c);
     setHorizontalHeaderLabels(names);
+    horizontalHeaderItem(ConfusionTable::kOther)->setToolTip(ConfusionLegend::otherExplained());
     names.removeLast();
     setVerticalHeaderLabels(names);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setMinimumSectionSize(40);
-    setMinimumSize(560, 420);
+    // Two lines of text a cell; small enough that the window fits a
+    // 1024 x 768 screen.
+    const int line = fontMetrics().height();
+    verticalHeader()->setMinimumSectionSize(2 * line);
+    setMinimumSize(13 * 40 + 40, ConfusionTable::kChords * 2 * line + line + 8);
     setTable(ConfusionTable{});
 }
 
+double ConfusionHeatmap::scaleAt(double share) { return std::sqrt(std::clamp(share, 0.0, 1.0)); }
+
 QColor ConfusionHeatmap::shade(double share)
 {
-    share = std::clamp(share, 0.0, 1.0);
-    const double at = share * double(kViridis.size() - 1);
+    const double at = scaleAt(share) * double(kViridis.size() - 1);
     const int i = std::min(int(at), int(kViridis.size()) - 2);
     const double t = at - i;
     const QColor a(kViridis[size_t(i)]);
@@ -80,12 +89,18 @@ QColor ConfusionHeatmap::shade(double share)
 
 QColor ConfusionHeatmap::greyed() { return QColor(0xd8, 0xd8, 0xd8); }
 
+QColor ConfusionHeatmap::empty() const { return palette().color(QPalette::Base); }
+
 QString ConfusionHeatmap::spoken(int played, int answered, int count, int of)
 {
-    return QStringLiteral("%1 answered as %2, %3 of %4")
-        .arg(ConfusionTable::columnName(played), ConfusionTable::columnName(answered))
-        .arg(count)
-        .arg(of);
+    const QString chord = ConfusionTable::columnName(played);
+    if (of == 0)
+        return QStringLiteral("%1 never played").arg(chord);
+    const QString as = answered == ConfusionTable::kOther ? QStringLiteral("no single chord")
+                                                          : ConfusionTable::columnName(answered);
+    if (count == 0)
+        return QStringLiteral("%1 answered as %2, none of %3").arg(chord, as).arg(of);
+    return QStringLiteral("%1 answered as %2, %3 of %4").arg(chord, as).arg(count).arg(of);
 }
 
 void ConfusionHeatmap::setTable(const ConfusionTable& table)
@@ -96,9 +111,11 @@ void ConfusionHeatmap::setTable(const ConfusionTable& table)
         for (int a = 0; a <= ConfusionTable::kOther; ++a) {
             const int count = table.counts[size_t(p)][size_t(a)];
             const double share = total > 0 ? double(count) / total : 0.0;
-            auto* item = new QTableWidgetItem(
-                total > 0 ? QStringLiteral("%1\n%2%").arg(count).arg(qRound(100 * share)) : QStringLiteral("-"));
-            item->setData(Qt::BackgroundRole, few ? greyed() : shade(share));
+            // A share that rounds to 0% still shows it is there.
+            const QString percent = count > 0 && qRound(100 * share) == 0 ? QStringLiteral("<1%")
+                                                                           : QStringLiteral("%1%").arg(qRound(100 * share));
+            auto* item = new QTableWidgetItem(count > 0 ? QStringLiteral("%1\n%2").arg(count).arg(percent) : QString());
+            item->setData(Qt::BackgroundRole, few ? greyed() : count == 0 ? empty() : shade(share));
             item->setData(Qt::AccessibleTextRole, spoken(p, a, count, total) +
                                                       (few && total > 0 ? QStringLiteral(", too few answers to tell")
                                                                         : QString()));

@@ -1,25 +1,24 @@
 #include "ProgressLink.h"
 
+#include "CsvExportDialog.h"
 #include "ProgressQueries.h"
 #include "ProgressRecorder.h"
 #include "ProgressWindow.h"
 #include "WeakSpotPicker.h"
 #include "WeakSpotSet.h"
 #include "app/InstallLayout.h"
-#include "files/CheckedFile.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <exception>
 
 ProgressLink::ProgressLink(Options options) : options_(std::move(options)) {}
 
 ProgressLink::~ProgressLink()
 {
+    delete export_.data();
     delete window_.data();
 }
 
@@ -124,26 +123,17 @@ void ProgressLink::practiseWeakSpots()
 
 void ProgressLink::exportCsv()
 {
-    if (!window_)
+    if (!window_ || export_)
         return;
-    std::optional<QString> path;
-    if (askExportPath) {
-        path = askExportPath();
-    } else {
-        const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                  .filePath(QStringLiteral("vorelle-answers.csv"));
-        const QString chosen = QFileDialog::getSaveFileName(window_, QStringLiteral("Export Answers"), start,
-                                                            QStringLiteral("CSV files (*.csv)"));
-        if (!chosen.isEmpty())
-            path = chosen;
-    }
+    const std::optional<QString> path = askExportPath ? askExportPath() : CsvExportDialog::askPath(window_);
     if (!path)
         return;
-    try {
-        const QByteArray bytes = window_->csv();
-        CheckedFile::replace(*path, bytes);
-    } catch (const std::exception& e) {
-        if (options_.inform)
-            options_.inform(QString::fromLocal8Bit(e.what()));
-    }
+    flush();
+    export_ = new CsvExportDialog(window_, databasePath(), *path, options_.inform, exportStarted);
+}
+
+void ProgressLink::finishExport()
+{
+    if (export_)
+        export_->finish();
 }

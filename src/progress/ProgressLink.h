@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class CsvExportDialog;
 class ProgressRecorder;
 class ProgressWindow;
 class QWidget;
@@ -40,7 +41,10 @@ public:
     // The window's commands.
     void continueLast();
     void practiseWeakSpots();
+    // On a thread, with a progress bar over the window; one at a time.
     void exportCsv();
+    // Waits for a running export and delivers its end.
+    void finishExport();
 
     QString databasePath() const;
     QDateTime now() const;
@@ -51,8 +55,10 @@ public:
     // The notes shown this run (one at most).
     QStringList notes() const { return notes_; }
 
-    // Test seams: the export's file, and the picker's seed.
+    // Test seams: the export's file, the first step on its thread, and the
+    // picker's seed.
     std::function<std::optional<QString>()> askExportPath;
+    std::function<void()> exportStarted;
     std::function<std::uint32_t()> seed;
 
 private:
@@ -62,5 +68,6 @@ private:
     Options options_;
     std::unique_ptr<ProgressRecorder> recorder_;
     QPointer<ProgressWindow> window_;
+    QPointer<CsvExportDialog> export_;
     QStringList notes_;
 };

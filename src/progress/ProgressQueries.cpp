@@ -12,19 +12,6 @@ namespace {
 
 QDate dayDate(qint64 day) { return QDate(1970, 1, 1).addDays(day); }
 
-QByteArray csvField(const QString& text)
-{
-    QByteArray bytes = text.toUtf8();
-    // A spreadsheet runs a cell that starts like a formula; a name typed at
-    // the quiz prompt must stay text.
-    if (!bytes.isEmpty() && QByteArrayView("=+-@\t\r").contains(bytes.front()))
-        bytes.prepend('\'');
-    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n') && !bytes.contains('\r'))
-        return bytes;
-    bytes.replace("\"", "\"\"");
-    return '"' + bytes + '"';
-}
-
 }
 
 QString ProgressQueries::periodName(Period p)
@@ -157,7 +144,7 @@ std::vector<ProgressQueries::WeekPoint> ProgressQueries::overTime(int level) con
 {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    QString sql = QStringLiteral("SELECT week, SUM(right_chords), SUM(scored_chords) FROM week_summary");
+    QString sql = QStringLiteral("SELECT week, SUM(right_chords), SUM(scored_chords), MAX(level) FROM week_summary");
     if (level > 0)
         sql += QStringLiteral(" WHERE level = ?");
     sql += QStringLiteral(" GROUP BY week ORDER BY week");
@@ -171,7 +158,7 @@ std::vector<ProgressQueries::WeekPoint> ProgressQueries::overTime(int level) con
     }
     while (q.next())
         points.push_back({dayDate(ProgressSchema::mondayOf(q.value(0).toLongLong())), q.value(1).toInt(),
-                          q.value(2).toInt()});
+                          q.value(2).toInt(), q.value(3).toInt()});
     return points;
 }
 
@@ -221,38 +208,5 @@ std::vector<std::pair<QString, int>> ProgressQueries::lastQuestions(int n) const
     }
     while (q.next())
         out.emplace_back(q.value(0).toString(), q.value(1).toInt());
-    return out;
-}
-
-QByteArray ProgressQueries::csv() const
-{
-    static const char* const columns[] = {"checked_at", "session", "student", "question_file", "file_hash",
-                                          "question_row", "level", "key", "answer_mode", "hearings", "first_check",
-                                          "position", "played", "played_roman", "answered", "answered_roman",
-                                          "correct"};
-    QByteArray out;
-    for (const char* c : columns)
-        out += QByteArray(c) + ',';
-    out.chop(1);
-    out += "\r\n";
-    QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral(
-            "SELECT c.checked_at, s.kind, s.student, c.question_file, c.file_hash, c.question_row, c.level,"
-            " c.music_key, c.answer_mode, c.hearings, c.first_check, a.position, a.played, a.played_roman,"
-            " a.answered, a.answered_roman, a.correct FROM chord_answers a JOIN checks c ON c.id = a.check_id"
-            " JOIN sessions s ON s.id = c.session_id ORDER BY a.id"))) {
-        error_ = q.lastError().text();
-        return {};
-    }
-    const int n = int(std::size(columns));
-    while (q.next()) {
-        for (int i = 0; i < n; ++i) {
-            if (i > 0)
-                out += ',';
-            out += csvField(q.value(i).isNull() ? QString() : q.value(i).toString());
-        }
-        out += "\r\n";
-    }
     return out;
 }

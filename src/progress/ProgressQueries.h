@@ -38,8 +38,10 @@ public:
         QDate monday;
         int right = 0;
         int scored = 0;
+        int level = 0;  // the highest level practised that week
     };
-    // Accuracy per week, oldest first, for one level (0: every level).
+    // Accuracy per week, oldest first, for one level (0: every level, one
+    // point a week).
     std::vector<WeekPoint> overTime(int level) const;
     // The levels that have checks.
     QList<int> levels() const;
@@ -53,11 +55,6 @@ public:
     std::map<QString, std::vector<RecentAnswer>> recentAnswers(int perChord, int scan) const;
     // The questions last checked, newest first: file and row.
     std::vector<std::pair<QString, int>> lastQuestions(int n) const;
-
-    // Every chord answer as CSV (RFC 4180, a header row, CRLF, UTF-8). A
-    // field that a spreadsheet would take for a formula (=, +, -, @ first)
-    // gets a ' in front.
-    QByteArray csv() const;
 
     QString lastError() const { return error_; }
 

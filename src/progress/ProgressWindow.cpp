@@ -2,6 +2,8 @@
 
 #include "AccuracyPlot.h"
 #include "ConfusionHeatmap.h"
+#include "ConfusionLegend.h"
+#include "LevelName.h"
 #include "ProgressLink.h"
 #include "ProgressStore.h"
 #include "RomanChord.h"
@@ -10,10 +12,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -66,8 +71,17 @@ ProgressWindow::ProgressWindow(ProgressLink& link, QWidget* parent) : QDialog(pa
     reasons = new QLabel;
     reasons->setObjectName(QStringLiteral("WeakSpotReasons"));
     reasons->setWordWrap(true);
+    reasons->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     reasons->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    reasons->hide();
+    // Sixteen reasons scroll in a few lines rather than push the window
+    // off the screen.
+    reasonsArea = new QScrollArea;
+    reasonsArea->setObjectName(QStringLiteral("WeakSpotReasonsArea"));
+    reasonsArea->setWidget(reasons);
+    reasonsArea->setWidgetResizable(true);
+    reasonsArea->setFrameShape(QFrame::NoFrame);
+    reasonsArea->setMaximumHeight(4 * fontMetrics().lineSpacing() + 8);
+    reasonsArea->hide();
 
     practise = new QPushButton(QStringLiteral("&Practise Weak Spots"));
     practise->setObjectName(QStringLiteral("PractiseWeakSpots"));
@@ -86,10 +100,16 @@ ProgressWindow::ProgressWindow(ProgressLink& link, QWidget* parent) : QDialog(pa
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);
-    layout->addWidget(reasons);
+    layout->addWidget(reasonsArea);
     layout->addWidget(status);
     layout->addLayout(buttons);
-    resize(720, 600);
+    // Within the screen, less a title bar and a panel: on 1024 x 768 the
+    // buttons must stay on it.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    QSize size(760, 700);
+    if (screen)
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 60));
+    resize(size.expandedTo(minimumSizeHint()));
 }
 
 ProgressWindow::~ProgressWindow() = default;
@@ -140,6 +160,10 @@ QWidget* ProgressWindow::buildConfusions()
     label->setBuddy(confusionPeriod);
     connect(confusionPeriod, &QComboBox::currentIndexChanged, this, [this] { showConfusions(); });
     heatmap = new ConfusionHeatmap;
+    legend = new ConfusionLegend;
+    auto* other = new QLabel(ConfusionLegend::otherExplained() + u'.');
+    other->setObjectName(QStringLiteral("OtherExplained"));
+    other->setWordWrap(true);
     largest = new QLabel;
     largest->setObjectName(QStringLiteral("LargestConfusions"));
     largest->setWordWrap(true);
@@ -152,6 +176,8 @@ QWidget* ProgressWindow::buildConfusions()
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(row);
     layout->addWidget(heatmap, 1);
+    layout->addWidget(legend);
+    layout->addWidget(other);
     layout->addWidget(largest);
     return page;
 }
@@ -218,7 +244,7 @@ void ProgressWindow::refresh()
     plotLevel->clear();
     plotLevel->addItem(QStringLiteral("All levels"), 0);
     for (int level : q.levels())
-        plotLevel->addItem(QStringLiteral("Level %1").arg(level), level);
+        plotLevel->addItem(LevelName::of(level), level);
     plotLevel->setCurrentIndex(std::max(0, plotLevel->findData(chosen)));
     showPlot();
     if (!q.lastError().isEmpty())
@@ -232,7 +258,7 @@ void ProgressWindow::showFiles(const std::vector<ProgressQueries::FileProgress>&
     for (int r = 0; r < int(list.size()); ++r) {
         const auto& f = list[size_t(r)];
         files->setItem(r, 0, cell(f.file));
-        files->setItem(r, 1, cell(f.level > 0 ? QString::number(f.level) : QString()));
+        files->setItem(r, 1, cell(LevelName::ofFile(f.file)));
         files->setItem(r, 2, cell(percent(f.lastScore)));
         files->setItem(r, 3, cell(percent(f.bestScore)));
         files->setItem(r, 4, cell(locale.toString(f.lastDate, QLocale::ShortFormat)));
@@ -322,17 +348,5 @@ void ProgressWindow::showReasons(const std::vector<WeakSpotPicker::Pick>& picks)
                          .arg(WeakSpotPicker::kRecent)
                          .arg(WeakSpotPicker::kClearRun)
                      + lines.join(u'\n'));
-    reasons->show();
-}
-
-QByteArray ProgressWindow::csv()
-{
-    link_.flush();
-    if (!openRecord())
-        throw std::runtime_error(status->text().toStdString());
-    const ProgressQueries q(store_->database());
-    QByteArray bytes = q.csv();
-    if (!q.lastError().isEmpty())
-        throw std::runtime_error(QStringLiteral("The answers could not be read: %1").arg(q.lastError()).toStdString());
-    return bytes;
+    reasonsArea->show();
 }

@@ -10,11 +10,13 @@
 
 class AccuracyPlot;
 class ConfusionHeatmap;
+class ConfusionLegend;
 class ProgressLink;
 class ProgressStore;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTableWidget;
 
@@ -36,8 +38,6 @@ public:
     QString lastFile() const;
     std::vector<WeakSpotPicker::Pick> pickWeakSpots(const QString& courseFolder, std::uint32_t seed);
     void showReasons(const std::vector<WeakSpotPicker::Pick>& picks);
-    // Every answer as CSV; raises std::runtime_error when it cannot be read.
-    QByteArray csv();
 
     // The views, for the tests and the screen reader's walk.
     QTabWidget* tabs = nullptr;
@@ -46,6 +46,7 @@ public:
     QTableWidget* chords = nullptr;
     QComboBox* confusionPeriod = nullptr;
     ConfusionHeatmap* heatmap = nullptr;
+    ConfusionLegend* legend = nullptr;
     QLabel* largest = nullptr;
     QComboBox* plotLevel = nullptr;
     AccuracyPlot* plot = nullptr;
@@ -53,6 +54,7 @@ public:
     QPushButton* exportButton = nullptr;
     QLabel* status = nullptr;
     QLabel* reasons = nullptr;
+    QScrollArea* reasonsArea = nullptr;
 
     static constexpr std::array<ProgressQueries::Period, 4> kPeriods = {
         ProgressQueries::Period::Session, ProgressQueries::Period::Today, ProgressQueries::Period::Week,

@@ -311,7 +311,8 @@ TEST(ScreenReader, AnswersAQuestionOverTheAccessibilityBusAlone)
     })) << "no table named Confusions\n" << run.report();
     ASSERT_EQ(heatmap.rows(), 12);
     ASSERT_EQ(heatmap.columns(), 13);
-    const QRegularExpression spoken(QStringLiteral("^(\\S+) answered as (\\S+), (\\d+) of (\\d+)"));
+    // An empty cell says "none"; the last column, "no single chord".
+    const QRegularExpression spoken(QStringLiteral("^(\\S+) answered as (\\S+|no single chord), (\\d+|none) of (\\d+)"));
     for (const auto& [row, chord] : {std::pair{0, QStringLiteral("I")}, std::pair{4, QStringLiteral("V")}}) {
         const int played = int(solved.mid(1).count(chord));
         int sum = 0;
@@ -320,7 +321,7 @@ TEST(ScreenReader, AnswersAQuestionOverTheAccessibilityBusAlone)
             const QRegularExpressionMatch cell = spoken.match(heatmap.cell(row, c).name());
             ASSERT_TRUE(cell.hasMatch()) << heatmap.cell(row, c).name().toStdString();
             EXPECT_EQ(cell.captured(1), chord);
-            sum += cell.captured(3).toInt();
+            sum += cell.captured(3) == u"none" ? 0 : cell.captured(3).toInt();
             of = cell.captured(4).toInt();
         }
         std::cout << "heatmap: " << heatmap.cell(row, row).name().toStdString() << "\n";

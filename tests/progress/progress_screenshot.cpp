@@ -1,6 +1,9 @@
 // Draws the "My Progress" window over a made-up month of practice and saves
 // it as a PNG, for the README:
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb build/bin/progress_screenshot docs/screenshot-progress.png
+// Another page (0 to 3; the Confusions page, 2, by default) or the window
+// at the size it takes on a screen of its own:
+//   xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb build/bin/progress_screenshot out.png 3 screen
 #include "ProgressFixture.h"
 #include "progress/ProgressLink.h"
 #include "progress/ProgressWindow.h"
@@ -14,8 +17,11 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (app.arguments().size() != 2)
+    const QStringList args = app.arguments();
+    if (args.size() < 2 || args.size() > 4)
         return 2;
+    const int page = args.size() > 2 ? args.at(2).toInt() : 2;
+    const bool ownSize = args.size() > 3 && args.at(3) == u"screen";
     QTemporaryDir dir;
     const QDateTime now(QDate(2026, 3, 7), QTime(18, 0));
     {
@@ -37,6 +43,8 @@ int main(int argc, char** argv)
                         answered[p] = QStringLiteral("vi");
                     else if (miss < chance / 2)
                         answered[p] = QStringLiteral("ii");
+                    else if (miss >= 98)  // the rare slip, a few in a row of hundreds
+                        answered[p] = played[p] == u"V" ? QStringLiteral("vi") : QStringLiteral("V");
                 }
                 CheckRecord c = ProgressFixture::check(now.addDays(-day).addSecs(-60 * q), played.join(u' '),
                                                        answered.join(u' '),
@@ -54,10 +62,11 @@ int main(int argc, char** argv)
     ProgressLink link(o);
     link.showWindow();
     ProgressWindow* w = link.window();
-    w->resize(760, 640);
-    w->tabs->setCurrentIndex(2);
+    if (!ownSize)
+        w->resize(760, 660);
+    w->tabs->setCurrentIndex(page);
     QTimer::singleShot(500, [&] {
-        const bool ok = w->grab().save(app.arguments().at(1));
+        const bool ok = w->grab().save(args.at(1));
         app.exit(ok ? 0 : 1);
     });
     return app.exec();
