@@ -161,13 +161,17 @@ bool TQuibButton1::dialogKey(QKeyEvent* k)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if ((focusFlag_ || default_) && !held && canTakeFocus()) {
-            Click();
+            // A held key is one press: its repeats are the button's, and
+            // do nothing (Check Answer would check and hide on and on).
+            if (!k->isAutoRepeat())
+                Click();
             return true;
         }
         return false;
     case Qt::Key_Escape:
         if (cancel_ && !held && canTakeFocus()) {
-            Click();
+            if (!k->isAutoRepeat())
+                Click();
             return true;
         }
         return false;
