@@ -92,7 +92,7 @@ TEST_F(ListeningTest, TheMenuListenStandsAfterLevelsWithTheKeysBesideItsItems)
     ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[2], w.Levels->menuAction());
     EXPECT_EQ(menus[3], aids().Listen->menuAction());
-    EXPECT_EQ(menus[3]->text(), "Listen");
+    EXPECT_EQ(menus[3]->text(), "&Listen");
     QStringList items;
     QStringList keys;
     for (QAction* a : aids().Listen->actions()) {
