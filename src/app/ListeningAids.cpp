@@ -116,7 +116,10 @@ bool ListeningAids::eventFilter(QObject* watched, QEvent* e)
             const bool solutionRow = grid == w_.DisplayAns;
             QMetaObject::invokeMethod(
                 this,
-                [this, col, solutionRow] {
+                [this, grid, col, solutionRow] {
+                    // The presses moved the current cell, as a press does,
+                    // but the red frames stay: they mark the bars worth hearing.
+                    grid->restorePressedFrames();
                     w_.runCommand([=, this] { solutionRow ? hearBar(col) : hearAnswer(col); });
                 },
                 Qt::QueuedConnection);
