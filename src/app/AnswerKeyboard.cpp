@@ -5,6 +5,8 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 AnswerKeyboard::AnswerKeyboard(QWidget* window)
@@ -15,9 +17,30 @@ AnswerKeyboard::AnswerKeyboard(QWidget* window)
     qApp->installEventFilter(this);
 }
 
+namespace {
+
+// The menu bar in keyboard mode (after Alt or Alt+letter), or an open menu.
+bool isMenu(const QObject* o) { return qobject_cast<const QMenuBar*>(o) || qobject_cast<const QMenu*>(o); }
+
+}
+
 bool AnswerKeyboard::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() != QEvent::KeyPress || !window_ || !watched->isWidgetType())
+    if (!window_ || !watched->isWidgetType())
+        return false;
+    if (e->type() == QEvent::ShortcutOverride && isMenu(watched)) {
+        // A menu's letters are its own: the menu items that show our keys
+        // (the listening aids) would otherwise take them from the open menu
+        // as shortcuts, Alt+H then A running Hear My Answer for About.
+        // Accepted here, the key reaches the menu as a plain press.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (AnswerKeys::map(k->key(), k->modifiers(), k->nativeScanCode()).action != AnswerKeys::Action::None) {
+            e->accept();
+            return true;
+        }
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress || isMenu(watched))
         return false;
     // Only a key's first delivery, to the focused control (or to the window
     // when nothing in it has the focus); a key a control passed up to its

@@ -10,8 +10,9 @@ class QWidget;
 // The session's keys (see AnswerKeys) for one window, wherever its focus is:
 // in the answer row, on the player, in a read-only box, or nowhere. A box
 // the student types into keeps every key but the focus moves, the track bar
-// its page keys (AnswerKeys::controlKeeps). Keys that are
-// not the table's go on to the focused control as before. A held key acts
+// its page keys (AnswerKeys::controlKeeps); the menu bar and an open menu
+// keep them all, as their access letters. Keys that are not the table's go
+// on to the focused control as before. A held key acts
 // once, but for those that repeat by nature (AnswerKeys::repeats).
 //
 // Each key is reported as a signal; the window runs the matching button, so

@@ -7,6 +7,7 @@
 #include "answering/SpokenChords.h"
 #include "controls/Announcer.h"
 #include "controls/Gradbtn.h"
+#include "controls/PlainButtonAccessible.h"
 #include "controls/QuibBtn1.h"
 #include "controls/SpokenForms.h"
 #include "controls/TrackBarAccessible.h"
@@ -24,6 +25,9 @@
 
 void TfrmFilePlayer::nameControlsForScreenReaders()
 {
+    // The toolkit's own buttons too are pressed only where the mouse could.
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(Button1), static_cast<QAbstractButton*>(EraseAllChds)})
+        PlainButtonAccessible::applyTo(b);
     const std::pair<QWidget*, QLabel*> labelled[] = {
         {txtFilename, Label1}, {FileName, Label5}, {Items, Label4}, {AvRepeats, Hearings}, {quesRepeats, Label6},
     };

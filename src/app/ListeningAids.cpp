@@ -30,7 +30,8 @@ ListeningAids::ListeningAids(TfrmFilePlayer& window)
     : QObject(&window), w_(window)
 {
     QMenuBar* bar = w_.menuBar();
-    Listen = new QMenu(QStringLiteral("Listen"), bar);
+    // Alt+L: an access letter none of the other titles has.
+    Listen = new QMenu(QStringLiteral("&Listen"), bar);
     Listen->setObjectName(QStringLiteral("Listen"));
     Listen->setToolTipsVisible(true);
     bar->insertMenu(w_.Help1->menuAction(), Listen);
@@ -41,7 +42,9 @@ ListeningAids::ListeningAids(TfrmFilePlayer& window)
         a->setObjectName(QLatin1String(name));
         // Shown beside the item; the key itself is pressed through the
         // answer keys (AnswerKeyboard), which leave the text boxes their
-        // letters. A widget shortcut of a menu item never fires on its own.
+        // letters. A widget shortcut of a menu item fires only while the
+        // menu bar has the focus, and there AnswerKeyboard leaves every
+        // letter to the menus.
         a->setShortcut(QKeySequence(key));
         a->setShortcutContext(Qt::WidgetShortcut);
         connect(a, &QAction::triggered, this, [this, handler] { w_.runCommand([this, handler] { (this->*handler)(); }); });
@@ -113,7 +116,10 @@ bool ListeningAids::eventFilter(QObject* watched, QEvent* e)
             const bool solutionRow = grid == w_.DisplayAns;
             QMetaObject::invokeMethod(
                 this,
-                [this, col, solutionRow] {
+                [this, grid, col, solutionRow] {
+                    // The presses moved the current cell, as a press does,
+                    // but the red frames stay: they mark the bars worth hearing.
+                    grid->restorePressedFrames();
                     w_.runCommand([=, this] { solutionRow ? hearBar(col) : hearAnswer(col); });
                 },
                 Qt::QueuedConnection);

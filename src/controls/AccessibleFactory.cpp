@@ -5,6 +5,7 @@
 #include "controls/GradButtonAccessible.h"
 #include "controls/Gradbtn.h"
 #include "controls/GridAccessible.h"
+#include "controls/PlainButtonAccessible.h"
 #include "controls/QuibBtn1.h"
 #include "controls/QuibButtonAccessible.h"
 #include "controls/StringGrid.h"
@@ -12,6 +13,7 @@
 #include "controls/ToolBarButtonAccessible.h"
 #include "controls/TrackBarAccessible.h"
 
+#include <QAbstractButton>
 #include <QSlider>
 #include <QToolButton>
 
@@ -29,6 +31,8 @@ QAccessibleInterface* create(const QString&, QObject* object)
         return new ToolBarAccessible(w);
     if (auto* b = qobject_cast<QToolButton*>(object); b && ToolBarAccessible::isToolBar(b->parent()))
         return new ToolBarButtonAccessible(b);
+    if (auto* b = qobject_cast<QAbstractButton*>(object); b && b->property(PlainButtonAccessible::kProperty).toBool())
+        return new PlainButtonAccessible(b);
     if (auto* a = qobject_cast<Announcer*>(object))
         return new AnnouncerAccessible(a);
     if (auto* s = qobject_cast<QSlider*>(object); s && s->property(TrackBarAccessible::kMillisecondsProperty).toBool())

@@ -1,5 +1,6 @@
 #include "controls/PressableAccessible.h"
 
+#include "controls/ModalBlock.h"
 #include "controls/SpokenForms.h"
 
 #include <QPointer>
@@ -25,6 +26,15 @@ QString PressableAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
+QString PressableAccessible::withoutAccessMarks(const QString& caption)
+{
+    QString name = caption;
+    name.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    name.remove(QLatin1Char('&'));
+    name.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return name;
+}
+
 QStringList PressableAccessible::actionNames() const
 {
     QStringList names{pressAction()};
@@ -38,12 +48,18 @@ void PressableAccessible::doAction(const QString& action)
         QAccessibleWidget::doAction(action);
         return;
     }
+    // Behind a modal box the button is out of reach, as it is to the
+    // mouse: a request made then is dropped, not kept for later.
+    if (ModalBlock::blocks(widget()))
+        return;
     // The click runs after the request has been answered: a handler may
     // open a modal box, which must not hold the caller's request open.
+    // Requests queued before that box came are dropped under it.
     QPointer<QWidget> button = widget();
     QMetaObject::invokeMethod(
         button, [button] {
-            if (!button || !button->isEnabled() || !button->isVisibleTo(button->window()))
+            if (!button || !button->isEnabled() || !button->isVisibleTo(button->window())
+                || ModalBlock::blocks(button))
                 return;
             if (auto* self = dynamic_cast<PressableAccessible*>(QAccessible::queryAccessibleInterface(button)))
                 self->press();

@@ -85,8 +85,10 @@ void TQuibButton1::grabAccessShortcut()
         releaseShortcut(shortcutId_);
     shortcutId_ = 0;
     const QKeySequence seq = QKeySequence::mnemonic(caption_);
-    if (!seq.isEmpty())
+    if (!seq.isEmpty()) {
         shortcutId_ = grabShortcut(seq);
+        setShortcutAutoRepeat(shortcutId_, false);  // held, it clicks once
+    }
 }
 
 void TQuibButton1::setDefault(bool on)
@@ -156,21 +158,20 @@ bool TQuibButton1::canTakeFocus() const
 
 bool TQuibButton1::dialogKey(QKeyEvent* k)
 {
+    // A held key is one press: its repeats are the button's, and do nothing
+    // (a held Enter would check and hide the answer on and on).
+    auto press = [this, k] {
+        if (!k->isAutoRepeat())
+            Click();
+        return true;
+    };
     const auto held = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     switch (k->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if ((focusFlag_ || default_) && !held && canTakeFocus()) {
-            Click();
-            return true;
-        }
-        return false;
+        return (focusFlag_ || default_) && !held && canTakeFocus() && press();
     case Qt::Key_Escape:
-        if (cancel_ && !held && canTakeFocus()) {
-            Click();
-            return true;
-        }
-        return false;
+        return cancel_ && !held && canTakeFocus() && press();
     default:
         break;
     }
@@ -185,8 +186,7 @@ bool TQuibButton1::dialogKey(QKeyEvent* k)
         typed = QChar(k->key());
     if (typed.isNull() || typed.toUpper() != access.toUpper())
         return false;
-    Click();
-    return true;
+    return press();
 }
 
 bool TQuibButton1::eventFilter(QObject* watched, QEvent* e)

@@ -9,16 +9,7 @@ QuibButtonAccessible::QuibButtonAccessible(TQuibButton1* button)
 
 TQuibButton1* QuibButtonAccessible::button() const { return static_cast<TQuibButton1*>(widget()); }
 
-QString QuibButtonAccessible::caption() const
-{
-    // The access character's ampersand is not read; a doubled one is a
-    // plain ampersand.
-    QString name = button()->Caption();
-    name.replace(QLatin1String("&&"), QStringLiteral("\x01"));
-    name.remove(QLatin1Char('&'));
-    name.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return name;
-}
+QString QuibButtonAccessible::caption() const { return withoutAccessMarks(button()->Caption()); }
 
 void QuibButtonAccessible::press() { button()->Click(); }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractSlider>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 SeekRepeatGuard::SeekRepeatGuard(QAbstractSlider* slider) : QObject(slider), slider_(slider)
@@ -23,7 +24,11 @@ bool SeekRepeatGuard::holdBack()
 
 bool SeekRepeatGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == slider_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress))
+    // A held key's repeats belong to its press, as the slider's own repeat
+    // belongs to a mouse press.
+    if (watched == slider_
+        && (event->type() == QEvent::MouseButtonPress
+            || (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat())))
         failed_ = false;
     return false;
 }

@@ -9,7 +9,8 @@ class QAbstractSlider;
 // seek fails, its error box takes the release, and the slider would go on
 // paging (and failing) after the box is closed. Once told a seek failed, the
 // guard holds every further change of that press back and ends the press;
-// the student's next press or key on the slider is a new seek.
+// the student's next press or key on the slider is a new seek (a held
+// key's repeats are not).
 class SeekRepeatGuard : public QObject {
 public:
     explicit SeekRepeatGuard(QAbstractSlider* slider);

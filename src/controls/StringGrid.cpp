@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -174,6 +175,7 @@ void StringGrid::setCells(int col, int row, const QString& text)
         return;
     // Writing a cell repaints it, which takes away any frame drawn on it.
     dropFrame(col, row);
+    pressDropped_.remove({col, row});
     if (cells_.cell(col, row) == text)
         return;
     cells_.setCell(col, row, text);
@@ -187,6 +189,7 @@ void StringGrid::cellsReplaced()
     fixedCols_ = std::min(fixedCols_, ColCount() - 1);
     fixedRows_ = std::min(fixedRows_, RowCount() - 1);
     frames_.clear();
+    pressDropped_.clear();
     clampCurrent();
     layoutScrollBars();
     update();
@@ -215,6 +218,7 @@ void StringGrid::setFixedRows(int n)
 // current, as the toolkit grid does.
 void StringGrid::resetToFirstDataCell()
 {
+    pressDropped_.clear();
     frames_.remove({col_, row_});
     leftCol_ = anchorCol_ = col_ = fixedCols_;
     topRow_ = anchorRow_ = row_ = fixedRows_;
@@ -573,7 +577,9 @@ void StringGrid::moveCurrent(int col, int row, bool moveAnchor)
         anchorRow_ = row;
     }
     if (moved) {
-        // The current cell leaving or reaching a cell repaints both of them.
+        // The current cell leaving or reaching a cell repaints both of them;
+        // what a press took before is gone for good.
+        pressDropped_.clear();
         dropFrame(oldCol, oldRow);
         dropFrame(col, row);
         updateCell(oldCol, oldRow);
@@ -588,6 +594,7 @@ void StringGrid::moveCurrent(int col, int row, bool moveAnchor)
 
 void StringGrid::frameCell(int col, int row, const QColor& colour)
 {
+    pressDropped_.remove({col, row});
     frames_[{col, row}] = colour;
     updateCell(col, row);
     AccessibleEvents::cellMarkChanged(this, col, row);
@@ -596,6 +603,13 @@ void StringGrid::frameCell(int col, int row, const QColor& colour)
 bool StringGrid::hasFrame(int col, int row) const
 {
     return frames_.contains({col, row});
+}
+
+void StringGrid::restorePressedFrames()
+{
+    const auto dropped = std::exchange(pressDropped_, {});
+    for (auto it = dropped.cbegin(); it != dropped.cend(); ++it)
+        frameCell(it.key().first, it.key().second, it.value());
 }
 
 void StringGrid::dropFrame(int col, int row)
@@ -884,9 +898,16 @@ void StringGrid::mousePressEvent(QMouseEvent* e)
     int c = -1;
     int r = -1;
     MouseToCell(pos.x(), pos.y(), c, r);
+    // The second press of a double-click adds to what its first took.
+    if (e->type() != QEvent::MouseButtonDblClick)
+        pressDropped_.clear();
     if (c >= fixedCols_ && r >= fixedRows_) {
         const bool extend = (e->modifiers() & Qt::ShiftModifier) && (options_ & goRangeSelect);
+        const auto before = frames_;
         moveCurrent(c, r, !extend);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (!frames_.contains(it.key()))
+                pressDropped_.insert(it.key(), it.value());
         selecting_ = e->button() == Qt::LeftButton && (options_ & goRangeSelect);
         AccessibleEvents::currentCellFocused(this);
     }

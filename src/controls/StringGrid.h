@@ -110,6 +110,10 @@ public:
     bool hasFrame(int col, int row) const;
     // The frame's colour; invalid where the cell has none.
     QColor frameColour(int col, int row) const { return frames_.value({col, row}); }
+    // Puts back the frames that the last mouse press (with the second press
+    // of its double-click) took away, where their cells have not been
+    // written since: for a double-click that means more than two presses.
+    void restorePressedFrames();
 
     int paintCount() const { return paintCount_; }
 
@@ -174,6 +178,7 @@ private:
     int topRow_ = 1;
     bool selecting_ = false;
     QMap<QPair<int, int>, QColor> frames_;
+    QMap<QPair<int, int>, QColor> pressDropped_;  // frames the last press took away
     QScrollBar* hBar_ = nullptr;
     QScrollBar* vBar_ = nullptr;
     bool syncingBars_ = false;

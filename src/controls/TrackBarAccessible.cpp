@@ -1,5 +1,7 @@
 #include "controls/TrackBarAccessible.h"
 
+#include "controls/ModalBlock.h"
+
 #include <QSlider>
 #include <cmath>
 
@@ -32,8 +34,9 @@ QVariant TrackBarAccessible::currentValue() const { return seconds(slider()->val
 
 void TrackBarAccessible::setCurrentValue(const QVariant& value)
 {
-    // The bar moves as a student's drag moves it, seeking the player.
-    if (slider()->isEnabled())
+    // The bar moves as a student's drag moves it, seeking the player; not
+    // from behind a modal box.
+    if (slider()->isEnabled() && !ModalBlock::blocks(slider()))
         slider()->setValue(int(std::lround(value.toDouble() * 1000.0)));
 }
 

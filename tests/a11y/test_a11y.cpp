@@ -105,25 +105,40 @@ QStringList rowNames(const AtspiNode& table)
     return names;
 }
 
-}  // namespace
-
-TEST(ScreenReader, AnswersAQuestionOverTheAccessibilityBusAlone)
+// Why the bus cannot be used here; empty when connected.
+QString busUnavailable()
 {
     QString reason = qEnvironmentVariable("VORELLE_ATSPI_UNAVAILABLE");
     if (reason.isEmpty() && qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         reason = QStringLiteral("no session bus: run this test under scripts/start-atspi.sh");
     if (reason.isEmpty())
         AtspiNode::connect(&reason);
-    if (!reason.isEmpty()) {
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))
-            FAIL() << "the accessibility bus must run in CI: " << reason.toStdString();
-        GTEST_SKIP() << reason.toStdString();
-    }
+    return reason;
+}
 
-    // VORELLE_A11Y_PROGRAM measures another build of the program the same way.
-    const QString program = qEnvironmentVariableIsEmpty("VORELLE_A11Y_PROGRAM")
-                                ? QStringLiteral(VORELLE_BIN_DIR "/vorelle")
-                                : qEnvironmentVariable("VORELLE_A11Y_PROGRAM");
+// VORELLE_A11Y_PROGRAM measures another build of the program the same way.
+QString programUnderTest()
+{
+    return qEnvironmentVariableIsEmpty("VORELLE_A11Y_PROGRAM") ? QStringLiteral(VORELLE_BIN_DIR "/vorelle")
+                                                               : qEnvironmentVariable("VORELLE_A11Y_PROGRAM");
+}
+
+}  // namespace
+
+// The skip where the bus cannot start, a failure in CI.
+#define REQUIRE_ACCESSIBILITY_BUS()                                                                   \
+    do {                                                                                              \
+        if (const QString reason = busUnavailable(); !reason.isEmpty()) {                             \
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))                                  \
+                FAIL() << "the accessibility bus must run in CI: " << reason.toStdString();           \
+            GTEST_SKIP() << reason.toStdString();                                                     \
+        }                                                                                             \
+    } while (false)
+
+TEST(ScreenReader, AnswersAQuestionOverTheAccessibilityBusAlone)
+{
+    REQUIRE_ACCESSIBILITY_BUS();
+    const QString program = programUnderTest();
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << "build the program first: " << program.toStdString();
 
     AtspiEvents events({QStringLiteral("object:property-change:accessible-name"),
@@ -329,5 +344,69 @@ TEST(ScreenReader, AnswersAQuestionOverTheAccessibilityBusAlone)
         EXPECT_GE(of, played) << chord.toStdString();
     }
 
+    proc.kill();
+}
+
+// A box open in front of the window: the presses a screen reader sends to
+// the window's buttons meanwhile do nothing, as clicks would do nothing.
+TEST(ScreenReader, PressesBehindAMessageBoxDoNothing)
+{
+    REQUIRE_ACCESSIBILITY_BUS();
+    const QString program = programUnderTest();
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << "build the program first: " << program.toStdString();
+
+    AtspiEvents events({});
+    ChildProcess proc(program, {}, outputFile(QStringLiteral("vorelle-a11y-modal.log")),
+                      {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                       {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1")}});
+    ReadProgram run(proc, events);
+    AtspiNode window;
+    ASSERT_TRUE(run.waitFor([&] { return !(window = run.mainWindow()).isNull(); }, 60s)) << run.report();
+    const AtspiNode play = byName(window, QStringLiteral("Play"), &AtspiNode::isPushButton);
+    ASSERT_FALSE(play.isNull());
+    ASSERT_TRUE(run.waitFor([&] { return play.enabled(); }, 60s)) << run.report();
+    const AtspiNode chordI = byName(window, QStringLiteral("I"), &AtspiNode::isPushButton);
+    const AtspiNode next = byName(window, QStringLiteral("Next Question"), &AtspiNode::isPushButton);
+    const AtspiNode nextFile = byName(window, QStringLiteral("Next Question File"), &AtspiNode::isPushButton);
+    const AtspiNode number = byName(window, QStringLiteral("Question Num."), &AtspiNode::isText);
+    const AtspiNode answer = byName(window, QStringLiteral("Answer"), &AtspiNode::isTable);
+    ASSERT_FALSE(chordI.isNull() || next.isNull() || nextFile.isNull() || number.isNull() || answer.isNull());
+    ASSERT_TRUE(run.waitFor([&] { return next.enabled() && number.text().trimmed() == "1"; })) << run.report();
+    const QString file = byName(window, QStringLiteral("File Num."), &AtspiNode::isText).text();
+
+    for (int c = 0; c < 8; ++c) {
+        ASSERT_TRUE(chordI.doAction(QStringLiteral("Press")));
+        ASSERT_TRUE(run.waitFor([&] { return answer.cell(0, c).name() == "I"; })) << "chord " << c;
+    }
+    // A ninth chord: "That was the last chord." stands in front of the window.
+    auto boxes = [&] {
+        int n = 0;
+        for (const AtspiNode& w : run.app().children())
+            if (w.isWindow() && w.showing() && !w.name().startsWith(kTitle))
+                ++n;
+        return n;
+    };
+    auto waitLeavingBoxes = [&](const std::function<bool()>& done, std::chrono::milliseconds limit) {
+        AtspiNode app = run.app();
+        return waitForProgram(proc, events, app, [] {}, done, limit);
+    };
+    const qsizetype answered = run.boxes().size();
+    ASSERT_TRUE(chordI.doAction(QStringLiteral("Press")));
+    ASSERT_TRUE(waitLeavingBoxes([&] { return boxes() == 1; }, 20s)) << "no box came\n" << run.report();
+
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(next.doAction(QStringLiteral("Press")));
+    ASSERT_TRUE(nextFile.doAction(QStringLiteral("Press")));
+    waitLeavingBoxes([] { return false; }, 1500ms);
+    EXPECT_EQ(boxes(), 1) << "boxes stacked behind the first";
+    EXPECT_EQ(number.text().trimmed(), QStringLiteral("1")) << "Next Question ran behind the box";
+    EXPECT_EQ(byName(window, QStringLiteral("File Num."), &AtspiNode::isText).text(), file);
+
+    // Once the box is answered the window's buttons work again.
+    ASSERT_TRUE(run.waitFor([&] { return boxes() == 0; })) << run.report();
+    ASSERT_EQ(run.boxes().size(), answered + 1) << run.boxes().join('\n').toStdString();
+    EXPECT_TRUE(run.boxes().last().contains(QStringLiteral("That was the last chord."))) << run.boxes().last().toStdString();
+    ASSERT_TRUE(next.doAction(QStringLiteral("Press")));
+    EXPECT_TRUE(run.waitFor([&] { return number.text().trimmed() == "2"; })) << run.report();
     proc.kill();
 }

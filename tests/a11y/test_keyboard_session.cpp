@@ -97,6 +97,7 @@ public:
 
     void key(std::uint32_t keysym) { x_.typeKey(keysym); settle(); }
     void controlKey(std::uint32_t keysym) { x_.typeChord({Keysym::ControlL}, keysym); settle(); }
+    void altKey(std::uint32_t keysym) { x_.typeChord({Keysym::AltL}, keysym); settle(); }
 
     // The text of the box named so ("Question Num.", "File Num.", "Score").
     QString text(const QString& boxName) const
@@ -255,6 +256,17 @@ TEST(KeyboardSession, TwoQuestionsNextAndBackEraseNextFileAndHelpWithKeysAlone)
     // The keys go on working once the box is closed.
     s.key(Keysym::PageDown);
     EXPECT_TRUE(s.waitFor([&] { return s.text("Question Num.") == "2"; })) << s.report();
+
+    // Alt+H, then A: the open menu's letter, Help > About, not the
+    // listening aid A (which would ask for the check first).
+    const qsizetype beforeAbout = s.boxes().size();
+    s.altKey(Keysym::H);
+    s.key(Keysym::A);
+    EXPECT_TRUE(s.waitFor([&] { return s.boxes().size() > beforeAbout; })) << "Alt+H, A showed nothing\n" << s.report();
+    const QString about = s.boxes().size() > beforeAbout ? s.boxes().at(beforeAbout) : QString();
+    EXPECT_TRUE(about.contains(QStringLiteral("Ear training for harmony"))) << about.toStdString();
+    s.key(Keysym::PageUp);
+    EXPECT_TRUE(s.waitFor([&] { return s.text("Question Num.") == "1"; })) << s.report();
 
     EXPECT_TRUE(s.close()) << s.report();
     EXPECT_TRUE(s.process().exitedNormallyWithZero()) << s.report();

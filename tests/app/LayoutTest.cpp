@@ -86,7 +86,7 @@ TEST_F(WindowTest, MenusAndCaptions)
     QStringList bar;
     for (QAction* a : w.menuBar()->actions())
         bar << a->text();
-    EXPECT_EQ(bar, (QStringList{"&File", "Function/Chord/Quality", "Levels", "Listen", "&Help"}));
+    EXPECT_EQ(bar, (QStringList{"&File", "Function/Chord/Quality", "Levels", "&Listen", "&Help"}));
     QStringList file;
     for (QAction* a : w.File1->actions())
         file << a->text();

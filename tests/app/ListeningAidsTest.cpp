@@ -60,10 +60,22 @@ protected:
     auto openNotes() const { return notes(*engine->song()); }
     auto notesOf(const MidiFile& f) const { return notes(Song(f, engine->sampleRate())); }
 
+    // As the window system delivers it: a press and a release, then the
+    // second press as a double-click, and its release.
     void doubleClick(Timpgrid* grid, int column)
     {
-        QTest::mouseDClick(grid, Qt::LeftButton, {}, grid->CellRect(column, 0).center());
+        const QPoint at = grid->CellRect(column, 0).center();
+        QTest::mouseClick(grid, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid, Qt::LeftButton, {}, at);
         processEvents();
+    }
+    QList<int> framed() const
+    {
+        QList<int> cols;
+        for (int c = 0; c < 8; ++c)
+            if (window->ShowRes->hasFrame(c, 0))
+                cols << c;
+        return cols;
     }
     void key(QWidget* w, Qt::Key k)
     {
@@ -92,7 +104,7 @@ TEST_F(ListeningTest, TheMenuListenStandsAfterLevelsWithTheKeysBesideItsItems)
     ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[2], w.Levels->menuAction());
     EXPECT_EQ(menus[3], aids().Listen->menuAction());
-    EXPECT_EQ(menus[3]->text(), "Listen");
+    EXPECT_EQ(menus[3]->text(), "&Listen");
     QStringList items;
     QStringList keys;
     for (QAction* a : aids().Listen->actions()) {
@@ -293,6 +305,38 @@ TEST_F(ListeningTest, ADoubleClickOnAWrongAnswerPlaysTheAnsweredChordThenTheRigh
     key(w.ShowRes, Qt::Key_A);
     EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 2)));
     EXPECT_EQ(w.state.AnswerCursor, 2);
+}
+
+// The red frames mark the bars worth hearing: the double-clicks that hear
+// them keep them, while a click or a key that moves the current cell still
+// takes the frames it passes.
+TEST_F(ListeningTest, HearingTheWrongBarsKeepsTheirFrames)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = start();
+    play();
+    answerCurrent(3);
+    check();
+    const QList<int> wrong{5, 6, 7};
+    ASSERT_EQ(framed(), wrong);
+    ASSERT_EQ(w.ShowRes->Col(), 7);
+
+    // The current cell and the cursor go where the presses send them.
+    doubleClick(w.ShowRes, 5);
+    EXPECT_TRUE(w.mmPlayer->isStandIn());
+    EXPECT_EQ(w.ShowRes->Col(), 5);
+    EXPECT_EQ(w.state.AnswerCursor, 5);
+    EXPECT_EQ(framed(), wrong);
+    doubleClick(w.DisplayAns, 6);
+    doubleClick(w.ShowRes, 2);  // a right cell: its bar
+    EXPECT_EQ(w.ShowRes->Col(), 2);
+    EXPECT_EQ(framed(), wrong);
+
+    QTest::mouseClick(w.ShowRes, Qt::LeftButton, {}, w.ShowRes->CellRect(6, 0).center());
+    processEvents();
+    EXPECT_EQ(framed(), (QList<int>{5, 7}));
+    key(w.ShowRes, Qt::Key_Right);
+    EXPECT_EQ(framed(), QList<int>{5});
 }
 
 TEST_F(ListeningTest, AWrongChordSymbolIsPlayedInTheKeyOfTheTitle)

@@ -1,14 +1,18 @@
 #include "controls/AccessibleFactory.h"
 #include "controls/Gradbtn.h"
 #include "controls/GridCellAccessible.h"
+#include "controls/PlainButtonAccessible.h"
 #include "controls/QuibBtn1.h"
 #include "controls/TrackBarAccessible.h"
 #include "controls/impgrid.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -191,6 +195,74 @@ TEST_F(AccessibleControls, ShrinkingTheGridInvalidatesItsCells)
     g->setColCount(4);
     EXPECT_EQ(face(g)->tableInterface()->cellAt(1, 7), nullptr);
     EXPECT_EQ(face(g)->childCount(), 8);
+}
+
+// Behind a modal box the controls take no action from a screen reader,
+// as they take no click; the box's own controls do. A press asked for
+// before the box came, and run under it, is dropped too.
+TEST_F(AccessibleControls, NothingIsPressedBehindAModalBox)
+{
+    auto* grad = new TGradButton(&form);
+    auto* quib = new TQuibButton1(&form);
+    auto* plain = new QPushButton(QStringLiteral("Next &File"), &form);
+    PlainButtonAccessible::applyTo(plain);
+    auto* bar = new QSlider(Qt::Horizontal, &form);
+    bar->setProperty(TrackBarAccessible::kMillisecondsProperty, true);
+    bar->setRange(0, 10000);
+    form.show();
+    ASSERT_NE(dynamic_cast<PlainButtonAccessible*>(face(plain)), nullptr);
+    EXPECT_EQ(face(plain)->text(QAccessible::Name), QStringLiteral("Next File"));
+    int clicks = 0;
+    QObject::connect(grad, &TGradButton::clicked, [&] { ++clicks; });
+    QObject::connect(quib, &TQuibButton1::clicked, [&] { ++clicks; });
+    QObject::connect(plain, &QPushButton::clicked, [&] { ++clicks; });
+    auto pressAll = [&] {
+        for (QWidget* b : {static_cast<QWidget*>(grad), static_cast<QWidget*>(quib), static_cast<QWidget*>(plain)})
+            face(b)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+
+    struct Case {
+        const char* name;
+        QWidget* parent;
+        Qt::WindowModality modality;
+        bool blocked;
+    };
+    QWidget other;
+    const Case cases[] = {
+        {"application-modal over the form", &form, Qt::ApplicationModal, true},
+        {"application-modal of another window", &other, Qt::ApplicationModal, true},
+        {"window-modal over the form", &form, Qt::WindowModal, true},
+        {"window-modal over another window", &other, Qt::WindowModal, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        bar->setValue(0);
+        QDialog box(c.parent);
+        box.setWindowModality(c.modality);
+        auto* inBox = new TGradButton(&box);
+        int boxClicks = 0;
+        QObject::connect(inBox, &TGradButton::clicked, [&] { ++boxClicks; });
+        pressAll();  // asked for before the box, run under it
+        QTimer::singleShot(0, &box, [&] {
+            settle();
+            pressAll();
+            face(bar)->valueInterface()->setCurrentValue(4.0);
+            face(inBox)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            settle();
+            box.accept();
+        });
+        box.exec();
+        EXPECT_EQ(clicks, c.blocked ? 0 : 6);
+        EXPECT_EQ(bar->value(), c.blocked ? 0 : 4000);
+        EXPECT_EQ(boxClicks, 1) << "the box's own button";
+    }
+
+    // With the box gone the controls work again.
+    clicks = 0;
+    pressAll();
+    settle();
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(AccessibleControls, MillisecondTrackBarReadsInSeconds)

@@ -345,6 +345,37 @@ TEST(TQuibButton1, AccessCharacterClicks)
     EXPECT_EQ(w.clicks.count(), 2) << "either case";
 }
 
+// A key held down clicks once: its repeats are taken and do nothing.
+TEST(TQuibButton1, AHeldKeyClicksOnce)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QString text;
+        bool onButton;  // sent to the focused button, else to the line edit
+    };
+    const Case cases[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false},
+        {"Enter on the button", Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), false},
+        {"Alt+access", Qt::Key_C, Qt::AltModifier, QString(), false},
+        {"access on the button", Qt::Key_C, Qt::NoModifier, QStringLiteral("c"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyWindow w;
+        w.button->setCancel(true);
+        QWidget* to = c.onButton ? static_cast<QWidget*>(w.button) : w.edit;
+        to->setFocus();
+        for (int i = 0; i < 6; ++i)
+            QTest::simulateEvent(to, true, c.key, c.mods, c.text, i > 0);
+        QTest::simulateEvent(to, false, c.key, c.mods, c.text, false);
+        EXPECT_EQ(w.clicks.count(), 1);
+        EXPECT_TRUE(w.edit->text().isEmpty()) << "a repeat went on to the line edit";
+    }
+}
+
 TEST(TQuibButton1, ModalResultClosesAModalDialog)
 {
     QDialog dialog;

@@ -324,6 +324,57 @@ TEST(StringGrid, FramesLastUntilTheirCellIsWrittenOrTheCurrentCellMovesOnOrOff)
                      .isNull());
 }
 
+// What a press took can be put back (a double-click that hears a bar),
+// but not where the cell was written since, nor after another move.
+TEST(StringGrid, TheFramesAPressTookCanBePutBackUntilTheCellIsWrittenOrTheCursorMoves)
+{
+    AnswerWindow w;
+    Timpgrid& g = *w.grid;
+    const QColor red(255, 0, 0);
+    auto framed = [&g] {
+        QList<int> cols;
+        for (int c = 0; c < 8; ++c)
+            if (g.hasFrame(c, 0))
+                cols << c;
+        return cols;
+    };
+    auto frame = [&](const QList<int>& cols) {
+        for (int c : cols)
+            g.frameCell(c, 0, red);
+    };
+    auto press = [&g](int col) { QTest::mouseClick(&g, Qt::LeftButton, {}, g.CellRect(col, 0).center()); };
+    auto doubleClick = [&](int col) {
+        press(col);
+        QTest::mouseDClick(&g, Qt::LeftButton, {}, g.CellRect(col, 0).center());
+    };
+
+    g.setCurrentCell(3, 0);
+    frame({3, 5, 6});
+    doubleClick(5);  // off 3, onto 5
+    EXPECT_EQ(framed(), QList<int>{6});
+    g.restorePressedFrames();
+    EXPECT_EQ(framed(), (QList<int>{3, 5, 6}));
+    EXPECT_EQ(g.frameColour(3, 0), red);
+    g.restorePressedFrames();  // once only
+    EXPECT_EQ(framed(), (QList<int>{3, 5, 6}));
+
+    press(6);  // off 5, onto 6; a cell written since the press keeps no frame
+    g.setCells(6, 0, "IV");
+    g.restorePressedFrames();
+    EXPECT_EQ(framed(), (QList<int>{3, 5}));
+
+    press(3);
+    QTest::keyClick(&g, Qt::Key_Right);  // another move: what the press took is gone
+    g.restorePressedFrames();
+    EXPECT_EQ(framed(), QList<int>{5});
+
+    frame({3});
+    press(3);
+    press(3);  // the next press, on the current cell, takes nothing, and is the last
+    g.restorePressedFrames();
+    EXPECT_EQ(framed(), QList<int>{5});
+}
+
 TEST(Timpgrid, SettingAPropertyToItsValueDoesNotRepaint)
 {
     Timpgrid g;

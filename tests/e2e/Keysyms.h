@@ -14,7 +14,10 @@ constexpr std::uint32_t PageDown = 0xff56;
 constexpr std::uint32_t Right = 0xff53;
 constexpr std::uint32_t F1 = 0xffbe;
 constexpr std::uint32_t ControlL = 0xffe3;
+constexpr std::uint32_t AltL = 0xffe9;
 constexpr std::uint32_t Delete = 0xffff;
+constexpr std::uint32_t A = 0x61;
+constexpr std::uint32_t H = 0x68;
 constexpr std::uint32_t P = 0x70;
 constexpr std::uint32_t digit(int d) { return 0x30 + std::uint32_t(d); }
 

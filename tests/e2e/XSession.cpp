@@ -4,11 +4,13 @@
 #include <xcb/xtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <poll.h>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -293,6 +295,11 @@ void XSession::typeChord(const std::vector<std::uint32_t>& modifiers, std::uint3
         held.push_back(keycode(m));
     for (std::uint8_t k : held)
         fake(XCB_KEY_PRESS, k);
+    // The modifiers reach the program before the key, as from a hand: the
+    // toolkit delivers a key after the shortcut it may start, so Alt sent
+    // with H in one go reaches the menu Alt+H opened, and closes it.
+    xcb_flush(c_);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const std::uint8_t key = keycode(keysym);
     fake(XCB_KEY_PRESS, key);
     fake(XCB_KEY_RELEASE, key);
