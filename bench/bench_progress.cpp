@@ -218,6 +218,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 7; ++i) {
         ProgressLink::Options o;
         o.userFolder = dir.path();
+        o.privateFolder = dir.path();
         o.courseFolder = QStringLiteral(VORELLE_INSTALL_DIR "/ChordQuests");
         ProgressLink link(o);
         t.restart();

@@ -21,7 +21,8 @@ class ProgressLink : public QObject {
     Q_OBJECT
 public:
     struct Options {
-        QString userFolder;      // statistics.sqlite, and ChordQuests/ of the weak-spot set
+        QString userFolder;      // ChordQuests/ of one's own sets
+        QString privateFolder;   // statistics.sqlite, and ChordQuests/ of the weak-spot set: the student's alone
         QString courseFolder;    // the course's question folder
         QWidget* mainWindow = nullptr;
         std::function<QDateTime()> now;
@@ -45,8 +46,9 @@ public:
     QString databasePath() const;
     QDateTime now() const;
     QList<qint64> sessionIds() const;
-    // Waits for the recorder, so that a view shows every check made.
-    void flush();
+    // Waits for the recorder, so that a view shows every check made; at
+    // most recorderWaitMs. False when some are not stored (yet).
+    bool flush();
     ProgressWindow* window() const;
     // The notes shown this run (one at most).
     QStringList notes() const { return notes_; }
@@ -54,8 +56,10 @@ public:
     // Test seams: the export's file, and the picker's seed.
     std::function<std::optional<QString>()> askExportPath;
     std::function<std::uint32_t()> seed;
+    int recorderWaitMs = 2000;
 
 private:
+    void makeRecorder();
     void note(const QString& text);
     bool refusedInQuiz();
 
