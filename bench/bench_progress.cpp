@@ -49,7 +49,7 @@ void report(const char* what, const std::vector<double>& ms, double goal)
 // neighbouring chord.
 bool makeRecord(const QString& path)
 {
-    ProgressStore store({path, QStringLiteral("QSQLITE"), 5000, {}});
+    ProgressStore store({path, QStringLiteral("QSQLITE"), 5000, {}, {}});
     if (!store.open().isEmpty())
         return false;
     QSqlDatabase& db = store.database();
@@ -169,7 +169,7 @@ int main(int argc, char** argv)
 
     std::vector<double> record;
     {
-        ProgressStore store({path, QStringLiteral("QSQLITE"), 5000, {}});
+        ProgressStore store({path, QStringLiteral("QSQLITE"), 5000, {}, {}});
         for (int i = 0; i < 50; ++i) {
             const std::vector<CheckRecord> one{oneCheck()};
             t.restart();
@@ -201,7 +201,7 @@ int main(int argc, char** argv)
     std::vector<double> handOver;
     {
         ProgressRecorder::Options o;
-        o.store = {path, QStringLiteral("QSQLITE"), 5000, {}};
+        o.store = {path, QStringLiteral("QSQLITE"), 5000, {}, {}};
         ProgressRecorder recorder(o);
         for (int i = 0; i < 50; ++i) {
             CheckRecord one = oneCheck();

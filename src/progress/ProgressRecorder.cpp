@@ -150,7 +150,16 @@ void ProgressRecorder::run(const std::shared_ptr<Shared>& shared)
     const Options& options = shared->options;
     // The store lives on this thread: a Qt SQL connection is used only by
     // the thread that made it.
-    ProgressStore store(options.store);
+    ProgressStore::Options storeOptions = options.store;
+    // Once the end has given up waiting, the batch in hand is kept in the
+    // unsaved file by the end itself: storing it too would count it twice.
+    storeOptions.beforeCommit = [&shared, outer = options.store.beforeCommit] {
+        if (outer && !outer())
+            return false;
+        const std::lock_guard lock(shared->mutex);
+        return !shared->abandoned;
+    };
+    ProgressStore store(storeOptions);
     // The checks an earlier run could not store go first.
     if (!options.unsavedPath.isEmpty()) {
         QString problem;

@@ -195,6 +195,10 @@ QString ProgressStore::openOnce(QString* damage)
     struct stat st {};
     if (::stat(QFile::encodeName(options_.path).constData(), &st) != 0)
         return failed(QSqlError(QStringLiteral("it vanished as it was opened"), {}, QSqlError::UnknownError));
+    // Another file than before (set aside by the window's reader, or
+    // replaced): this run's sessions are not in it.
+    if (quint64(st.st_dev) != device_ || quint64(st.st_ino) != inode_)
+        sessions_.clear();
     device_ = quint64(st.st_dev);
     inode_ = quint64(st.st_ino);
     open_ = true;
@@ -327,6 +331,10 @@ QString ProgressStore::writeOnce(const std::vector<CheckRecord>& records, bool* 
                 return fail(weekSum.lastError());
         }
         ++checkId;
+    }
+    if (options_.beforeCommit && !options_.beforeCommit()) {
+        SqlSteps::rollback(db_);
+        return QStringLiteral("the program ended before they were stored");
     }
     error = SqlSteps::commit(db_);
     if (error.isValid()) {

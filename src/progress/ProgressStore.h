@@ -29,6 +29,9 @@ public:
         QString driver = QStringLiteral("QSQLITE");  // tests name a missing one
         int busyTimeoutMs = 5000;                    // for a second writer's lock
         std::function<QDate()> today;                // the date a damaged file is named by; null: the system's
+        // Asked before each commit; false rolls the batch back (the
+        // program ended without waiting for it). Null: always commit.
+        std::function<bool()> beforeCommit;
     };
 
     static constexpr const char* kFileName = "statistics.sqlite";
