@@ -36,6 +36,14 @@ QString ProgressLink::databasePath() const
     return QDir(options_.privateFolder).filePath(QString::fromLatin1(ProgressStore::kFileName));
 }
 
+ProgressStore::Options ProgressLink::readerOptions() const
+{
+    ProgressStore::Options o;
+    o.path = databasePath();
+    o.busyTimeoutMs = 500;
+    return o;
+}
+
 QDateTime ProgressLink::now() const { return options_.now ? options_.now() : QDateTime::currentDateTime(); }
 
 QList<qint64> ProgressLink::sessionIds() const { return recorder_ ? recorder_->sessionIds() : QList<qint64>(); }

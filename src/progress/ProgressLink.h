@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CheckRecord.h"
+#include "ProgressStore.h"
 
 #include <QObject>
 #include <QPointer>
@@ -44,6 +45,9 @@ public:
     void exportCsv();
 
     QString databasePath() const;
+    // The window's own connection: it waits briefly for another program's
+    // lock, then says the record cannot be read now, rather than freeze.
+    ProgressStore::Options readerOptions() const;
     QDateTime now() const;
     QList<qint64> sessionIds() const;
     // Waits for the recorder, so that a view shows every check made; at
