@@ -5,6 +5,7 @@
 // the weak-spot picker and one more check written must then run through,
 // an error at most.
 
+#include "progress/ProgressFixture.h"
 #include "progress/ProgressQueries.h"
 #include "progress/ProgressSchema.h"
 #include "progress/ProgressStore.h"
@@ -42,28 +43,12 @@ QString scratch()
     return dir->path();
 }
 
+// A check of its own time, file, row and level.
 CheckRecord check(int row, const char* answered)
 {
-    CheckRecord r;
-    r.when = kWhen.addSecs(row);
-    r.localDay = CheckRecord::dayNumber(r.when);
-    r.questionFile = QStringLiteral("Questions0%1").arg(1 + row % 3);
-    r.fileHash = QStringLiteral("0123456789abcdef");
-    r.row = row % 20;
-    r.level = 1 + row % 3;
-    r.key = QStringLiteral("C");
-    r.answerMode = QStringLiteral("Functions");
-    r.hearings = row % 4;
-    r.first = row % 5 != 4;
-    const QStringList played = QStringLiteral("I IV V I vi ii V I").split(u' ');
-    const QStringList given = QString::fromLatin1(answered).split(u' ');
-    for (int i = 0; i < CheckRecord::kChords; ++i) {
-        ChordAnswer& c = r.chords[size_t(i)];
-        c.played = c.playedRoman = played.value(i);
-        c.answered = c.answeredRoman = given.value(i);
-        c.correct = c.played == c.answered;
-    }
-    return r;
+    return ProgressFixture::check(kWhen.addSecs(row), QStringLiteral("I IV V I vi ii V I"),
+                                  QString::fromLatin1(answered), QStringLiteral("Questions0%1").arg(1 + row % 3),
+                                  row % 20, row % 5 != 4);
 }
 
 ProgressStore::Options optionsFor(const QString& path)
