@@ -6,6 +6,7 @@
 #include "playback/TMediaPlayer.h"
 #include "progress/ProgressLink.h"
 #include "progress/ProgressWindow.h"
+#include "progress/UnsavedChecks.h"
 
 #include <QAction>
 #include <QDir>
@@ -137,4 +138,25 @@ TEST_F(RecordPlaceTest, ARecordDamagedUnderTheWindowIsSetAside)
     EXPECT_EQ(w->files->rowCount(), 0);
     answerAndCheck();
     EXPECT_EQ(checksIn(path), 1);
+}
+
+// Answers the last run could not store are stored when My Progress opens,
+// and shown with the rest.
+TEST_F(RecordPlaceTest, AnswersKeptByTheLastRunAreStoredAndShown)
+{
+    writeFiles(3, 3, 3);
+    privateFolder = homes.path(QStringLiteral("own"));
+    ASSERT_TRUE(QDir().mkpath(privateFolder));
+    const QString kept = privateFolder + QStringLiteral("/unsaved-answers.json");
+    const QString played = QStringLiteral("I V I V I V IV I");
+    ASSERT_EQ(UnsavedChecks::save(kept, {ProgressFixture::check(clock, played, played, QStringLiteral("Questions03")),
+                                         ProgressFixture::check(clock.addSecs(1), played, played,
+                                                                QStringLiteral("Questions03"), 1)}),
+              QString());
+    start();
+    ProgressWindow* w = openProgress();
+    ASSERT_EQ(w->files->rowCount(), 1);
+    EXPECT_EQ(w->files->item(0, 0)->text(), QStringLiteral("Questions03"));
+    EXPECT_FALSE(QFile::exists(kept));
+    EXPECT_EQ(checksIn(privateFolder + QStringLiteral("/statistics.sqlite")), 2);
 }
