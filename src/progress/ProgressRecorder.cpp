@@ -1,6 +1,8 @@
 #include "ProgressRecorder.h"
 
 #include "UnsavedChecks.h"
+#include "files/FileLock.h"
+#include "files/OpenFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,6 +37,11 @@ struct ProgressRecorder::Shared {
     bool told = false;
     bool fileHolds = false;  // the unsaved file holds checks of the queue
     QList<qint64> sessions;
+    // This run's claim on the unsaved file: a second copy of the program
+    // running for the same student keeps its answers in memory, rather than
+    // store the same kept answers twice.
+    std::unique_ptr<FileLock> unsavedLock;
+    QString unsavedPath;  // options.unsavedPath once claimed; empty until then
 };
 
 void ProgressRecorder::Shared::tell(const QString& text)
@@ -53,15 +60,14 @@ void ProgressRecorder::Shared::tell(const QString& text)
 
 void ProgressRecorder::Shared::keep(const std::vector<CheckRecord>& checks)
 {
-    if (options.unsavedPath.isEmpty())
+    if (unsavedPath.isEmpty())
         return;
-    const QString problem = checks.empty() ? UnsavedChecks::remove(options.unsavedPath)
-                                           : UnsavedChecks::save(options.unsavedPath, checks);
+    const QString problem = checks.empty() ? UnsavedChecks::remove(unsavedPath) : UnsavedChecks::save(unsavedPath, checks);
     if (!problem.isEmpty()) {
         // The answers are still queued; at the end they are lost unless the
         // record can be written, which the student must at least be told.
         tell(QStringLiteral("Your answers not yet stored cannot be kept in %1 either: %2")
-                 .arg(QDir::toNativeSeparators(options.unsavedPath), problem));
+                 .arg(QDir::toNativeSeparators(unsavedPath), problem));
         return;
     }
     const std::lock_guard lock(mutex);
@@ -90,10 +96,11 @@ ProgressRecorder::~ProgressRecorder()
     // program ends without it.
     shared_->abandoned = true;
     const std::vector<CheckRecord> left(shared_->queue.begin(), shared_->queue.end());
+    const QString unsavedPath = shared_->unsavedPath;
     lock.unlock();
     worker_.detach();
-    if (!left.empty() && !shared_->options.unsavedPath.isEmpty()) {
-        const QString problem = UnsavedChecks::save(shared_->options.unsavedPath, left);
+    if (!left.empty() && !unsavedPath.isEmpty()) {
+        const QString problem = UnsavedChecks::save(unsavedPath, left);
         if (!problem.isEmpty())
             std::fprintf(stderr, "vorelle: %d answers were not stored: %s\n", int(left.size()), qPrintable(problem));
     }
@@ -161,7 +168,16 @@ void ProgressRecorder::run(const std::shared_ptr<Shared>& shared)
     };
     ProgressStore store(storeOptions);
     // The checks an earlier run could not store go first.
-    if (!options.unsavedPath.isEmpty()) {
+    std::unique_ptr<FileLock> claim;
+    if (!options.unsavedPath.isEmpty() &&
+        OpenFolder::makePath(OpenFolder::folderOf(options.unsavedPath), 0700).isEmpty()) {
+        try {
+            claim = std::make_unique<FileLock>(options.unsavedPath, std::chrono::milliseconds(0));
+        } catch (const std::exception&) {
+            // Another copy holds it, or no lock file can be made there.
+        }
+    }
+    if (claim) {
         QString problem;
         std::vector<CheckRecord> earlier = UnsavedChecks::load(options.unsavedPath, &problem);
         if (!problem.isEmpty()) {
@@ -177,6 +193,8 @@ void ProgressRecorder::run(const std::shared_ptr<Shared>& shared)
                              std::make_move_iterator(earlier.end()));
         shared->submitted += earlier.size();
         shared->fileHolds = !earlier.empty();
+        shared->unsavedLock = std::move(claim);
+        shared->unsavedPath = options.unsavedPath;
     }
     for (;;) {
         std::vector<CheckRecord> batch;

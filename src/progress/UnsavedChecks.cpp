@@ -1,9 +1,9 @@
 #include "UnsavedChecks.h"
 
 #include "files/CheckedFile.h"
+#include "files/RegularFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -138,26 +138,16 @@ QString UnsavedChecks::save(const QString& path, const std::vector<CheckRecord>&
 
 std::vector<CheckRecord> UnsavedChecks::load(const QString& path, QString* error)
 {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return {};
     // Only a regular file of a sane size is read: a FIFO would never end.
-    if (info.isSymLink() || !info.isFile() || info.size() > kMaxBytes) {
-        *error = QStringLiteral("%1 is not a file of answers").arg(path);
+    const RegularFile::ReadResult file = RegularFile::read(path, kMaxBytes, RegularFile::Links::Refuse);
+    if (file.failure == RegularFile::ReadResult::Missing)
         return {};
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
-        return {};
-    }
-    const QByteArray bytes = file.read(kMaxBytes + 1);
-    if (bytes.size() > kMaxBytes) {
-        *error = QStringLiteral("%1 is not a file of answers").arg(path);
+    if (!file.ok()) {
+        *error = RegularFile::errorText(file, path);
         return {};
     }
     QString why;
-    std::vector<CheckRecord> checks = decode(bytes, &why);
+    std::vector<CheckRecord> checks = decode(file.bytes, &why);
     if (!why.isEmpty())
         *error = QStringLiteral("%1: %2").arg(path, why);
     return checks;

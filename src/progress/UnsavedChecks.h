@@ -24,7 +24,8 @@ std::vector<CheckRecord> decode(const QByteArray& bytes, QString* error);
 // Writes the file through the checked writer (replacing the last one);
 // returns the reason it could not, or empty.
 QString save(const QString& path, const std::vector<CheckRecord>& checks);
-// Reads the file; none and no error when there is none.
+// Reads the file (a regular file, no link); none and no error when there
+// is none.
 std::vector<CheckRecord> load(const QString& path, QString* error);
 // Removes it once its checks are stored; the reason it could not, or empty.
 QString remove(const QString& path);

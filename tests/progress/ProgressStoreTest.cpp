@@ -837,3 +837,60 @@ TEST(ProgressStore, DamageFoundByAReadSetsTheFileAside)
     Reader db(path);
     EXPECT_EQ(db.rows("checks"), 1);
 }
+
+// Two copies of the program for one student: only the first stores the
+// answers kept from the last run, however their writes interleave.
+TEST(ProgressStore, TwoCopiesNeverStoreTheKeptAnswersTwice)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    const QString unsaved = dir.path(QStringLiteral("unsaved-answers.json"));
+    ASSERT_EQ(UnsavedChecks::save(unsaved, {ProgressFixture::check(kWhen, kPlayed, kPlayed, QStringLiteral("Q"), 0),
+                                            ProgressFixture::check(kWhen.addSecs(1), kPlayed, kPlayed,
+                                                                   QStringLiteral("Q"), 1)}),
+              QString());
+    // The first copy's first write waits, kept answers and all, while the
+    // second copy tries to store its own (and finds the record locked).
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool held = false, open = false;
+    } gate;
+    ProgressRecorder::Options first;
+    first.store = ProgressFixture::storeAt(path);
+    first.unsavedPath = unsaved;
+    first.store.beforeCommit = [&gate] {
+        std::unique_lock lock(gate.mutex);
+        gate.held = true;
+        gate.cv.notify_all();
+        gate.cv.wait(lock, [&] { return gate.open; });
+        return true;
+    };
+    ProgressRecorder::Options second;
+    second.store = ProgressFixture::storeAt(path);
+    second.store.busyTimeoutMs = 50;
+    second.unsavedPath = unsaved;
+    {
+        ProgressRecorder a(first);
+        a.record(ProgressFixture::check(kWhen.addSecs(2), kPlayed, kPlayed, QStringLiteral("Q"), 2));
+        {
+            std::unique_lock lock(gate.mutex);
+            gate.cv.wait(lock, [&] { return gate.held; });
+        }
+        ProgressRecorder b(second);
+        b.record(ProgressFixture::check(kWhen.addSecs(3), kPlayed, kPlayed, QStringLiteral("Q"), 3));
+        EXPECT_FALSE(b.flush()) << "the first copy holds the record";
+        {
+            const std::lock_guard lock(gate.mutex);
+            gate.open = true;
+        }
+        gate.cv.notify_all();
+        EXPECT_TRUE(a.flush());
+        b.record(ProgressFixture::check(kWhen.addSecs(4), kPlayed, kPlayed, QStringLiteral("Q"), 4));
+        EXPECT_TRUE(b.flush());
+    }
+    Reader db(path);
+    EXPECT_EQ(ProgressFixture::brokenPromise(db.db), QString());
+    EXPECT_EQ(db.rows("checks"), 5);
+    EXPECT_FALSE(QFile::exists(unsaved));
+}
