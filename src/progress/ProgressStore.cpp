@@ -92,10 +92,11 @@ QString ProgressStore::unsafePlace(const QString& path)
         const QString name = path + QLatin1String(suffix);
         struct stat st {};
         if (::lstat(QFile::encodeName(name).constData(), &st) != 0) {
-            if (errno == ENOENT)
+            const int error = errno;
+            if (error == ENOENT)
                 continue;
             return QStringLiteral("%1 cannot be looked at (%2)").arg(QFileInfo(name).fileName(),
-                                                                     QString::fromLocal8Bit(std::strerror(errno)));
+                                                                     QString::fromLocal8Bit(std::strerror(error)));
         }
         if (!S_ISREG(st.st_mode))
             return *suffix ? QStringLiteral("%1 is not a regular file").arg(QFileInfo(name).fileName())
