@@ -29,7 +29,7 @@ struct ProgressRecorder::Shared {
     std::condition_variable wake;
     std::condition_variable tried;
     std::deque<CheckRecord> queue;
-    quint64 submitted = 0;   // checks handed in
+    quint64 submitted = 0;   // checks handed in, and 1 for the kept ones of the last run
     quint64 attempted = 0;   // submitted as it was at the last finished try
     bool stopping = false;
     bool finished = false;   // the worker has made its last try
@@ -76,6 +76,10 @@ void ProgressRecorder::Shared::keep(const std::vector<CheckRecord>& checks)
 
 ProgressRecorder::ProgressRecorder(Options options) : shared_(std::make_shared<Shared>(std::move(options)))
 {
+    // The worker's first try takes the answers kept by the last run: a
+    // flush() from now on waits for it.
+    if (!shared_->options.unsavedPath.isEmpty())
+        shared_->submitted = 1;
     worker_ = std::thread([shared = shared_] { run(shared); });
 }
 
