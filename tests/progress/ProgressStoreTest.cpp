@@ -824,8 +824,7 @@ TEST(ProgressStore, DamageFoundByAReadSetsTheFileAside)
         f.seek(4096 * 3);
         f.write(QByteArray(4096 * 4, '\xA5'));
     }
-    const ConfusionTable all = ProgressQueries(reader.database()).confusions(ProgressQueries::Period::AllTime, 0, {});
-    (void)all;
+    // As after a failed query of the window's.
     EXPECT_TRUE(reader.setAsideIfDamaged());
     EXPECT_TRUE(reader.takeNotice().contains(QStringLiteral("statistics.sqlite.damaged-2026-03-07")));
     EXPECT_TRUE(QFile::exists(path + QStringLiteral(".damaged-2026-03-07")));
