@@ -76,6 +76,13 @@ struct Recording {
 
 QString writerPath() { return QStringLiteral(VORELLE_BIN_DIR "/progress_writer"); }
 
+// Ends the recorder (its last try included) and counts the checks stored.
+int checksAtTheEnd(Recording& r, const QString& path)
+{
+    r.recorder.reset();
+    return Reader(path).rows("checks");
+}
+
 }
 
 TEST(ProgressStore, ACheckStoresItsEightChordsOnce)
@@ -259,9 +266,7 @@ TEST(ProgressStore, SetsADamagedFileAsideWithTheDate)
         ASSERT_EQ(notes.size(), 1);
         EXPECT_TRUE(notes[0].contains(QStringLiteral("statistics.sqlite.damaged-2026-03-07"))) << notes[0].toStdString();
         EXPECT_EQ(dir.read(QStringLiteral("statistics.sqlite.damaged-2026-03-07")), damaged);
-        r.recorder.reset();
-        Reader db(path);
-        EXPECT_EQ(db.rows("checks"), 2);
+        EXPECT_EQ(checksAtTheEnd(r, path), 2);
     }
 }
 
@@ -484,9 +489,7 @@ TEST(ProgressStore, AReadOnlyRecordKeepsTheAnswersUntilItIsWritable)
     const QStringList notes = r.deliveredNotes();
     ASSERT_EQ(notes.size(), 1);
     EXPECT_TRUE(notes[0].contains(QStringLiteral("readonly"))) << notes[0].toStdString();
-    r.recorder.reset();
-    Reader db(path);
-    EXPECT_EQ(db.rows("checks"), 3);
+    EXPECT_EQ(checksAtTheEnd(r, path), 3);
 }
 
 // Anything in the schema the program did not make is refused at open, as a
@@ -580,9 +583,7 @@ TEST(ProgressStore, ANamedPipeAtTheJournalsPlaceHoldsNothing)
         fifo.reset();
         r.recorder->record(ProgressFixture::check(kWhen.addSecs(2), kPlayed, kPlayed));
         EXPECT_TRUE(r.recorder->flush());
-        r.recorder.reset();
-        Reader db(path);
-        EXPECT_EQ(db.rows("checks"), afterOpen ? 3 : 2);
+        EXPECT_EQ(checksAtTheEnd(r, path), afterOpen ? 3 : 2);
     }
 }
 
@@ -832,9 +833,7 @@ TEST(ProgressStore, DamageFoundByAReadSetsTheFileAside)
 
     r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
     EXPECT_TRUE(r.recorder->flush()) << r.deliveredNotes().join(u'\n').toStdString();
-    r.recorder.reset();
-    Reader db(path);
-    EXPECT_EQ(db.rows("checks"), 1);
+    EXPECT_EQ(checksAtTheEnd(r, path), 1);
 }
 
 // Two copies of the program for one student: only the first stores the
