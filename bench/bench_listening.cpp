@@ -22,6 +22,7 @@
 #include "playback/PlaybackEngine.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -87,8 +88,10 @@ void doubleClickToSound(const SoundServer& server, int presses)
     if (!engine)
         return;
     AnswerAll dialogs;
+    QTemporaryDir scratch;  // the check's record, never a real student's
     TfrmFilePlayer::Options w;
     w.installFolder = QStringLiteral(VORELLE_INSTALL_DIR);
+    w.privateFolder = scratch.path();
     w.dialogs = &dialogs;
     w.engine = engine;
     w.openDocument = [](const QString&) { return true; };

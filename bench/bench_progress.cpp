@@ -56,7 +56,7 @@ void report(const char* what, const std::vector<double>& ms, double goal)
 // neighbouring chord.
 bool makeRecord(const QString& path)
 {
-    ProgressStore store({path, QStringLiteral("QSQLITE"), 5000, {}});
+    ProgressStore store({path, QStringLiteral("QSQLITE"), 5000, {}, {}});
     if (!store.open().isEmpty())
         return false;
     QSqlDatabase& db = store.database();
@@ -250,7 +250,7 @@ int main(int argc, char** argv)
 
     std::vector<double> record;
     {
-        ProgressStore store({path, QStringLiteral("QSQLITE"), 5000, {}});
+        ProgressStore store({path, QStringLiteral("QSQLITE"), 5000, {}, {}});
         for (int i = 0; i < 50; ++i) {
             const std::vector<CheckRecord> one{oneCheck()};
             t.restart();
@@ -282,7 +282,7 @@ int main(int argc, char** argv)
     std::vector<double> handOver;
     {
         ProgressRecorder::Options o;
-        o.store = {path, QStringLiteral("QSQLITE"), 5000, {}};
+        o.store = {path, QStringLiteral("QSQLITE"), 5000, {}, {}};
         ProgressRecorder recorder(o);
         for (int i = 0; i < 50; ++i) {
             CheckRecord one = oneCheck();
@@ -299,6 +299,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 7; ++i) {
         ProgressLink::Options o;
         o.userFolder = dir.path();
+        o.privateFolder = dir.path();
         o.courseFolder = QStringLiteral(VORELLE_INSTALL_DIR "/ChordQuests");
         ProgressLink link(o);
         t.restart();

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <ctime>
@@ -92,10 +93,19 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
+    // The made-up checks go to a record of their own, never to a real
+    // student's (nor the build folder's).
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        std::fprintf(stderr, "soak: no scratch folder: %s\n", qPrintable(scratch.errorString()));
+        return 1;
+    }
     GoOnDialogs dialogs;
     auto engine = PlaybackEngine::createManual();
     TfrmFilePlayer::Options o;
     o.installFolder = QStringLiteral(VORELLE_INSTALL_DIR);
+    o.userFolder = scratch.path();
+    o.privateFolder = scratch.path();
     o.dialogs = &dialogs;
     o.engine = engine;
     TfrmFilePlayer w(std::move(o));

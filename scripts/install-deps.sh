@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkgconf
-  qt6-base-dev qt6-base-dev-tools libfontconfig-dev libqt6opengl6-dev libqt6sql6-sqlite
+  qt6-base-dev qt6-base-dev-tools libfontconfig-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev
   libfluidsynth-dev fluid-soundfont-gm fluidsynth
   fonts-liberation2
   libgtest-dev

@@ -13,6 +13,7 @@
 InstallLayout InstallLayout::forExecutable(const QString& appDir, const QString& userDataFolder)
 {
     InstallLayout layout;
+    layout.privateFolder = userDataFolder.isEmpty() ? QString() : QDir::cleanPath(userDataFolder);
     const QDir exe(appDir);
     const QString beside = exe.filePath(QStringLiteral("Zav_Music"));
     if (QFileInfo(beside).isDir()) {

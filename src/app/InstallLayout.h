@@ -4,9 +4,9 @@
 
 // Where the program reads its course and help, and where it writes.
 //
-// Run from its build folder, everything lives in the folder Zav_Music
-// beside the executable: the course in Zav_Music/ChordQuests, the help
-// document, and the score files.
+// Run from its build folder, the course (Zav_Music/ChordQuests), the help
+// document and the score files live in the folder Zav_Music beside the
+// executable, which a whole lab may share.
 //
 // Installed (under a prefix P, the executable in P/bin), the course and the
 // help are read from P/share/vorelle, which students cannot write; score
@@ -17,9 +17,14 @@
 // Links in that folder are not followed when a file is written (see
 // CheckedFile): the program treats every folder it writes in as one others
 // might share.
+//
+// The progress record and the weak-spot set are the student's alone: they
+// live in the user's data folder in both layouts (privateFolder), never in
+// a folder a class shares.
 struct InstallLayout {
-    QString dataFolder;   // ChordQuests/ of the course and "Chord Help.pdf"
-    QString userFolder;   // score files, and ChordQuests/ of one's own sets
+    QString dataFolder;     // ChordQuests/ of the course and "Chord Help.pdf"
+    QString userFolder;     // score files, and ChordQuests/ of one's own sets
+    QString privateFolder;  // the progress record, and ChordQuests/ of the weak-spot set; empty: no home known
     bool installed = false;
 
     // The layout for an executable in appDir; userDataFolder is the user's

@@ -5,6 +5,7 @@
 #include "app/ErrorText.h"
 #include "app/ListeningAids.h"
 #include "app/HelpViewer.h"
+#include "app/InstallLayout.h"
 #include "app/QtDialogs.h"
 #include "app/WindowNotices.h"
 #include "controls/AccessibleFactory.h"
@@ -64,6 +65,10 @@ void setTextColour(QWidget* w, const QColor& colour)
 TfrmFilePlayer::TfrmFilePlayer(Options options)
     : installFolder_(QDir::cleanPath(options.installFolder)),
       userFolder_(options.userFolder.isEmpty() ? installFolder_ : QDir::cleanPath(options.userFolder)),
+      // Never the shared folder: a second student's answers would go into
+      // the first one's record.
+      privateFolder_(options.privateFolder.isEmpty() ? InstallLayout::userDataFolder()
+                                                     : QDir::cleanPath(options.privateFolder)),
       now_(std::move(options.now)),
       openDocument_(std::move(options.openDocument)),
       printer_(options.defaultPrinter ? ScorePrinter(options.defaultPrinter) : ScorePrinter())
@@ -654,7 +659,7 @@ bool TfrmFilePlayer::event(QEvent* e)
 void TfrmFilePlayer::shutDown()
 {
     mmPlayer->Close();
-    progress_.reset();  // stores what is left of the answers
+    progress_.reset();  // stores what is left of the answers, or keeps them for the next run; within seconds
     state.QuestionOrder.clear();
     closing_ = true;
     QCoreApplication::quit();

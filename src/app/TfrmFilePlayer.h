@@ -46,6 +46,7 @@ public:
     struct Options {
         QString installFolder;                        // holds the course's ChordQuests/ and the help
         QString userFolder;                           // score files, one's own ChordQuests/; empty: installFolder
+        QString privateFolder;                        // the progress record, the weak-spot set; empty: the user's data folder
         Dialogs* dialogs = nullptr;                   // null: the real dialogs
         std::shared_ptr<PlaybackEngine> engine;       // null: the real audio engine
         std::function<QDateTime()> now;               // null: the system clock
@@ -70,6 +71,7 @@ public:
     QString questionFolder() const;   // with a trailing separator
     QString installFolder() const { return installFolder_; }
     QString userFolder() const { return userFolder_; }
+    QString privateFolder() const { return privateFolder_; }
     Dialogs& dialogs() { return *dialogs_; }
     TScoreRecord& ScoreRecord();
 
@@ -272,6 +274,7 @@ private:
 
     QString installFolder_;
     QString userFolder_;
+    QString privateFolder_;
     QString questionFileFolder_;   // of the question file loaded last
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_ = nullptr;

@@ -56,6 +56,7 @@ int main(int argc, char** argv)
     TfrmFilePlayer::Options options;
     options.installFolder = layout.dataFolder;
     options.userFolder = layout.userFolder;
+    options.privateFolder = layout.privateFolder;
     TfrmFilePlayer frmFilePlayer(std::move(options));
     frmFilePlayer.showMaximized();
     // The file named on the command line, once the window is up, so that an

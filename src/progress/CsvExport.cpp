@@ -115,7 +115,13 @@ CsvExport::Outcome CsvExport::write(QSqlDatabase& db, const Options& options)
                     appendField(piece, v.isNull() ? QString() : v.toString());
                 }
                 piece += "\r\n";
-                after = q.value(fields).toLongLong();
+                // The ids rise in a whole record; a damaged one can give the
+                // same rows again, which would never end.
+                const qint64 id = q.value(fields).toLongLong();
+                if (id <= after)
+                    throw std::runtime_error("The answers could not be read: the record is damaged "
+                                             "(its answers repeat)");
+                after = id;
                 ++rows;
                 if (piece.size() >= kPieceBytes) {
                     write(piece);

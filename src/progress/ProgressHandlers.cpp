@@ -99,6 +99,7 @@ ProgressLink& TfrmFilePlayer::progress()
     if (!progress_) {
         ProgressLink::Options o;
         o.userFolder = userFolder();
+        o.privateFolder = privateFolder();
         o.courseFolder = questionFolder();
         o.mainWindow = this;
         o.now = [this] { return now(); };

@@ -4,6 +4,7 @@
 #include "ProgressQueries.h"
 #include "ProgressRecorder.h"
 #include "ProgressWindow.h"
+#include "UnsavedChecks.h"
 #include "WeakSpotPicker.h"
 #include "WeakSpotSet.h"
 #include "app/InstallLayout.h"
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <exception>
+#include <stdexcept>
 
 ProgressLink::ProgressLink(Options options) : options_(std::move(options)) {}
 
@@ -26,29 +28,57 @@ ProgressWindow* ProgressLink::window() const { return window_.data(); }
 
 QString ProgressLink::databasePath() const
 {
-    return QDir(options_.userFolder).filePath(QString::fromLatin1(ProgressStore::kFileName));
+    // No home folder known: no record, rather than one in whatever folder
+    // the program was started from.
+    if (options_.privateFolder.isEmpty())
+        return {};
+    return QDir(options_.privateFolder).filePath(QString::fromLatin1(ProgressStore::kFileName));
+}
+
+ProgressStore::Options ProgressLink::readerOptions() const
+{
+    ProgressStore::Options o;
+    o.path = databasePath();
+    o.busyTimeoutMs = 500;
+    return o;
 }
 
 QDateTime ProgressLink::now() const { return options_.now ? options_.now() : QDateTime::currentDateTime(); }
 
 QList<qint64> ProgressLink::sessionIds() const { return recorder_ ? recorder_->sessionIds() : QList<qint64>(); }
 
-void ProgressLink::flush()
+bool ProgressLink::flush()
 {
-    if (recorder_)
-        recorder_->flush();
+    // Answers an earlier run could not store are stored before they are shown.
+    if (!recorder_ && !options_.privateFolder.isEmpty() &&
+        QFileInfo::exists(QDir(options_.privateFolder).filePath(QString::fromLatin1(UnsavedChecks::kFileName)))) {
+        try {
+            makeRecorder();
+        } catch (...) {
+            return false;
+        }
+    }
+    // Bounded: a record held by another program, or a disk that does not
+    // answer, leaves the window showing what is stored so far.
+    return !recorder_ || recorder_->flushFor(recorderWaitMs);
+}
+
+void ProgressLink::makeRecorder()
+{
+    ProgressRecorder::Options o;
+    o.store.path = databasePath();
+    if (!options_.privateFolder.isEmpty())
+        o.unsavedPath = QDir(options_.privateFolder).filePath(QString::fromLatin1(UnsavedChecks::kFileName));
+    o.context = this;
+    o.note = [this](const QString& text) { note(text); };
+    recorder_ = std::make_unique<ProgressRecorder>(std::move(o));
 }
 
 void ProgressLink::record(CheckRecord check) noexcept
 {
     try {
-        if (!recorder_) {
-            ProgressRecorder::Options o;
-            o.store.path = databasePath();
-            o.context = this;
-            o.note = [this](const QString& text) { note(text); };
-            recorder_ = std::make_unique<ProgressRecorder>(std::move(o));
-        }
+        if (!recorder_)
+            makeRecorder();
         recorder_->record(std::move(check));
     } catch (...) {
         // Recording never stands in the way of a check.
@@ -94,10 +124,18 @@ void ProgressLink::continueLast()
     const QString file = window_->lastFile();
     if (file.isEmpty())
         return;
-    // A set of one's own is in the user's folder, the course's in its own.
-    QString path = QDir(InstallLayout::questionFolder(options_.userFolder)).filePath(file + QStringLiteral(".zav"));
-    if (!QFileInfo(path).isFile())
-        path = QDir(options_.courseFolder).filePath(file + QStringLiteral(".zav"));
+    // The weak-spot set is in the private folder, a set of one's own in the
+    // user's folder, the course's in its own.
+    const QString name = file + QStringLiteral(".zav");
+    QStringList folders{InstallLayout::questionFolder(options_.userFolder), options_.courseFolder};
+    if (!options_.privateFolder.isEmpty())
+        folders.prepend(InstallLayout::questionFolder(options_.privateFolder));
+    QString path;
+    for (const QString& folder : folders) {
+        path = QDir(folder).filePath(name);
+        if (QFileInfo(path).isFile())
+            break;
+    }
     if (options_.openQuestionFile)
         options_.openQuestionFile(path);
 }
@@ -111,7 +149,9 @@ void ProgressLink::practiseWeakSpots()
         // Only what the set can play, so that the window numbers the reasons
         // as the set numbers its questions.
         const auto picks = WeakSpotSet::playable(window_->pickWeakSpots(options_.courseFolder, s));
-        const QString path = WeakSpotSet::write(options_.userFolder, picks, s);
+        if (options_.privateFolder.isEmpty())
+            throw std::runtime_error("no folder of your own is known (HOME is not set)");
+        const QString path = WeakSpotSet::write(options_.privateFolder, picks, s);
         window_->showReasons(picks);
         if (options_.openQuestionFile)
             options_.openQuestionFile(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CheckRecord.h"
+#include "ProgressStore.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,7 +23,8 @@ class ProgressLink : public QObject {
     Q_OBJECT
 public:
     struct Options {
-        QString userFolder;      // statistics.sqlite, and ChordQuests/ of the weak-spot set
+        QString userFolder;      // ChordQuests/ of one's own sets
+        QString privateFolder;   // statistics.sqlite, and ChordQuests/ of the weak-spot set: the student's alone
         QString courseFolder;    // the course's question folder
         QWidget* mainWindow = nullptr;
         std::function<QDateTime()> now;
@@ -47,10 +49,14 @@ public:
     void finishExport();
 
     QString databasePath() const;
+    // The window's own connection: it waits briefly for another program's
+    // lock, then says the record cannot be read now, rather than freeze.
+    ProgressStore::Options readerOptions() const;
     QDateTime now() const;
     QList<qint64> sessionIds() const;
-    // Waits for the recorder, so that a view shows every check made.
-    void flush();
+    // Waits for the recorder, so that a view shows every check made; at
+    // most recorderWaitMs. False when some are not stored (yet).
+    bool flush();
     ProgressWindow* window() const;
     // The notes shown this run (one at most).
     QStringList notes() const { return notes_; }
@@ -60,8 +66,10 @@ public:
     std::function<std::optional<QString>()> askExportPath;
     std::function<void()> exportStarted;
     std::function<std::uint32_t()> seed;
+    int recorderWaitMs = 2000;
 
 private:
+    void makeRecorder();
     void note(const QString& text);
     bool refusedInQuiz();
 

@@ -1,33 +1,124 @@
 #include "ProgressRecorder.h"
 
-#include <QDir>
-#include <QMetaObject>
-#include <exception>
+#include "UnsavedChecks.h"
+#include "files/FileLock.h"
+#include "files/OpenFolder.h"
 
-ProgressRecorder::ProgressRecorder(Options options) : options_(std::move(options))
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <exception>
+#include <mutex>
+
+// What the window's thread and the worker share. Held by both, so that a
+// worker left behind at the end never touches a destroyed recorder.
+struct ProgressRecorder::Shared {
+    explicit Shared(Options o) : options(std::move(o)) {}
+
+    void tell(const QString& text);
+    // Keeps the queue in the unsaved file (mutex held by the caller for
+    // the copy only).
+    void keep(const std::vector<CheckRecord>& checks);
+
+    const Options options;
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable tried;
+    std::deque<CheckRecord> queue;
+    quint64 submitted = 0;   // checks handed in, and 1 for the kept ones of the last run
+    quint64 attempted = 0;   // submitted as it was at the last finished try
+    bool stopping = false;
+    bool finished = false;   // the worker has made its last try
+    bool abandoned = false;  // the end gave up waiting; the worker writes nothing more
+    bool told = false;
+    bool fileHolds = false;  // the unsaved file holds checks of the queue
+    QList<qint64> sessions;
+    // This run's claim on the unsaved file: a second copy of the program
+    // running for the same student keeps its answers in memory, rather than
+    // store the same kept answers twice.
+    std::unique_ptr<FileLock> unsavedLock;
+    QString unsavedPath;  // options.unsavedPath once claimed; empty until then
+};
+
+void ProgressRecorder::Shared::tell(const QString& text)
 {
-    worker_ = std::thread([this] { run(); });
+    {
+        const std::lock_guard lock(mutex);
+        if (told)
+            return;
+        told = true;
+    }
+    if (!options.note || !options.context)
+        return;
+    auto note = options.note;
+    QMetaObject::invokeMethod(options.context, [note, text] { note(text); }, Qt::QueuedConnection);
+}
+
+void ProgressRecorder::Shared::keep(const std::vector<CheckRecord>& checks)
+{
+    if (unsavedPath.isEmpty())
+        return;
+    const QString problem = checks.empty() ? UnsavedChecks::remove(unsavedPath) : UnsavedChecks::save(unsavedPath, checks);
+    if (!problem.isEmpty()) {
+        // The answers are still queued; at the end they are lost unless the
+        // record can be written, which the student must at least be told.
+        tell(QStringLiteral("Your answers not yet stored cannot be kept in %1 either: %2")
+                 .arg(QDir::toNativeSeparators(unsavedPath), problem));
+        return;
+    }
+    const std::lock_guard lock(mutex);
+    fileHolds = !checks.empty();
+}
+
+ProgressRecorder::ProgressRecorder(Options options) : shared_(std::make_shared<Shared>(std::move(options)))
+{
+    // The worker's first try takes the answers kept by the last run: a
+    // flush() from now on waits for it.
+    if (!shared_->options.unsavedPath.isEmpty())
+        shared_->submitted = 1;
+    worker_ = std::thread([shared = shared_] { run(shared); });
 }
 
 ProgressRecorder::~ProgressRecorder()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+    std::unique_lock lock(shared_->mutex);
+    shared_->stopping = true;
+    shared_->wake.notify_all();
+    const bool ended = shared_->tried.wait_for(lock, std::chrono::milliseconds(shared_->options.endWaitMs),
+                                               [&] { return shared_->finished; });
+    if (ended) {
+        lock.unlock();
+        worker_.join();
+        return;
     }
-    wake_.notify_all();
-    worker_.join();
+    // The worker is held (a file system that does not answer, a statement
+    // that does not end): what it has not stored is kept here, and the
+    // program ends without it.
+    shared_->abandoned = true;
+    const std::vector<CheckRecord> left(shared_->queue.begin(), shared_->queue.end());
+    const QString unsavedPath = shared_->unsavedPath;
+    lock.unlock();
+    worker_.detach();
+    if (!left.empty() && !unsavedPath.isEmpty()) {
+        const QString problem = UnsavedChecks::save(unsavedPath, left);
+        if (!problem.isEmpty())
+            std::fprintf(stderr, "vorelle: %d answers were not stored: %s\n", int(left.size()), qPrintable(problem));
+    }
 }
 
 void ProgressRecorder::record(CheckRecord check)
 {
     try {
         {
-            const std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(check));
-            ++submitted_;
+            const std::lock_guard lock(shared_->mutex);
+            shared_->queue.push_back(std::move(check));
+            ++shared_->submitted;
         }
-        wake_.notify_all();
+        shared_->wake.notify_all();
     } catch (...) {
         // Out of memory: the check goes on without its record.
     }
@@ -35,54 +126,93 @@ void ProgressRecorder::record(CheckRecord check)
 
 bool ProgressRecorder::flush()
 {
-    std::unique_lock lock(mutex_);
-    const quint64 target = submitted_;
-    tried_.wait(lock, [&] { return attempted_ >= target; });
-    return queue_.empty();
+    std::unique_lock lock(shared_->mutex);
+    const quint64 target = shared_->submitted;
+    shared_->tried.wait(lock, [&] { return shared_->attempted >= target || shared_->finished; });
+    return shared_->queue.empty();
+}
+
+bool ProgressRecorder::flushFor(int ms)
+{
+    std::unique_lock lock(shared_->mutex);
+    const quint64 target = shared_->submitted;
+    const bool done = shared_->tried.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+        return shared_->attempted >= target || shared_->finished;
+    });
+    return done && shared_->queue.empty();
 }
 
 int ProgressRecorder::unsaved() const
 {
-    const std::lock_guard lock(mutex_);
-    return int(queue_.size());
+    const std::lock_guard lock(shared_->mutex);
+    return int(shared_->queue.size());
 }
 
 QList<qint64> ProgressRecorder::sessionIds() const
 {
-    const std::lock_guard lock(mutex_);
-    return sessions_;
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->sessions;
 }
 
-void ProgressRecorder::tell(const QString& text)
-{
-    {
-        const std::lock_guard lock(mutex_);
-        if (told_)
-            return;
-        told_ = true;
-    }
-    if (!options_.note || !options_.context)
-        return;
-    auto note = options_.note;
-    QMetaObject::invokeMethod(options_.context, [note, text] { note(text); }, Qt::QueuedConnection);
-}
+QString ProgressRecorder::path() const { return shared_->options.store.path; }
 
-void ProgressRecorder::run()
+void ProgressRecorder::run(const std::shared_ptr<Shared>& shared)
 {
+    const Options& options = shared->options;
     // The store lives on this thread: a Qt SQL connection is used only by
     // the thread that made it.
-    ProgressStore store(options_.store);
+    ProgressStore::Options storeOptions = options.store;
+    // Once the end has given up waiting, the batch in hand is kept in the
+    // unsaved file by the end itself: storing it too would count it twice.
+    storeOptions.beforeCommit = [&shared, outer = options.store.beforeCommit] {
+        if (outer && !outer())
+            return false;
+        const std::lock_guard lock(shared->mutex);
+        return !shared->abandoned;
+    };
+    ProgressStore store(storeOptions);
+    // The checks an earlier run could not store go first.
+    std::unique_ptr<FileLock> claim;
+    if (!options.unsavedPath.isEmpty() &&
+        OpenFolder::makePath(OpenFolder::folderOf(options.unsavedPath), 0700).isEmpty()) {
+        try {
+            claim = std::make_unique<FileLock>(options.unsavedPath, std::chrono::milliseconds(0));
+        } catch (const std::exception&) {
+            // Another copy holds it, or no lock file can be made there.
+        }
+    }
+    if (claim) {
+        QString problem;
+        std::vector<CheckRecord> earlier = UnsavedChecks::load(options.unsavedPath, &problem);
+        if (!problem.isEmpty()) {
+            // Kept for a person to look at; never replaced by this run's.
+            const QString aside = ProgressStore::setAside(options.unsavedPath, QDate::currentDate());
+            shared->tell(QStringLiteral("The answers kept from an earlier run cannot be read (%1). %2")
+                             .arg(problem, aside.isEmpty() ? QStringLiteral("The file was left as it is.")
+                                                           : QStringLiteral("The file was kept as %1.")
+                                                                 .arg(QFileInfo(aside).fileName())));
+        }
+        const std::lock_guard lock(shared->mutex);
+        shared->queue.insert(shared->queue.begin(), std::make_move_iterator(earlier.begin()),
+                             std::make_move_iterator(earlier.end()));
+        shared->submitted += earlier.size();
+        shared->fileHolds = !earlier.empty();
+        shared->unsavedLock = std::move(claim);
+        shared->unsavedPath = options.unsavedPath;
+    }
     for (;;) {
         std::vector<CheckRecord> batch;
         quint64 upTo = 0;
         bool last = false;
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || submitted_ > attempted_; });
-            last = stopping_;
-            upTo = submitted_;
-            batch.assign(queue_.begin(), queue_.end());
+            std::unique_lock lock(shared->mutex);
+            shared->wake.wait(lock, [&] { return shared->stopping || shared->submitted > shared->attempted; });
+            last = shared->stopping;
+            upTo = shared->submitted;
+            batch.assign(shared->queue.begin(), shared->queue.end());
         }
+        if (last)
+            store.setBusyTimeout(options.lastTryLockWaitMs);
         QString problem;
         try {
             problem = store.write(batch);
@@ -93,20 +223,35 @@ void ProgressRecorder::run()
         // waited sees it on the next turn of its event loop.
         const QString notice = store.takeNotice();
         if (!notice.isEmpty())
-            tell(notice);
+            shared->tell(notice);
         if (!problem.isEmpty()) {
-            tell(QStringLiteral("Your answers cannot be stored in the progress record %1: %2. They are kept and "
-                                "stored when it can be written again.")
-                     .arg(QDir::toNativeSeparators(store.path()), problem));
+            shared->tell(QStringLiteral("Your answers cannot be stored in the progress record %1: %2. They are kept "
+                                        "and stored when it can be written again.")
+                             .arg(QDir::toNativeSeparators(store.path()), problem));
         }
+        std::vector<CheckRecord> toKeep;
+        bool rewrite = false;
         {
-            const std::lock_guard lock(mutex_);
+            const std::lock_guard lock(shared->mutex);
+            if (shared->abandoned)
+                return;
             if (problem.isEmpty())
-                queue_.erase(queue_.begin(), queue_.begin() + qsizetype(batch.size()));
-            attempted_ = upTo;
-            sessions_ = store.sessionIds();
+                shared->queue.erase(shared->queue.begin(), shared->queue.begin() + qsizetype(batch.size()));
+            // The file follows the queue: all of it while the record cannot
+            // be written, what is left (or nothing) once it could.
+            rewrite = !problem.isEmpty() || shared->fileHolds;
+            if (rewrite)
+                toKeep.assign(shared->queue.begin(), shared->queue.end());
         }
-        tried_.notify_all();
+        if (rewrite)
+            shared->keep(toKeep);
+        {
+            const std::lock_guard lock(shared->mutex);
+            shared->attempted = upTo;
+            shared->sessions = store.sessionIds();
+            shared->finished = last;
+        }
+        shared->tried.notify_all();
         if (last)
             return;
     }

@@ -4,29 +4,32 @@
 #include "ProgressStore.h"
 
 #include <QList>
-#include <QPointer>
 #include <QObject>
-#include <condition_variable>
-#include <deque>
-#include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
 
 // Takes the checks from the window and stores them on a thread of its own,
 // so that a slow disk or a second writer's lock never holds up a check.
 // Checks that cannot be stored stay queued and are tried again at the next
-// check and at the end; the first failure of a run is told once, through
-// `note`, on the thread of `context`.
+// check and at the end; meanwhile they are kept in a private file of their
+// own (unsavedPath), which the next run stores first. The first failure of
+// a run is told once, through `note`, on the thread of `context`.
 class ProgressRecorder {
 public:
     struct Options {
         ProgressStore::Options store;
         QObject* context = nullptr;                  // notes are delivered on its thread
         std::function<void(const QString&)> note;    // one clear note per run
+        QString unsavedPath;                         // the checks not stored yet; empty: kept in memory only
+        int lastTryLockWaitMs = 1000;                // the last try at the end waits no longer for a lock
+        int endWaitMs = 3000;                        // the end waits no longer for the worker
     };
 
     explicit ProgressRecorder(Options options);
-    // Stores what is still queued (one last try), then stops.
+    // Stores what is still queued (one last try), keeps what it could not
+    // store in the unsaved file, then stops; never waits much longer than
+    // endWaitMs, whatever the worker is doing (a worker held by the file
+    // system is left behind with the state it shares).
     ~ProgressRecorder();
     ProgressRecorder(const ProgressRecorder&) = delete;
     ProgressRecorder& operator=(const ProgressRecorder&) = delete;
@@ -36,24 +39,17 @@ public:
     // Waits until every check recorded so far has been tried; true when none
     // is left unstored.
     bool flush();
+    // The same, waiting at most `ms`: false also when the time ran out.
+    bool flushFor(int ms);
     int unsaved() const;
     // The sessions of this run, for the views' "this session".
     QList<qint64> sessionIds() const;
-    QString path() const { return options_.store.path; }
+    QString path() const;
 
 private:
-    void run();
-    void tell(const QString& text);
+    struct Shared;
+    static void run(const std::shared_ptr<Shared>& shared);
 
-    Options options_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable tried_;
-    std::deque<CheckRecord> queue_;
-    quint64 submitted_ = 0;   // checks handed in
-    quint64 attempted_ = 0;   // submitted_ as it was at the last finished try
-    bool stopping_ = false;
-    bool told_ = false;
-    QList<qint64> sessions_;
+    std::shared_ptr<Shared> shared_;
     std::thread worker_;
 };

@@ -2,8 +2,89 @@
 
 #include "SqlSteps.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+#include <mutex>
+
+namespace {
+
+// "type name" -> the CREATE statement as SQLite keeps it (NULL for the
+// indexes it makes itself), as read from sqlite_schema.
+using Schema = QHash<QString, QString>;
+
+// The statement with its layout taken out: runs of white space made one
+// blank, none kept beside a bracket or comma. A file made by hand or by
+// another tool with the same statements is the same schema.
+QString withoutLayout(const QString& sql)
+{
+    const QString collapsed = sql.simplified();
+    auto punctuation = [](QChar c) { return c == u'(' || c == u')' || c == u','; };
+    QString out;
+    out.reserve(collapsed.size());
+    for (qsizetype i = 0; i < collapsed.size(); ++i) {
+        const QChar c = collapsed[i];
+        if (c == u' ' && ((i > 0 && punctuation(collapsed[i - 1])) ||
+                          (i + 1 < collapsed.size() && punctuation(collapsed[i + 1]))))
+            continue;
+        out += c;
+    }
+    return out;
+}
+
+bool readSchema(QSqlDatabase& db, Schema* schema, QSqlError* error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema"))) {
+        *error = q.lastError();
+        return false;
+    }
+    while (q.next()) {
+        const QString key = q.value(0).toString() + u' ' + q.value(1).toString();
+        schema->insert(key, q.value(2).toString() + QChar(0) + withoutLayout(q.value(3).toString()));
+    }
+    if (q.lastError().isValid()) {
+        *error = q.lastError();
+        return false;
+    }
+    return true;
+}
+
+// The schema the steps make, version by version, built once in a database
+// in memory: the same SQLite gives the same text for the same statements.
+const std::vector<Schema>& expectedSchemas()
+{
+    static std::once_flag once;
+    static std::vector<Schema> schemas;
+    std::call_once(once, [] {
+        static std::atomic<int> counter{0};
+        const QString name = QStringLiteral("vorelle-schema-%1").arg(counter.fetch_add(1));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            QSqlError error;
+            Schema schema;
+            bool ok = db.open();
+            schemas.push_back(schema);
+            for (int v = 0; ok && v < ProgressSchema::kVersion; ++v) {
+                for (const QString& sql : ProgressSchema::step(v))
+                    ok = ok && !SqlSteps::exec(db, sql).isValid();
+                schema.clear();
+                ok = ok && readSchema(db, &schema, &error);
+                if (ok)
+                    schemas.push_back(schema);
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    return schemas;
+}
+
+}
 
 QStringList ProgressSchema::step(int from)
 {
@@ -137,6 +218,29 @@ QSqlError ProgressSchema::migrate(QSqlDatabase& db)
         if (error.isValid())
             return error;
         ++v;
+    }
+    return {};
+}
+
+QString ProgressSchema::foreignObject(QSqlDatabase& db, int version, QSqlError* error)
+{
+    const std::vector<Schema>& expected = expectedSchemas();
+    if (version < 0 || size_t(version) >= expected.size()) {
+        *error = QSqlError(QStringLiteral("the schema of version %1 is not known").arg(version), {},
+                           QSqlError::UnknownError);
+        return {};
+    }
+    Schema found;
+    if (!readSchema(db, &found, error))
+        return {};
+    const Schema& want = expected[size_t(version)];
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        if (want.value(it.key(), QStringLiteral("\x01")) != it.value())
+            return it.key();
+    }
+    for (auto it = want.cbegin(); it != want.cend(); ++it) {
+        if (!found.contains(it.key()))
+            return QStringLiteral("no ") + it.key();
     }
     return {};
 }

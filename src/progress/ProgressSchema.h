@@ -42,4 +42,11 @@ QSqlError migrate(QSqlDatabase& db);
 // The version stored in the file, or -1 with `error` set.
 int version(QSqlDatabase& db, QSqlError* error = nullptr);
 
+// The first object of the file's schema (a table, index, view or trigger)
+// that the steps up to `version` do not make, or that differs from what they
+// make, as "trigger x"; empty when the schema is exactly theirs. A trigger
+// planted in a record could drop or change every answer, so anything else
+// is refused. `error` is set when the schema cannot be read.
+QString foreignObject(QSqlDatabase& db, int version, QSqlError* error);
+
 }

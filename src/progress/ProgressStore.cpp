@@ -12,6 +12,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -54,12 +57,16 @@ QString ProgressStore::takeNotice() { return std::exchange(notice_, QString()); 
 
 QString ProgressStore::open()
 {
-    if (open_)
+    // A file renamed aside or replaced by another program (or the window's
+    // reader) is opened afresh, never written through the old name.
+    if (open_ && stillTheSameFile())
         return {};
-    const QString problem = openOnce();
-    if (problem.isEmpty() || problem != QLatin1String("damaged"))
+    close();
+    QString damage;
+    const QString problem = openOnce(&damage);
+    if (damage.isEmpty())
         return problem;
-    return recover(QStringLiteral("it is damaged or not a database"));
+    return recover(damage);
 }
 
 QString ProgressStore::recover(const QString& reason)
@@ -72,19 +79,72 @@ QString ProgressStore::recover(const QString& reason)
                              "was started.")
                   .arg(QDir::toNativeSeparators(options_.path), reason, QFileInfo(aside).fileName());
     sessions_.clear();
-    const QString problem = openOnce();
-    return problem == QLatin1String("damaged") ? reason : problem;
+    QString damage;
+    const QString problem = openOnce(&damage);
+    return damage.isEmpty() ? problem : damage;
 }
 
-// Empty, "damaged", or the reason the file cannot be used.
-QString ProgressStore::openOnce()
+QString ProgressStore::unsafePlace(const QString& path)
 {
+    // SQLite opens the journal beside the record, and the WAL files when a
+    // file says it is in WAL mode.
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const QString name = path + QLatin1String(suffix);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(name).constData(), &st) != 0) {
+            const int error = errno;
+            if (error == ENOENT)
+                continue;
+            return QStringLiteral("%1 cannot be looked at (%2)").arg(QFileInfo(name).fileName(),
+                                                                     QString::fromLocal8Bit(std::strerror(error)));
+        }
+        if (!S_ISREG(st.st_mode))
+            return *suffix ? QStringLiteral("%1 is not a regular file").arg(QFileInfo(name).fileName())
+                           : QStringLiteral("it is not a regular file");
+    }
+    return {};
+}
+
+bool ProgressStore::stillTheSameFile() const
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(options_.path).constData(), &st) == 0 && quint64(st.st_dev) == device_ &&
+           quint64(st.st_ino) == inode_;
+}
+
+void ProgressStore::setBusyTimeout(int ms)
+{
+    options_.busyTimeoutMs = ms;
+    if (open_)
+        SqlSteps::exec(db_, QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+}
+
+bool ProgressStore::setAsideIfDamaged()
+{
+    if (!open_)
+        return false;
+    QSqlQuery q(db_);
+    const bool read = q.exec(QStringLiteral("PRAGMA quick_check(1)")) && q.next();
+    const bool damaged = read ? q.value(0).toString() != QLatin1String("ok") : SqlSteps::isDamage(q.lastError());
+    q.finish();
+    if (!damaged)
+        return false;
+    recover(QStringLiteral("it is damaged or not a database"));
+    return true;
+}
+
+// Empty, or the reason the file cannot be used. `damage` is set instead
+// when the file is to be set aside.
+QString ProgressStore::openOnce(QString* damage)
+{
+    if (options_.path.isEmpty())
+        return QStringLiteral("no folder of your own is known (HOME is not set)");
     if (!QSqlDatabase::isDriverAvailable(options_.driver))
         return QStringLiteral("the %1 driver of Qt SQL is not installed (Debian: libqt6sql6-sqlite)").arg(options_.driver);
     const QFileInfo info(options_.path);
     // SQLite follows links; the record is only ever written in its own folder.
-    if (info.isSymLink() || (info.exists() && !info.isFile()))
-        return QStringLiteral("it is not a regular file");
+    if (const QString why = unsafePlace(options_.path); !why.isEmpty())
+        return why;
     // Private, as the program makes the student's folder everywhere else.
     if (!OpenFolder::makePath(info.absolutePath(), 0700).isEmpty())
         return QStringLiteral("its folder cannot be made");
@@ -97,24 +157,51 @@ QString ProgressStore::openOnce()
         close();
         return reason;
     }
+    auto failed = [&](const QSqlError& error) {
+        const QString reason = describe(error);
+        if (SqlSteps::isDamage(error))
+            *damage = QStringLiteral("it is damaged or not a database");
+        close();
+        return reason;
+    };
+    if (const QSqlError error = SqlSteps::beDefensive(db_); error.isValid())
+        return failed(error);
     // A rollback journal rather than WAL: WAL's shared memory does not work
     // over network file systems, where home folders often are.
     for (const char* pragma : {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = DELETE", "PRAGMA synchronous = FULL"}) {
-        const QSqlError error = SqlSteps::exec(db_, QString::fromLatin1(pragma));
-        if (error.isValid()) {
-            const bool damaged = SqlSteps::isDamage(error);
-            const QString reason = describe(error);
-            close();
-            return damaged ? QStringLiteral("damaged") : reason;
-        }
+        if (const QSqlError error = SqlSteps::exec(db_, QString::fromLatin1(pragma)); error.isValid())
+            return failed(error);
     }
-    const QSqlError error = ProgressSchema::migrate(db_);
-    if (error.isValid()) {
-        const bool damaged = SqlSteps::isDamage(error);
-        const QString reason = describe(error);
+    // Before anything is written: a planted trigger would fire in the
+    // upgrade. The version and the schema are read in one transaction, so
+    // that a second program upgrading the file meanwhile is seen whole.
+    QSqlError error = SqlSteps::exec(db_, QStringLiteral("BEGIN"));
+    if (error.isValid())
+        return failed(error);
+    const int version = ProgressSchema::version(db_, &error);
+    const QString foreign = version < 0 || version > ProgressSchema::kVersion
+                                ? QString()
+                                : ProgressSchema::foreignObject(db_, version, &error);
+    SqlSteps::rollback(db_);
+    if (error.isValid())
+        return failed(error);
+    if (!foreign.isEmpty()) {
         close();
-        return damaged ? QStringLiteral("damaged") : reason;
+        *damage = QStringLiteral("it holds something the program did not make: %1").arg(foreign);
+        return *damage;
     }
+    error = ProgressSchema::migrate(db_);
+    if (error.isValid())
+        return failed(error);
+    struct stat st {};
+    if (::stat(QFile::encodeName(options_.path).constData(), &st) != 0)
+        return failed(QSqlError(QStringLiteral("it vanished as it was opened"), {}, QSqlError::UnknownError));
+    // Another file than before (set aside by the window's reader, or
+    // replaced): this run's sessions are not in it.
+    if (quint64(st.st_dev) != device_ || quint64(st.st_ino) != inode_)
+        sessions_.clear();
+    device_ = quint64(st.st_dev);
+    inode_ = quint64(st.st_ino);
     open_ = true;
     return {};
 }
@@ -123,7 +210,14 @@ QString ProgressStore::write(const std::vector<CheckRecord>& records)
 {
     if (records.empty())
         return {};
-    QString problem = open();
+    // A FIFO put at the journal's place since the last write would hold
+    // this thread in SQLite's open() for good.
+    QString problem = unsafePlace(options_.path);
+    if (!problem.isEmpty()) {
+        close();
+        return problem;
+    }
+    problem = open();
     if (!problem.isEmpty())
         return problem;
     bool damaged = false;
@@ -238,6 +332,10 @@ QString ProgressStore::writeOnce(const std::vector<CheckRecord>& records, bool* 
                 return fail(weekSum.lastError());
         }
         ++checkId;
+    }
+    if (options_.beforeCommit && !options_.beforeCommit()) {
+        SqlSteps::rollback(db_);
+        return QStringLiteral("the program ended before they were stored");
     }
     error = SqlSteps::commit(db_);
     if (error.isValid()) {

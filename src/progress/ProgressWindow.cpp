@@ -203,11 +203,8 @@ QWidget* ProgressWindow::buildOverTime()
 
 bool ProgressWindow::openRecord()
 {
-    if (!store_) {
-        ProgressStore::Options o;
-        o.path = link_.databasePath();
-        store_ = std::make_unique<ProgressStore>(o);
-    }
+    if (!store_)
+        store_ = std::make_unique<ProgressStore>(link_.readerOptions());
     const QString problem = store_->open();
     const QString notice = store_->takeNotice();
     if (!problem.isEmpty()) {
@@ -247,6 +244,12 @@ void ProgressWindow::refresh()
         plotLevel->addItem(LevelName::of(level), level);
     plotLevel->setCurrentIndex(std::max(0, plotLevel->findData(chosen)));
     showPlot();
+    // A page damaged since the record was opened: set aside as at open,
+    // and the new record shown.
+    if (!q.lastError().isEmpty() && store_->setAsideIfDamaged()) {
+        refresh();
+        return;
+    }
     if (!q.lastError().isEmpty())
         status->setText(QStringLiteral("Part of the progress record could not be read: %1").arg(q.lastError()));
 }

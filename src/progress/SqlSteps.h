@@ -15,6 +15,12 @@ QSqlError commit(QSqlDatabase& db);
 void rollback(QSqlDatabase& db);
 QSqlError exec(QSqlDatabase& db, const QString& sql);
 
+// SQLite's defensive settings for a file others may have written: the
+// schema may not call functions with side effects (trusted_schema off) and
+// nothing may change the file but ordinary SQL (no writable_schema, no
+// direct page writes).
+QSqlError beDefensive(QSqlDatabase& db);
+
 // Does the error say that the file is no database, or a damaged one?
 bool isDamage(const QSqlError& error);
 

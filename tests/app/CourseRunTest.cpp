@@ -17,7 +17,8 @@ protected:
     {
         TfrmFilePlayer::Options o;
         o.installFolder = builtInstallFolder();
-        o.userFolder = folder();  // the progress record of these runs stays out of the build
+        o.userFolder = folder();  // the score files and the progress record of these runs stay out of the build
+        o.privateFolder = folder();
         o.dialogs = &dialogs;
         engine = PlaybackEngine::createManual();
         o.engine = engine;

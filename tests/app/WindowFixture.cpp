@@ -33,6 +33,8 @@ TfrmFilePlayer& WindowTest::start()
     TfrmFilePlayer::Options o;
     o.installFolder = folder();
     o.userFolder = userFolder;
+    // The record in the test's folder unless a test keeps it apart.
+    o.privateFolder = privateFolder.isEmpty() ? folder() : privateFolder;
     o.dialogs = &dialogs;
     engine = PlaybackEngine::createManual();
     o.engine = engine;

@@ -39,6 +39,7 @@ protected:
 
     TestFolder dir;
     QString userFolder;  // the window's folder for score files; empty: the installation folder
+    QString privateFolder;  // the progress record's; empty: the installation folder
     ScriptedDialogs dialogs;
     std::shared_ptr<PlaybackEngine> engine;
     std::unique_ptr<TfrmFilePlayer> window;

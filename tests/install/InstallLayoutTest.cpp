@@ -70,6 +70,8 @@ TEST(InstallLayout, BuildFolderAndInstalledLayouts)
         EXPECT_EQ(l.installed, c.installed);
         EXPECT_EQ(l.dataFolder, QDir::cleanPath(dir.path(QString::fromLatin1(c.data))));
         EXPECT_EQ(l.userFolder, c.userFolder ? QDir::cleanPath(dir.path(QString::fromLatin1(c.userFolder))) : user);
+        // The record is the student's own even where the score files are shared.
+        EXPECT_EQ(l.privateFolder, user);
     }
     EXPECT_EQ(InstallLayout::questionFolder(dir.path(QStringLiteral("usr/share/vorelle/"))),
               QDir::cleanPath(dir.path(QStringLiteral("usr/share/vorelle"))) + QStringLiteral("/ChordQuests/"));

@@ -51,3 +51,24 @@ ProgressStore::Options ProgressFixture::storeAt(const QString& path)
     o.today = [] { return QDate(2026, 3, 7); };
     return o;
 }
+
+QString ProgressFixture::brokenPromise(QSqlDatabase& db)
+{
+    const std::pair<const char*, const char*> breaches[] = {
+        {"a check without its eight answers",
+         "SELECT COUNT(*) FROM checks c WHERE (SELECT COUNT(*) FROM chord_answers a WHERE a.check_id = c.id"
+         " AND a.id = c.id * 8 + a.position - 1) <> 8"},
+        {"an answer of no check", "SELECT COUNT(*) FROM chord_answers a WHERE NOT EXISTS"
+                                  " (SELECT 1 FROM checks c WHERE c.id = a.check_id)"},
+        {"a check stored twice", "SELECT COUNT(*) FROM (SELECT 1 FROM checks GROUP BY session_id, checked_at,"
+                                 " question_file, question_row HAVING COUNT(*) > 1)"},
+    };
+    for (const auto& [what, sql] : breaches) {
+        const QVariant n = value(db, QString::fromLatin1(sql));
+        if (!n.isValid())
+            return QStringLiteral("the record cannot be read");
+        if (n.toInt() != 0)
+            return QStringLiteral("%1 (%2 times)").arg(QLatin1String(what)).arg(n.toInt());
+    }
+    return {};
+}

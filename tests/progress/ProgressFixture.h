@@ -21,4 +21,10 @@ QVariant value(QSqlDatabase& db, const QString& sql);
 
 ProgressStore::Options storeAt(const QString& path);
 
+// What the record promises of every check it holds, checked: whole (its
+// eight chord answers, numbered as the check), and once (no two checks of
+// one session with the same time, file and row; the tests make each check's time its own).
+// Empty when kept, else the first breach.
+QString brokenPromise(QSqlDatabase& db);
+
 }

@@ -4,6 +4,8 @@
 #include "progress/ProgressRecorder.h"
 #include "progress/ProgressSchema.h"
 #include "progress/SqlSteps.h"
+#include "progress/UnsavedChecks.h"
+#include "support/TestFifo.h"
 #include "support/TestFiles.h"
 
 #include <QCoreApplication>
@@ -13,7 +15,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -68,6 +75,13 @@ struct Recording {
 };
 
 QString writerPath() { return QStringLiteral(VORELLE_BIN_DIR "/progress_writer"); }
+
+// Ends the recorder (its last try included) and counts the checks stored.
+int checksAtTheEnd(Recording& r, const QString& path)
+{
+    r.recorder.reset();
+    return Reader(path).rows("checks");
+}
 
 }
 
@@ -252,9 +266,7 @@ TEST(ProgressStore, SetsADamagedFileAsideWithTheDate)
         ASSERT_EQ(notes.size(), 1);
         EXPECT_TRUE(notes[0].contains(QStringLiteral("statistics.sqlite.damaged-2026-03-07"))) << notes[0].toStdString();
         EXPECT_EQ(dir.read(QStringLiteral("statistics.sqlite.damaged-2026-03-07")), damaged);
-        r.recorder.reset();
-        Reader db(path);
-        EXPECT_EQ(db.rows("checks"), 2);
+        EXPECT_EQ(checksAtTheEnd(r, path), 2);
     }
 }
 
@@ -372,27 +384,45 @@ TEST(ProgressStore, TwoProgramsRecordingAtOnceLoseNothing)
                                       " WHERE a.id / 8 = c.id")).toInt(), 3200);
 }
 
+// A writer killed whatever it is doing: the record stays whole, every check
+// with its eight answers, none twice, and every check it had reported
+// stored is there. (The recorder writes what is queued when it wakes, so a
+// batch handed in together may be stored over two transactions: that is
+// no promise it makes.)
 TEST(ProgressStore, AWriterKilledMidWriteLeavesTheRecordWhole)
 {
     TestFolder dir;
     const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    QList<int> acknowledged;
     for (int round = 0; round < 3; ++round) {
         QProcess writer;
         writer.start(writerPath(), {path, QStringLiteral("loop")});
         ASSERT_TRUE(writer.waitForStarted());
-        int lines = 0;
-        while (lines < 2 && writer.waitForReadyRead(60000))
-            lines += int(writer.readAll().count('\n'));
+        QByteArray out;
+        while (out.count('\n') < 2 && writer.waitForReadyRead(60000))
+            out += writer.readAll();
         writer.kill();  // SIGKILL, whatever it is doing
         writer.waitForFinished();
-        ASSERT_GE(lines, 2);
+        out += writer.readAll();
+        const QList<QByteArray> totals = out.trimmed().split('\n');
+        ASSERT_GE(totals.size(), 2);
+        acknowledged << totals.last().toInt();
     }
     Reader db(path);
     EXPECT_EQ(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-    const int checks = db.rows("checks");
-    EXPECT_GE(checks, 300);
-    EXPECT_EQ(checks % 50, 0) << "a batch is stored whole or not at all";
-    EXPECT_EQ(db.rows("chord_answers"), checks * 8);
+    EXPECT_EQ(ProgressFixture::brokenPromise(db.db), QString());
+    QSqlQuery q(db.db);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT question_row), MAX(question_row) FROM checks"
+                                      " GROUP BY session_id ORDER BY session_id")));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(q.next());
+        const int stored = q.value(0).toInt();
+        EXPECT_GE(stored, acknowledged[round]) << "a check reported stored is missing";
+        // The checks of a run are stored in order: the first ones, none skipped.
+        EXPECT_EQ(q.value(1).toInt(), stored);
+        EXPECT_EQ(q.value(2).toInt(), stored - 1);
+    }
 }
 
 // A full disk: the answers wait; once there is room again they are all stored.
@@ -459,7 +489,406 @@ TEST(ProgressStore, AReadOnlyRecordKeepsTheAnswersUntilItIsWritable)
     const QStringList notes = r.deliveredNotes();
     ASSERT_EQ(notes.size(), 1);
     EXPECT_TRUE(notes[0].contains(QStringLiteral("readonly"))) << notes[0].toStdString();
+    EXPECT_EQ(checksAtTheEnd(r, path), 3);
+}
+
+// Anything in the schema the program did not make is refused at open, as a
+// damaged file is: a trigger could drop every new answer without a word, or
+// turn the scores into anything it likes.
+TEST(ProgressStore, ARecordWithAnythingPlantedInItsSchemaIsSetAside)
+{
+    struct Case {
+        const char* name;
+        const char* sql;
+    } const cases[] = {
+        {"trigger drop", "CREATE TRIGGER drop_answers BEFORE INSERT ON checks BEGIN SELECT RAISE(IGNORE); END"},
+        {"trigger best", "CREATE TRIGGER best AFTER INSERT ON file_summary BEGIN"
+                         " UPDATE file_summary SET right_chords = scored_chords; END"},
+        {"view v", "CREATE VIEW v AS SELECT * FROM checks"},
+        {"table extra", "CREATE TABLE extra (x)"},
+        {"index checks_by_day", "DROP INDEX checks_by_day"},
+        {"table checks", "ALTER TABLE checks ADD COLUMN planted DEFAULT 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder dir;
+        const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+        {
+            ProgressStore store(ProgressFixture::storeAt(path));
+            ASSERT_EQ(store.write({ProgressFixture::check(kWhen, kPlayed, kTwoWrong)}), QString());
+        }
+        {
+            Reader planter(path);
+            QSqlQuery q(planter.db);
+            ASSERT_TRUE(q.exec(QString::fromLatin1(c.sql))) << q.lastError().text().toStdString();
+        }
+        const QByteArray planted = dir.read(QStringLiteral("statistics.sqlite"));
+        Recording r(ProgressFixture::storeAt(path));
+        r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kTwoWrong));
+        EXPECT_TRUE(r.recorder->flush());
+        const QStringList notes = r.deliveredNotes();
+        ASSERT_EQ(notes.size(), 1);
+        EXPECT_TRUE(notes[0].contains(QStringLiteral("did not make"))) << notes[0].toStdString();
+        EXPECT_TRUE(notes[0].contains(QLatin1String(c.name))) << notes[0].toStdString();
+        EXPECT_EQ(dir.read(QStringLiteral("statistics.sqlite.damaged-2026-03-07")), planted);
+        r.recorder.reset();
+        Reader db(path);
+        EXPECT_EQ(db.rows("checks"), 1);
+        EXPECT_EQ(db.value(QStringLiteral("SELECT right_chords FROM file_summary")).toInt(), 5);
+        EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE type IN ('trigger', 'view')")).toInt(),
+                  0);
+    }
+}
+
+// The store's own connection runs defensive: no function of the schema's
+// choosing, no writing of the schema or pages by other means than SQL.
+TEST(ProgressStore, TheRecordIsOpenedDefensively)
+{
+    TestFolder dir;
+    ProgressStore store(ProgressFixture::storeAt(dir.path(QStringLiteral("statistics.sqlite"))));
+    ASSERT_EQ(store.open(), QString());
+    EXPECT_EQ(ProgressFixture::value(store.database(), QStringLiteral("PRAGMA trusted_schema")).toInt(), 0);
+    QSqlQuery q(store.database());
+    q.exec(QStringLiteral("PRAGMA writable_schema = ON"));
+    EXPECT_FALSE(q.exec(QStringLiteral("UPDATE sqlite_schema SET sql = 'x' WHERE name = 'checks'")));
+}
+
+// A named pipe where SQLite opens the journal, made before the record was
+// opened or between two writes: the recorder refuses it and goes on, the
+// window's wait and the end are never held.
+TEST(ProgressStore, ANamedPipeAtTheJournalsPlaceHoldsNothing)
+{
+    for (const bool afterOpen : {false, true}) {
+        SCOPED_TRACE(afterOpen ? "after the first write" : "before the record was opened");
+        TestFolder dir;
+        const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+        if (!afterOpen) {
+            ProgressStore store(ProgressFixture::storeAt(path));
+            ASSERT_EQ(store.open(), QString());
+        }
+        Recording r(ProgressFixture::storeAt(path));
+        if (afterOpen) {
+            r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+            ASSERT_TRUE(r.recorder->flush());
+        }
+        std::optional<TestFifo> fifo;
+        fifo.emplace(path + QStringLiteral("-journal"));
+        r.recorder->record(ProgressFixture::check(kWhen.addSecs(1), kPlayed, kPlayed));
+        EXPECT_FALSE(r.recorder->flush());
+        EXPECT_FALSE(fifo->releasedAReader());
+        const QStringList notes = r.deliveredNotes();
+        ASSERT_EQ(notes.size(), 1);
+        EXPECT_TRUE(notes[0].contains(QStringLiteral("statistics.sqlite-journal is not a regular file")))
+            << notes[0].toStdString();
+        fifo.reset();
+        r.recorder->record(ProgressFixture::check(kWhen.addSecs(2), kPlayed, kPlayed));
+        EXPECT_TRUE(r.recorder->flush());
+        EXPECT_EQ(checksAtTheEnd(r, path), afterOpen ? 3 : 2);
+    }
+}
+
+// Checks handed in while a write is under way, and checks queued over
+// several tries while another program holds the record: every one stored,
+// none twice, in the order made.
+TEST(ProgressStore, ChecksMadeWhileAWriteIsUnderWayOrTheRecordIsLockedAreAllStored)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    ProgressStore::Options o = ProgressFixture::storeAt(path);
+    o.busyTimeoutMs = 50;
+    // The first commit waits until the test has handed in more checks.
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool inCommit = false, release = false;
+    o.beforeCommit = [&] {
+        std::unique_lock lock(mutex);
+        if (!inCommit) {
+            inCommit = true;
+            cv.notify_all();
+            cv.wait(lock, [&] { return release; });
+        }
+        return true;
+    };
+    Recording r(o);
+    int row = 0;
+    auto next = [&] {
+        const int n = row++;
+        return ProgressFixture::check(kWhen.addSecs(n), kPlayed, kTwoWrong, QStringLiteral("Q"), n);
+    };
+    for (int i = 0; i < 3; ++i)
+        r.recorder->record(next());
+    {
+        std::unique_lock lock(mutex);
+        cv.wait(lock, [&] { return inCommit; });
+    }
+    for (int i = 0; i < 4; ++i)
+        r.recorder->record(next());
+    EXPECT_FALSE(r.recorder->flushFor(0)) << "the first write is still under way";
+    {
+        const std::lock_guard lock(mutex);
+        release = true;
+    }
+    cv.notify_all();
+    ASSERT_TRUE(r.recorder->flush());
+
+    {
+        Reader other(path);
+        ASSERT_FALSE(SqlSteps::beginImmediate(other.db).isValid());
+        for (int batch = 0; batch < 3; ++batch) {
+            for (int i = 0; i <= batch; ++i)
+                r.recorder->record(next());
+            EXPECT_FALSE(r.recorder->flush());
+        }
+        SqlSteps::rollback(other.db);
+    }
+    r.recorder->record(next());
+    EXPECT_TRUE(r.recorder->flush());
     r.recorder.reset();
     Reader db(path);
-    EXPECT_EQ(db.rows("checks"), 3);
+    EXPECT_EQ(ProgressFixture::brokenPromise(db.db), QString());
+    EXPECT_EQ(db.rows("checks"), row);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM checks WHERE id = question_row + 1")).toInt(), row);
+}
+
+// Answers the record would not take at the end (locked, refused as written
+// by a newer version) are kept in the private file, and the next run
+// stores them first, once.
+TEST(ProgressStore, AnswersNotStoredAtTheEndAreStoredByTheNextRun)
+{
+    enum class Block { Locked, Newer };
+    for (const Block block : {Block::Locked, Block::Newer}) {
+        SCOPED_TRACE(block == Block::Locked ? "locked" : "newer version");
+        TestFolder dir;
+        const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+        const QString unsaved = dir.path(QStringLiteral("unsaved-answers.json"));
+        ProgressRecorder::Options o;
+        o.store = ProgressFixture::storeAt(path);
+        o.store.busyTimeoutMs = 50;
+        o.lastTryLockWaitMs = 50;
+        o.unsavedPath = unsaved;
+        {
+            ProgressRecorder first(o);
+            first.record(ProgressFixture::check(kWhen, kPlayed, kPlayed, QStringLiteral("Q"), 0));
+            ASSERT_TRUE(first.flush());
+        }
+        auto other = std::make_unique<Reader>(path);
+        if (block == Block::Locked)
+            ASSERT_FALSE(SqlSteps::beginImmediate(other->db).isValid());
+        else
+            QSqlQuery(other->db).exec(QStringLiteral("PRAGMA user_version = 99"));
+        {
+            ProgressRecorder second(o);
+            for (int row = 1; row <= 3; ++row)
+                second.record(ProgressFixture::check(kWhen.addSecs(row), kPlayed, kTwoWrong, QStringLiteral("Q"), row));
+            EXPECT_FALSE(second.flush());
+        }
+        ASSERT_TRUE(QFile::exists(unsaved)) << "the answers are kept beyond the run";
+        QString error;
+        EXPECT_EQ(UnsavedChecks::load(unsaved, &error).size(), 3u);
+        EXPECT_EQ(error, QString());
+        if (block == Block::Locked)
+            SqlSteps::rollback(other->db);
+        else
+            QSqlQuery(other->db).exec(QStringLiteral("PRAGMA user_version = %1").arg(ProgressSchema::kVersion));
+        other.reset();
+        {
+            ProgressRecorder third(o);
+            third.record(ProgressFixture::check(kWhen.addSecs(4), kPlayed, kPlayed, QStringLiteral("Q"), 4));
+            EXPECT_TRUE(third.flush());
+        }
+        EXPECT_FALSE(QFile::exists(unsaved));
+        Reader db(path);
+        EXPECT_EQ(ProgressFixture::brokenPromise(db.db), QString());
+        EXPECT_EQ(db.rows("checks"), 5);
+        EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM checks WHERE id = question_row + 1")).toInt(), 5);
+    }
+}
+
+// A worker held past the end's wait (here in the middle of its write): the
+// end does not wait for it, the answers in hand are kept for the next run,
+// and the held write is never committed as well.
+TEST(ProgressStore, TheEndNeverWaitsForAHeldWorker)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    const QString unsaved = dir.path(QStringLiteral("unsaved-answers.json"));
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool held = false, open = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    ProgressRecorder::Options o;
+    o.store = ProgressFixture::storeAt(path);
+    o.store.beforeCommit = [gate] {
+        std::unique_lock lock(gate->mutex);
+        gate->held = true;
+        gate->cv.notify_all();
+        gate->cv.wait(lock, [&] { return gate->open; });
+        return true;
+    };
+    o.unsavedPath = unsaved;
+    o.endWaitMs = 0;
+    {
+        ProgressRecorder recorder(std::move(o));
+        recorder.record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+        std::unique_lock lock(gate->mutex);
+        gate->cv.wait(lock, [&] { return gate->held; });
+        lock.unlock();
+        EXPECT_FALSE(recorder.flushFor(0));
+    }
+    QString error;
+    EXPECT_EQ(UnsavedChecks::load(unsaved, &error).size(), 1u);
+    {
+        const std::lock_guard lock(gate->mutex);
+        gate->open = true;
+    }
+    gate->cv.notify_all();
+    // The worker left behind rolls its batch back and ends (and lets go of
+    // the gate); the record it made holds no check.
+    QDeadlineTimer failsafe(60000);
+    while (gate.use_count() > 1 && !failsafe.hasExpired())
+        QThread::yieldCurrentThread();
+    ASSERT_EQ(gate.use_count(), 1) << "the worker left behind never ended";
+    Reader db(path);
+    EXPECT_EQ(db.rows("checks"), 0);
+}
+
+// A file of kept answers that cannot be read is set aside, never replaced
+// by the answers of this run.
+TEST(ProgressStore, AnUnreadableFileOfKeptAnswersIsSetAside)
+{
+    TestFolder dir;
+    const QString unsaved = dir.write(QStringLiteral("unsaved-answers.json"), "{\"version\": 1, \"checks\": [{}]}");
+    ProgressRecorder::Options o;
+    o.store = ProgressFixture::storeAt(dir.path(QStringLiteral("statistics.sqlite")));
+    o.unsavedPath = unsaved;
+    QObject context;
+    QStringList notes;
+    o.context = &context;
+    o.note = [&](const QString& text) { notes << text; };
+    {
+        ProgressRecorder recorder(o);
+        recorder.record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+        EXPECT_TRUE(recorder.flush());
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("answer 1 of it cannot be read"))) << notes[0].toStdString();
+    EXPECT_FALSE(QFile::exists(unsaved));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("unsaved-answers.json.damaged-*")}).size(), 1);
+}
+
+// A check written to the file and read back is the same check.
+TEST(ProgressStore, KeptAnswersReadBackAsTheyWere)
+{
+    CheckRecord c = ProgressFixture::check(kWhen.addMSecs(250), kPlayed, kTwoWrong, QStringLiteral("Questions07"), 4);
+    c.session = CheckRecord::Session::Quiz;
+    c.student = QStringLiteral("Ann \"B\", é");
+    c.chords[3].answeredRoman.clear();
+    c.first = false;
+    QString error;
+    const std::vector<CheckRecord> back = UnsavedChecks::decode(UnsavedChecks::encode({c, c}), &error);
+    ASSERT_EQ(error, QString());
+    ASSERT_EQ(back.size(), 2u);
+    const CheckRecord& b = back[1];
+    EXPECT_EQ(b.when, c.when);
+    EXPECT_EQ(b.localDay, c.localDay);
+    EXPECT_EQ(b.session, c.session);
+    EXPECT_EQ(b.student, c.student);
+    EXPECT_EQ(b.questionFile, c.questionFile);
+    EXPECT_EQ(b.row, c.row);
+    EXPECT_EQ(b.first, c.first);
+    for (int i = 0; i < CheckRecord::kChords; ++i) {
+        EXPECT_EQ(b.chords[size_t(i)].answered, c.chords[size_t(i)].answered);
+        EXPECT_EQ(b.chords[size_t(i)].answeredRoman, c.chords[size_t(i)].answeredRoman);
+        EXPECT_EQ(b.chords[size_t(i)].correct, c.chords[size_t(i)].correct);
+    }
+}
+
+// A page overwritten while the window has the record open: the window's
+// read finds it damaged, the file is set aside as at open, and the
+// recorder's next write goes to the new record, not the one set aside.
+TEST(ProgressStore, DamageFoundByAReadSetsTheFileAside)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    Recording r(ProgressFixture::storeAt(path));
+    for (int i = 0; i < 200; ++i)
+        r.recorder->record(ProgressFixture::check(kWhen.addSecs(i), kPlayed, kTwoWrong));
+    ASSERT_TRUE(r.recorder->flush());
+    ProgressStore reader(ProgressFixture::storeAt(path));
+    ASSERT_EQ(reader.open(), QString());
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(4096 * 3);
+        f.write(QByteArray(4096 * 4, '\xA5'));
+    }
+    // As after a failed query of the window's.
+    EXPECT_TRUE(reader.setAsideIfDamaged());
+    EXPECT_TRUE(reader.takeNotice().contains(QStringLiteral("statistics.sqlite.damaged-2026-03-07")));
+    EXPECT_TRUE(QFile::exists(path + QStringLiteral(".damaged-2026-03-07")));
+    EXPECT_FALSE(reader.setAsideIfDamaged()) << "the new record is whole";
+
+    r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+    EXPECT_TRUE(r.recorder->flush()) << r.deliveredNotes().join(u'\n').toStdString();
+    EXPECT_EQ(checksAtTheEnd(r, path), 1);
+}
+
+// Two copies of the program for one student: only the first stores the
+// answers kept from the last run, however their writes interleave.
+TEST(ProgressStore, TwoCopiesNeverStoreTheKeptAnswersTwice)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    const QString unsaved = dir.path(QStringLiteral("unsaved-answers.json"));
+    ASSERT_EQ(UnsavedChecks::save(unsaved, {ProgressFixture::check(kWhen, kPlayed, kPlayed, QStringLiteral("Q"), 0),
+                                            ProgressFixture::check(kWhen.addSecs(1), kPlayed, kPlayed,
+                                                                   QStringLiteral("Q"), 1)}),
+              QString());
+    // The first copy's first write waits, kept answers and all, while the
+    // second copy tries to store its own (and finds the record locked).
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool held = false, open = false;
+    } gate;
+    ProgressRecorder::Options first;
+    first.store = ProgressFixture::storeAt(path);
+    first.unsavedPath = unsaved;
+    first.store.beforeCommit = [&gate] {
+        std::unique_lock lock(gate.mutex);
+        gate.held = true;
+        gate.cv.notify_all();
+        gate.cv.wait(lock, [&] { return gate.open; });
+        return true;
+    };
+    ProgressRecorder::Options second;
+    second.store = ProgressFixture::storeAt(path);
+    second.store.busyTimeoutMs = 50;
+    second.unsavedPath = unsaved;
+    {
+        ProgressRecorder a(first);
+        a.record(ProgressFixture::check(kWhen.addSecs(2), kPlayed, kPlayed, QStringLiteral("Q"), 2));
+        {
+            std::unique_lock lock(gate.mutex);
+            gate.cv.wait(lock, [&] { return gate.held; });
+        }
+        ProgressRecorder b(second);
+        b.record(ProgressFixture::check(kWhen.addSecs(3), kPlayed, kPlayed, QStringLiteral("Q"), 3));
+        EXPECT_FALSE(b.flush()) << "the first copy holds the record";
+        {
+            const std::lock_guard lock(gate.mutex);
+            gate.open = true;
+        }
+        gate.cv.notify_all();
+        EXPECT_TRUE(a.flush());
+        b.record(ProgressFixture::check(kWhen.addSecs(4), kPlayed, kPlayed, QStringLiteral("Q"), 4));
+        EXPECT_TRUE(b.flush());
+    }
+    Reader db(path);
+    EXPECT_EQ(ProgressFixture::brokenPromise(db.db), QString());
+    EXPECT_EQ(db.rows("checks"), 5);
+    EXPECT_FALSE(QFile::exists(unsaved));
 }

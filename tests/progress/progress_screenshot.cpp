@@ -58,6 +58,7 @@ int main(int argc, char** argv)
     }
     ProgressLink::Options o;
     o.userFolder = dir.path();
+    o.privateFolder = dir.path();
     o.now = [&] { return now; };
     ProgressLink link(o);
     link.showWindow();

@@ -3,7 +3,11 @@
 //
 //   progress_writer PATH COUNT      COUNT checks, each stored on its own
 //   progress_writer PATH loop       batches of 50 checks until killed,
-//                                   printing the total after each batch
+//                                   printing the total stored after each
+//                                   batch; each check's row is its number
+//                                   in the run, from 0
+//
+// Each check of a run has a time of its own (a second after the one before).
 #include "ProgressFixture.h"
 #include "progress/ProgressRecorder.h"
 
@@ -25,7 +29,8 @@ int main(int argc, char** argv)
     if (args[2] == u"loop") {
         for (int total = 0;;) {
             for (int i = 0; i < 50; ++i)
-                recorder.record(ProgressFixture::check(when, played, played, QStringLiteral("Questions01"), i % 20));
+                recorder.record(ProgressFixture::check(when.addSecs(total + i), played, played,
+                                                       QStringLiteral("Questions01"), total + i));
             if (!recorder.flush())
                 return 1;
             total += 50;
@@ -35,7 +40,7 @@ int main(int argc, char** argv)
     }
     const int count = args[2].toInt();
     for (int i = 0; i < count; ++i) {
-        recorder.record(ProgressFixture::check(when, played, played, QStringLiteral("Questions01"), i % 20));
+        recorder.record(ProgressFixture::check(when.addSecs(i), played, played, QStringLiteral("Questions01"), i % 20));
         if (!recorder.flush()) {
             std::fprintf(stderr, "check %d not stored\n", i);
             return 1;

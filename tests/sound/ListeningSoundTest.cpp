@@ -71,6 +71,7 @@ protected:
 
         TfrmFilePlayer::Options w;
         w.installFolder = dir_.path();
+        w.privateFolder = dir_.path();
         w.dialogs = &dialogs_;
         w.engine = engine_;
         w.openDocument = [](const QString&) { return true; };

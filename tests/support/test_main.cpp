@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // One QApplication for every test of an executable, on the offscreen
@@ -9,6 +11,11 @@ int main(int argc, char** argv)
     // pin it to C (UTF-8, so child programs still speak UTF-8), whose formats
     // they spell out.
     qputenv("LC_ALL", "C.UTF-8");
+    // The user's data folder (the progress record, the weak-spot set) is a
+    // scratch one: no test writes into a real account's files.
+    QTemporaryDir userData;
+    if (userData.isValid())
+        qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
