@@ -1,5 +1,7 @@
 #include "naming/NamingFile.h"
 
+#include "files/RegularFile.h"
+
 #include <QFile>
 #include <algorithm>
 #include <QStringDecoder>
@@ -137,10 +139,19 @@ NamingFile NamingFile::parse(const QByteArray& bytes, const QString& name, const
 
 NamingFile NamingFile::read(const QString& path, const NamingSchema& schema)
 {
+    // A translator's own table on disk is read as a regular file only, so
+    // that a pipe named in its place cannot hold the reader; the tables
+    // built in are resources.
+    if (!path.startsWith(QLatin1Char(':'))) {
+        const RegularFile::ReadResult file = RegularFile::read(path, kMaxBytes);
+        if (!file.ok())
+            throw std::runtime_error(RegularFile::errorText(file, path).toStdString());
+        return parse(file.bytes, path, schema);
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         Refusal(path).at(0, {}, QStringLiteral("cannot be read: %1").arg(f.errorString()));
-    // One byte over the bound is enough to tell that the file is too large.
+    // One byte over the bound is enough to tell that the table is too large.
     const QByteArray bytes = f.read(kMaxBytes + 1);
     if (f.error() != QFileDevice::NoError)
         Refusal(path).at(0, {}, QStringLiteral("cannot be read: %1").arg(f.errorString()));

@@ -31,7 +31,8 @@ public:
     };
 
     static NamingFile parse(const QByteArray& bytes, const QString& name, const NamingSchema& schema);
-    // Reads a file (or a resource, ":/...") of at most kMaxBytes and parses it.
+    // Reads a table built in (":/naming/...") or a regular file of at most
+    // kMaxBytes on disk, and parses it.
     static NamingFile read(const QString& path, const NamingSchema& schema);
 
     const QString& name() const { return name_; }

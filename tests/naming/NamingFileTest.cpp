@@ -1,6 +1,8 @@
 #include "naming/NamingFile.h"
 
 #include <QFile>
+#include <QTemporaryDir>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -134,5 +136,28 @@ TEST(NamingFile, AMissingFileIsNamed)
         FAIL() << "no refusal";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("\":/naming/xx.names\": cannot be read"), std::string::npos) << e.what();
+    }
+}
+
+TEST(NamingFile, ATranslatorsTableOnDiskIsReadAsARegularFileOnly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("de.names"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(germanTable()), germanTable().size());
+    f.close();
+    EXPECT_EQ(NamingFile::read(path, NamingSchema::languageTable()).value(QStringLiteral("key.B.major")),
+              QStringLiteral("H-Dur"));
+    // A pipe in its place would never end: refused before a byte is read.
+    const QString pipe = dir.filePath(QStringLiteral("fr.names"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    try {
+        NamingFile::read(pipe, NamingSchema::languageTable());
+        FAIL() << "a pipe was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("fr.names"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
     }
 }
