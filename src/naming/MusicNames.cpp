@@ -124,6 +124,12 @@ QString MusicNames::quality(const QString& programQuality) const
     return table_ ? entry(QStringLiteral("quality.") + programQuality) : programQuality;
 }
 
+QString MusicNames::qualityButton(const QString& programQuality) const
+{
+    const QString shortForm = entry(QStringLiteral("quality.") + programQuality + QStringLiteral(".button"));
+    return shortForm.isEmpty() ? quality(programQuality) : shortForm;
+}
+
 QString MusicNames::qualityNote(const QString& programQuality) const
 {
     return table_ ? table_->note(QStringLiteral("quality.") + programQuality) : QString();

@@ -48,6 +48,10 @@ public:
     std::array<QString, ChordTables::kButtons> chordSymbolCaptions(ChordTables::Key key) const;
     // "Maj", "min", "dim" in the language; empty for any other text.
     QString quality(const QString& programQuality) const;
+    // The caption of a quality's button, which may be shorter ("verm."): the
+    // quality itself where the table gives no short form. What the button
+    // enters, and so the solution it is compared with, is this caption.
+    QString qualityButton(const QString& programQuality) const;
     // The translator's note to a quality: the noun it agrees with.
     QString qualityNote(const QString& programQuality) const;
     // A function symbol as the tradition writes the Roman numeral.

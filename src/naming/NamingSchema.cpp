@@ -39,6 +39,7 @@ const NamingSchema& NamingSchema::languageTable()
             s.add(QStringLiteral("chord.") + q, V::Pattern);
             s.add(QStringLiteral("speak.chord.") + q, V::SpokenPattern);
             s.add(QStringLiteral("quality.") + q, V::Text);
+            s.add(QStringLiteral("quality.") + q + QStringLiteral(".button"), V::Text, Need::Optional);
             s.add(QStringLiteral("speak.quality.") + q, V::Spoken);
         }
         for (int k = 0; k < ChordTables::kKeys; ++k) {

@@ -195,6 +195,7 @@ TEST(MusicNames, NamesAsMusiciansOfEachTraditionWriteThem)
     const MusicNames de = MusicNames::forLanguage(QStringLiteral("de"));
     EXPECT_EQ(de.chordSymbol(Key::EFlat, QStringLiteral("VI")), QStringLiteral("Ces"));
     EXPECT_EQ(de.chordSymbol(Key::FSharp, QStringLiteral("viio")), QStringLiteral("Eis°"));
+    EXPECT_EQ(de.qualityButton(QStringLiteral("dim")), QStringLiteral("verm."));
     EXPECT_EQ(de.noteName(QStringLiteral("Bbb")), QStringLiteral("Heses"));
     EXPECT_EQ(de.noteName(QStringLiteral("Abb")), QStringLiteral("Asas"));
     EXPECT_EQ(de.noteName(QStringLiteral("C##")), QStringLiteral("Cisis"));
@@ -233,6 +234,8 @@ TEST(MusicNames, QualitiesAndTheNounsTheyAgreeWith)
         EXPECT_EQ(names.quality(QStringLiteral("min")), QString::fromUtf8(c.min));
         EXPECT_EQ(names.quality(QStringLiteral("dim")), QString::fromUtf8(c.dim));
         EXPECT_TRUE(names.quality(QStringLiteral("Major")).isEmpty());
+        EXPECT_TRUE(names.qualityButton(QStringLiteral("Major")).isEmpty());
+        EXPECT_EQ(names.qualityButton(QStringLiteral("min")), QString::fromUtf8(c.min));
         for (const char* q : {"Maj", "min", "dim"})
             EXPECT_TRUE(names.qualityNote(QLatin1String(q)).startsWith(QLatin1String("Noun: ")))
                 << c.code << " " << q << ": " << names.qualityNote(QLatin1String(q)).toStdString();
