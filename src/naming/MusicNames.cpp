@@ -154,8 +154,9 @@ std::vector<TypedSymbol::Forms> MusicNames::forms(const QString& prefix) const
             forms.accepted << symbol;
         } else {
             forms.accepted << entry(prefix + symbol);
-            for (const QString& also : entry(prefix + symbol + QStringLiteral(".also")).split(QLatin1Char(','), Qt::SkipEmptyParts))
-                forms.accepted << also.trimmed();
+            const QString also = entry(prefix + symbol + QStringLiteral(".also"));
+            for (const QString& form : also.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                forms.accepted << form.trimmed();
         }
         table.push_back(forms);
     }

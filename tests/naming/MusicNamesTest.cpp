@@ -110,7 +110,11 @@ QString keyByRule(const QString& code, const Note& tonic, KeyMode mode)
         const QString root = germanName(tonic);
         return major ? root + QStringLiteral("-Dur") : root.toLower() + QStringLiteral("-Moll");
     }
-    struct Words { const char* code; const char* const* names; const char* sharp; const char* flat; const char* major; const char* minor; };
+    struct Words {
+        const char* code;
+        const char* const* names;
+        const char *sharp, *flat, *major, *minor;
+    };
     const Words words[] = {
         {"es", kSpanishNames, "sostenido", "bemol", "mayor", "menor"},
         {"fr", kFrenchNames, "dièse", "bémol", "majeur", "mineur"},
