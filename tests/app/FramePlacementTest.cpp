@@ -8,17 +8,22 @@
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
 // Runs `whileOpen` on the modal window once it is up, then closes it.
 void inspectModal(const std::function<void(QWidget&)>& whileOpen)
 {
+    // The pending timer holds the step; the step holds itself only weakly,
+    // so that it is freed once it has run for the last time.
     auto look = std::make_shared<std::function<void()>>();
-    *look = [whileOpen, look] {
+    const std::weak_ptr<std::function<void()>> weak = look;
+    *look = [whileOpen, weak] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) {
-            QTimer::singleShot(10, *look);
+            if (const auto self = weak.lock())
+                QTimer::singleShot(10, [self] { (*self)(); });
             return;
         }
         // A pass of the loop for what the first paint queued.
@@ -27,7 +32,7 @@ void inspectModal(const std::function<void(QWidget&)>& whileOpen)
             modal->close();
         });
     };
-    QTimer::singleShot(0, *look);
+    QTimer::singleShot(0, [look] { (*look)(); });
 }
 
 QPoint frameOf(const QWidget& w) { return w.frameGeometry().topLeft(); }
