@@ -103,6 +103,7 @@ std::vector<std::vector<FiguredQuestion>> FiguredPlanner::plan()
     // Each file starts in its own band of the ranked pool; where a band's
     // progressions are refused, the next harder ones stand in.
     const size_t band = ranked.size() / size_t(files_);
+    int previousTotal = 0;
     for (int f = 0; f < files_; ++f) {
         // Every key once, then nine of them again, in a fresh order.
         std::vector<int> keys;
@@ -139,6 +140,13 @@ std::vector<std::vector<FiguredQuestion>> FiguredPlanner::plan()
                                      + std::to_string(kQuestionsPerFile) + " questions of file "
                                      + std::to_string(level_.firstFile + f)
                                      + " can be voiced without a fault; the first refused: " + text(firstFault));
+        int total = 0;
+        for (const FiguredQuestion& q : file)
+            total += difficulty(q.progression, newChords_);
+        if (total < previousTotal)
+            throw std::runtime_error(where + ": file " + std::to_string(level_.firstFile + f)
+                                     + " came out easier than the one before");
+        previousTotal = total;
         // Heard in no particular order of difficulty within the file.
         random_.shuffle(file);
         out.push_back(std::move(file));

@@ -23,7 +23,8 @@ struct FiguredQuestion {
 // from the figured grammar over the level's chords; each holds one of the
 // level's new chords (a mixed level's, five different chords at least);
 // no progression comes twice in the level; the files go from the easiest
-// progressions to the hardest; each file spreads its twenty questions over
+// progressions to the hardest, a later file never easier in all than the
+// one before; each file spreads its twenty questions over
 // the eleven keys. A progression whose voicing breaks a rule of
 // VoiceLeadingRules in its key is never written: another takes its place.
 class FiguredPlanner {

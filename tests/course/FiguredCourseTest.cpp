@@ -5,6 +5,7 @@
 
 #include "SmfReader.h"
 #include "course/FiguredLevelTable.h"
+#include "course/FiguredPlanner.h"
 #include "harmony/VoiceLeadingRules.h"
 #include "questions/CellTable.h"
 #include "questions/GridFile.h"
@@ -101,6 +102,7 @@ TEST(FiguredCourseFiles, EveryFileOfTheTableIsThereWithTwentyQuestionsOfItsLevel
     ASSERT_GE(FiguredLevelTable::levels().size(), 12u);
     ASSERT_GE(course().size(), 40u);
     std::map<const FiguredLevel*, std::set<QString>> heardInLevel;
+    std::map<const FiguredLevel*, int> previousTotal;
     for (const QuestionFile& f : course()) {
         ASSERT_NE(f.level, nullptr);
         ASSERT_EQ(f.columns, 10) << FiguredLevelTable::questionFile(f.number).toStdString();
@@ -108,9 +110,11 @@ TEST(FiguredCourseFiles, EveryFileOfTheTableIsThereWithTwentyQuestionsOfItsLevel
         const QStringList chords = FiguredLevelTable::chords(*f.level);
         const QStringList fresh = FiguredLevelTable::newChords(*f.level);
         std::set<int> keys;
+        int total = 0;
         for (size_t r = 0; r < f.questions.size(); ++r) {
             const Question& q = f.questions[r];
             const std::string at = where(f, r);
+            total += FiguredPlanner::difficulty(q.chords, fresh);
             EXPECT_EQ(q.midi, FiguredLevelTable::midiFile(f.number, int(r) + 1)) << at;
             EXPECT_TRUE(q.title.endsWith(QLatin1String(f.level->caption))) << at << q.title.toStdString();
             EXPECT_EQ(ChordTables::titlePrefix(q.key), q.title.left(2)) << at;
@@ -139,6 +143,9 @@ TEST(FiguredCourseFiles, EveryFileOfTheTableIsThereWithTwentyQuestionsOfItsLevel
             EXPECT_TRUE(heardInLevel[f.level].insert(q.chords.join(QLatin1Char(' '))).second) << at << "again";
         }
         EXPECT_EQ(keys.size(), size_t(ChordTables::kKeys)) << FiguredLevelTable::questionFile(f.number).toStdString();
+        // Graded: a later file of a level is no easier in all.
+        EXPECT_GE(total, previousTotal[f.level]) << FiguredLevelTable::questionFile(f.number).toStdString();
+        previousTotal[f.level] = total;
     }
 }
 
