@@ -179,6 +179,8 @@ std::optional<FiguredGrammar::Progression> FiguredGrammar::draw(CourseRandom& ra
             if (canEnd_[size_t(bar)][size_t(t)] && mayFollow(vocabulary_[at], vocabulary_[t], mode_))
                 next.push_back(t);
         // canEnd_ promises a way on from every chord the walk reached.
+        if (next.empty())
+            throw std::logic_error("the figured grammar's walk found no way to its cadence");
         at = next[size_t(random.uniform(0, int(next.size()) - 1))];
         p << vocabulary_[at];
     }
