@@ -99,16 +99,19 @@ FiguredGrammar::FiguredGrammar(Tonality::Mode mode, const QStringList& vocabular
                 QStringLiteral("the grammar of the %1 key has no chord %2")
                     .arg(mode_ == Tonality::Mode::Major ? QStringLiteral("major") : QStringLiteral("minor"), s)
                     .toStdString());
-    // Backwards from the cadence: bar 6 must hold V or V7 before the tonic.
     const size_t n = size_t(vocabulary_.size());
+    follows_.assign(n, std::vector<bool>(n, false));
+    for (size_t s = 0; s < n; ++s)
+        for (size_t t = 0; t < n; ++t)
+            follows_[s][t] = mayFollow(vocabulary_[qsizetype(s)], vocabulary_[qsizetype(t)], mode_);
+    // Backwards from the cadence: bar 6 must hold V or V7 before the tonic.
     canEnd_.assign(kBars, std::vector<bool>(n, false));
     for (size_t s = 0; s < n; ++s)
         canEnd_[kBars - 2][s] = isCadential(vocabulary_[qsizetype(s)]);
     for (int bar = kBars - 3; bar >= 0; --bar)
         for (size_t s = 0; s < n; ++s)
             for (size_t t = 0; t < n && !canEnd_[size_t(bar)][s]; ++t)
-                canEnd_[size_t(bar)][s] = canEnd_[size_t(bar) + 1][t]
-                                          && mayFollow(vocabulary_[qsizetype(s)], vocabulary_[qsizetype(t)], mode_);
+                canEnd_[size_t(bar)][s] = canEnd_[size_t(bar) + 1][t] && follows_[s][t];
 }
 
 bool FiguredGrammar::mayFollow(const QString& from, const QString& to, Tonality::Mode mode)
@@ -176,7 +179,7 @@ std::optional<FiguredGrammar::Progression> FiguredGrammar::draw(CourseRandom& ra
     for (int bar = 1; bar < kBars - 1; ++bar) {
         std::vector<qsizetype> next;
         for (qsizetype t = 0; t < vocabulary_.size(); ++t)
-            if (canEnd_[size_t(bar)][size_t(t)] && mayFollow(vocabulary_[at], vocabulary_[t], mode_))
+            if (canEnd_[size_t(bar)][size_t(t)] && follows_[size_t(at)][size_t(t)])
                 next.push_back(t);
         // canEnd_ promises a way on from every chord the walk reached.
         if (next.empty())
@@ -185,7 +188,10 @@ std::optional<FiguredGrammar::Progression> FiguredGrammar::draw(CourseRandom& ra
         p << vocabulary_[at];
     }
     p << vocabulary_[tonic];
-    if (!problem(p, mode_).isEmpty())
-        return std::nullopt;
+    // The walk kept every move and the cadence; only a six-four's far side
+    // is left to see.
+    for (qsizetype bar = 1; bar + 1 < p.size(); ++bar)
+        if (isSixFour(p[bar]) && !sixFourFits(p[bar - 1], p[bar], p[bar + 1]))
+            return std::nullopt;
     return p;
 }

@@ -50,6 +50,9 @@ public:
 private:
     Tonality::Mode mode_;
     QStringList vocabulary_;
+    // follows_[from][to], over the vocabulary's indices: mayFollow() read
+    // once, since the walk asks it for every bar it draws.
+    std::vector<std::vector<bool>> follows_;
     // canEnd_[bar][symbol]: from this symbol at this bar the cadence can
     // still be reached.
     std::vector<std::vector<bool>> canEnd_;
