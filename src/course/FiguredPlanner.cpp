@@ -100,8 +100,7 @@ std::vector<std::vector<FiguredQuestion>> FiguredPlanner::plan()
     const Voicer voicer;
     std::vector<std::vector<FiguredQuestion>> out;
     std::vector<bool> used(ranked.size(), false);
-    // Each file starts in its own band of the ranked pool; where a band's
-    // progressions are refused, the next harder ones stand in.
+    // Each file starts in its own band of the ranked pool.
     const size_t band = ranked.size() / size_t(files_);
     int previousTotal = 0;
     for (int f = 0; f < files_; ++f) {
@@ -118,23 +117,40 @@ std::vector<std::vector<FiguredQuestion>> FiguredPlanner::plan()
 
         std::vector<FiguredQuestion> file;
         QString firstFault;
-        for (size_t next = size_t(f) * band; file.size() < size_t(kQuestionsPerFile) && next < ranked.size(); ++next) {
-            if (used[next])
-                continue;
-            const FiguredGrammar::Progression& p = ranked[next];
+        // Takes the progression when its voicing in the next key keeps
+        // every rule; else it is refused and stays for another file.
+        auto take = [&](size_t index) {
+            const FiguredGrammar::Progression& p = ranked[index];
             const ChordTables::Key key = ChordTables::Key(keys[file.size()]);
             const auto chords = chordsOf(p, Tonality::ofProgramKey(key, mode_));
             auto voicing = voicer.voice(chords, random_.uniform(67, 76));
             const auto broken = faults(chords, voicing);
             if (!broken.empty()) {
-                // Refused: the next progression takes its place.
                 if (firstFault.isEmpty())
                     firstFault = p.join(QLatin1Char(' ')) + QStringLiteral(": ") + broken.front().text;
-                continue;
+                return false;
             }
-            used[next] = true;
+            used[index] = true;
             file.push_back({p, key, std::move(voicing)});
+            return true;
+        };
+        const size_t start = size_t(f) * band;
+        // First a progression for each new chord the file has not yet heard,
+        // from the band on or, failing that, from before it.
+        for (const QString& chord : newChords_) {
+            const bool heard = std::any_of(file.begin(), file.end(),
+                                           [&](const FiguredQuestion& q) { return q.progression.contains(chord); });
+            for (size_t n = 0; !heard && n < ranked.size(); ++n) {
+                const size_t index = (start + n) % ranked.size();
+                if (!used[index] && ranked[index].contains(chord) && take(index))
+                    break;
+            }
         }
+        // Then the band in order; where its progressions are refused or
+        // taken, the next harder ones stand in.
+        for (size_t next = start; file.size() < size_t(kQuestionsPerFile) && next < ranked.size(); ++next)
+            if (!used[next])
+                take(next);
         if (file.size() < size_t(kQuestionsPerFile))
             throw std::runtime_error(where + ": only " + std::to_string(file.size()) + " of the "
                                      + std::to_string(kQuestionsPerFile) + " questions of file "

@@ -21,7 +21,8 @@ struct FiguredQuestion {
 
 // The questions of one level of the second course. Progressions are drawn
 // from the figured grammar over the level's chords; each holds one of the
-// level's new chords (a mixed level's, five different chords at least);
+// level's new chords (a mixed level's, five different chords at least),
+// and each file holds every new chord;
 // no progression comes twice in the level; the files go from the easiest
 // progressions to the hardest, a later file never easier in all than the
 // one before; each file spreads its twenty questions over

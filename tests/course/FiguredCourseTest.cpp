@@ -110,6 +110,7 @@ TEST(FiguredCourseFiles, EveryFileOfTheTableIsThereWithTwentyQuestionsOfItsLevel
         const QStringList chords = FiguredLevelTable::chords(*f.level);
         const QStringList fresh = FiguredLevelTable::newChords(*f.level);
         std::set<int> keys;
+        std::set<QString> heard;
         int total = 0;
         for (size_t r = 0; r < f.questions.size(); ++r) {
             const Question& q = f.questions[r];
@@ -131,6 +132,7 @@ TEST(FiguredCourseFiles, EveryFileOfTheTableIsThereWithTwentyQuestionsOfItsLevel
                 EXPECT_TRUE(chords.contains(q.chords[b])) << at << q.chords[b].toStdString() << " is not the level's";
                 EXPECT_NO_THROW(FiguredSymbol::parse(q.chords[b])) << at;
                 hasNew = hasNew || fresh.contains(q.chords[b]);
+                heard.insert(q.chords[b]);
                 if (b > 0) {
                     EXPECT_NE(q.chords[b], q.chords[b - 1]) << at << "a chord follows itself";
                     EXPECT_TRUE(resolves(q.chords[b - 1], q.chords[b])) << at << "bar " << b + 1;
@@ -143,6 +145,10 @@ TEST(FiguredCourseFiles, EveryFileOfTheTableIsThereWithTwentyQuestionsOfItsLevel
             EXPECT_TRUE(heardInLevel[f.level].insert(q.chords.join(QLatin1Char(' '))).second) << at << "again";
         }
         EXPECT_EQ(keys.size(), size_t(ChordTables::kKeys)) << FiguredLevelTable::questionFile(f.number).toStdString();
+        // Every file of a level brings all its new chords.
+        for (const QString& c : fresh)
+            EXPECT_TRUE(heard.count(c)) << FiguredLevelTable::questionFile(f.number).toStdString() << " has no "
+                                        << c.toStdString();
         // Graded: a later file of a level is no easier in all.
         EXPECT_GE(total, previousTotal[f.level]) << FiguredLevelTable::questionFile(f.number).toStdString();
         previousTotal[f.level] = total;

@@ -20,8 +20,10 @@ TEST(FiguredPlanner, FillsEachFileWithFaultlessQuestionsGradedFromEasyToHard)
     for (const auto& file : files) {
         ASSERT_EQ(file.size(), 20u);
         std::set<int> keys;
+        std::set<QString> heard;
         int total = 0;
         for (const FiguredQuestion& q : file) {
+            heard.insert(q.progression.begin(), q.progression.end());
             const QString text = q.progression.join(QLatin1Char(' '));
             EXPECT_TRUE(seen.insert(text).second) << text.toStdString() << " twice";
             EXPECT_EQ(FiguredGrammar::problem(q.progression, Tonality::Mode::Major), QString());
@@ -31,6 +33,7 @@ TEST(FiguredPlanner, FillsEachFileWithFaultlessQuestionsGradedFromEasyToHard)
             total += FiguredPlanner::difficulty(q.progression, FiguredLevelTable::newChords(level));
         }
         EXPECT_EQ(keys.size(), size_t(ChordTables::kKeys));
+        EXPECT_TRUE(heard.count(QStringLiteral("I6")) && heard.count(QStringLiteral("V6")));
         EXPECT_GE(total, previousTotal) << "a later file is easier";
         previousTotal = total;
     }
