@@ -1,9 +1,12 @@
-// How long generating the whole course takes: the 77 question files with
-// their 1,540 MIDI files, and the help document. Goal: under 2 seconds.
-// Prints the in-process figures of each part and the wall time of the
-// generator executable as the build runs it.
+// How long generating the whole course takes: the first course's 77
+// question files with their 1,540 MIDI files, the second course's files
+// (each question voiced and checked against the voice-leading rules), and
+// the help document. Goal: under 2 seconds. Prints the in-process figures
+// of each part and the wall time of the generator executable as the build
+// runs it.
 
 #include "course/CourseGenerator.h"
+#include "course/FiguredCourseGenerator.h"
 #include "HelpDocument.h"
 
 #include <QDir>
@@ -42,7 +45,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    std::vector<double> questions, help, total, process;
+    std::vector<double> first, second, help, total, process;
     for (int run = 0; run < kRuns; ++run) {
         QTemporaryDir dir;
         if (!dir.isValid()) {
@@ -51,16 +54,20 @@ int main(int argc, char** argv)
         }
         QElapsedTimer t;
         t.start();
-        const auto summary = CourseGenerator().writeQuestions(dir.path());
-        const double q = double(t.nsecsElapsed()) / 1e6;
+        const auto one = CourseGenerator().writeFirstCourse(dir.path());
+        const double a = double(t.nsecsElapsed()) / 1e6;
+        const auto two = FiguredCourseGenerator().writeQuestions(dir.path());
+        const double b = double(t.nsecsElapsed()) / 1e6;
         HelpDocument::build(QStringLiteral(VORELLE_HELP_SOURCE), QDir(dir.path()).filePath(QStringLiteral("Chord Help.pdf")));
         const double all = double(t.nsecsElapsed()) / 1e6;
-        questions.push_back(q);
-        help.push_back(all - q);
+        first.push_back(a);
+        second.push_back(b - a);
+        help.push_back(all - b);
         total.push_back(all);
         if (run == 0)
-            std::printf("course: %d question files, %d MIDI files, Chord Help.pdf\n", summary.questionFiles,
-                        summary.midiFiles);
+            std::printf("course: first %d question files, %d MIDI files; second %d question files, %d MIDI files; "
+                        "Chord Help.pdf\n",
+                        one.questionFiles, one.midiFiles, two.questionFiles, two.midiFiles);
     }
     for (int run = 0; run < kRuns; ++run) {
         QTemporaryDir dir;
@@ -76,7 +83,8 @@ int main(int argc, char** argv)
         process.push_back(double(t.nsecsElapsed()) / 1e6);
     }
 
-    report("question and MIDI files", questions);
+    report("first course (question, MIDI)", first);
+    report("second course (question, MIDI)", second);
     report("help document (PDF)", help);
     report("whole course, in process", total);
     report("whole course, vorelle_coursegen", process);

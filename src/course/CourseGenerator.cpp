@@ -1,6 +1,7 @@
 #include "course/CourseGenerator.h"
 
 #include "harmony/CourseRandom.h"
+#include "course/FiguredCourseGenerator.h"
 #include "course/LevelPlanner.h"
 #include "course/QuestionMidi.h"
 #include "harmony/Voicer.h"
@@ -75,13 +76,33 @@ CellTable CourseGenerator::questionTable(int rows)
 void CourseGenerator::setQuestion(CellTable& table, int row, const QString& midiName,
                                   const ChordGrammar::Progression& p, const QString& title)
 {
+    QStringList symbols;
+    for (Harmony::Chord c : p)
+        symbols << QLatin1String(Harmony::symbol(c));
+    setQuestion(table, row, midiName, symbols, title);
+}
+
+void CourseGenerator::setQuestion(CellTable& table, int row, const QString& midiName, const QStringList& symbols,
+                                  const QString& title)
+{
+    if (symbols.size() != ChordGrammar::kBars)
+        throw std::logic_error("a question of other than eight chords");
     table.setCell(0, row, midiName);
     for (int bar = 0; bar < ChordGrammar::kBars; ++bar)
-        table.setCell(bar + 1, row, QLatin1String(Harmony::symbol(p[size_t(bar)])));
+        table.setCell(bar + 1, row, symbols[bar]);
     table.setCell(kTitleColumn, row, title);
 }
 
 CourseGenerator::Summary CourseGenerator::writeQuestions(const QString& installFolder) const
+{
+    Summary summary = writeFirstCourse(installFolder);
+    const Summary second = FiguredCourseGenerator(seed_).writeQuestions(installFolder);
+    summary.questionFiles += second.questionFiles;
+    summary.midiFiles += second.midiFiles;
+    return summary;
+}
+
+CourseGenerator::Summary CourseGenerator::writeFirstCourse(const QString& installFolder) const
 {
     const QString folder = QDir(installFolder).filePath(QStringLiteral("ChordQuests"));
     if (!QDir().mkpath(folder))

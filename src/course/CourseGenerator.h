@@ -4,13 +4,15 @@
 #include "harmony/Harmony.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class CellTable;
 
 // Writes the course into an installation folder: ChordQuests/ with
-// Questions01.zav to Questions77.zav and the MIDI file of every question.
-// The same seed gives the same bytes.
+// Questions01.zav to Questions77.zav and the MIDI file of every question,
+// then the second course (FiguredCourseGenerator) beside it. The same seed
+// gives the same bytes.
 class CourseGenerator {
 public:
     static constexpr std::uint32_t kSeed = 0x566F7265;  // fixed: the course is part of the program
@@ -22,8 +24,11 @@ public:
 
     explicit CourseGenerator(std::uint32_t seed = kSeed) : seed_(seed) {}
 
-    // Raises std::runtime_error with the path when a file cannot be written.
+    // Both courses. Raises std::runtime_error with the path when a file
+    // cannot be written, or naming a level that cannot be voiced.
     Summary writeQuestions(const QString& installFolder) const;
+    // The first course alone.
+    Summary writeFirstCourse(const QString& installFolder) const;
 
     // "Eb Maj  I, IV, V, viio": the key as the chord-symbol rules read it
     // and the mode in the first six characters, then the chords of the file.
@@ -39,6 +44,9 @@ public:
     // the title.
     static CellTable questionTable(int rows);
     static void setQuestion(CellTable& table, int row, const QString& midiName, const ChordGrammar::Progression& p,
+                            const QString& title);
+    // The same for any eight symbols (the second course's figured ones).
+    static void setQuestion(CellTable& table, int row, const QString& midiName, const QStringList& symbols,
                             const QString& title);
 
 private:

@@ -1,13 +1,16 @@
 #include "course/QuestionMidi.h"
 
-MidiWriter QuestionMidi::writer(const std::vector<Voicing>& chords, ChordTables::Key key, int beatsPerMinute,
-                                const QByteArray& name)
+namespace {
+
+MidiWriter piece(const std::vector<Voicing>& chords, int signature, bool minor, int beatsPerMinute,
+                 const QByteArray& name)
 {
+    using namespace QuestionMidi;
     MidiWriter midi(kTicksPerQuarter);
     const int conductor = midi.addTrack();
     midi.trackName(conductor, 0, name);
     midi.timeSignature(conductor, 0, 4, 2);
-    midi.keySignature(conductor, 0, Harmony::keySignature(key), false);
+    midi.keySignature(conductor, 0, signature, minor);
     midi.tempoBpm(conductor, 0, beatsPerMinute);
 
     const int piano = midi.addTrack();
@@ -34,7 +37,27 @@ MidiWriter QuestionMidi::writer(const std::vector<Voicing>& chords, ChordTables:
     return midi;
 }
 
+}
+
+MidiWriter QuestionMidi::writer(const std::vector<Voicing>& chords, ChordTables::Key key, int beatsPerMinute,
+                                const QByteArray& name)
+{
+    return piece(chords, Harmony::keySignature(key), false, beatsPerMinute, name);
+}
+
+MidiWriter QuestionMidi::writer(const std::vector<Voicing>& chords, const Tonality& key, int beatsPerMinute,
+                                const QByteArray& name)
+{
+    return piece(chords, key.signature(), key.isMinor(), beatsPerMinute, name);
+}
+
 QByteArray QuestionMidi::build(const std::vector<Voicing>& chords, ChordTables::Key key, int beatsPerMinute,
+                               const QByteArray& name)
+{
+    return writer(chords, key, beatsPerMinute, name).bytes();
+}
+
+QByteArray QuestionMidi::build(const std::vector<Voicing>& chords, const Tonality& key, int beatsPerMinute,
                                const QByteArray& name)
 {
     return writer(chords, key, beatsPerMinute, name).bytes();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "harmony/Tonality.h"
 #include "harmony/Voicer.h"
 
 #include "playback/MidiWriter.h"
@@ -20,8 +21,13 @@ inline constexpr int kVelocityTop = 84;
 
 MidiWriter writer(const std::vector<Voicing>& chords, ChordTables::Key key, int beatsPerMinute,
                   const QByteArray& name);
+// The same in a key of either mode: its signature and the minor flag.
+MidiWriter writer(const std::vector<Voicing>& chords, const Tonality& key, int beatsPerMinute,
+                  const QByteArray& name);
 // The file's bytes.
 QByteArray build(const std::vector<Voicing>& chords, ChordTables::Key key, int beatsPerMinute,
+                 const QByteArray& name);
+QByteArray build(const std::vector<Voicing>& chords, const Tonality& key, int beatsPerMinute,
                  const QByteArray& name);
 
 }

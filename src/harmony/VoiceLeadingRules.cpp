@@ -1,5 +1,6 @@
 #include "harmony/VoiceLeadingRules.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -72,6 +73,27 @@ void seventh(const VoicedChord& from, const VoicedChord& to, std::vector<Fault>&
     }
 }
 
+void seventhEntry(const VoicedChord& from, const VoicedChord& to, std::vector<Fault>& out)
+{
+    if (!to.chord.symbol().hasSeventh())
+        return;
+    if (from.chord.symbol().hasSeventh() && from.chord.root() == to.chord.root())
+        return;
+    const SpelledNote seventhNote = to.chord.tones()[3];
+    const auto a = parts(from.voicing);
+    const auto b = parts(to.voicing);
+    for (size_t p = 0; p < 4; ++p) {
+        // Prepared: the same note sounded in the chord before (in the part
+        // itself or, exchanged, in another); else its part steps to it.
+        const bool prepared = std::find(a.begin(), a.end(), b[p]) != a.end();
+        if (pitchClass(b[p]) != seventhNote.pitchClass() || prepared || std::abs(b[p] - a[p]) <= 2)
+            continue;
+        out.push_back({Rule::SeventhNotPrepared,
+                       QStringLiteral("the seventh of %1 (%2) in the %3 is neither prepared nor entered by step")
+                           .arg(symbolOf(to), seventhNote.name(), QLatin1String(kParts[p]))});
+    }
+}
+
 void leadingTone(const VoicedChord& from, const VoicedChord& to, std::vector<Fault>& out)
 {
     const auto lt = from.chord.leadingTone();
@@ -134,6 +156,7 @@ std::vector<Fault> VoiceLeadingRules::checkChange(const VoicedChord& from, const
     std::vector<Fault> out;
     parallels(from, to, out);
     seventh(from, to, out);
+    seventhEntry(from, to, out);
     leadingTone(from, to, out);
     applied(from, to, out);
     for (Fault& f : checkChord(to))

@@ -16,6 +16,9 @@ struct VoicedChord {
 // checked on one chord change and named when broken:
 // - no parallel fifths or octaves: two parts a perfect fifth or an octave
 //   (or unison) apart that both move the same way to the same interval;
+// - a chord's seventh is prepared (the same note sounds in the chord
+//   before) or entered by step, unless the chord before is the same
+//   seventh chord inverted;
 // - a chord's seventh resolves down by step (unless the chord is held and
 //   only inverted, or the seventh is held into a tonic six-four, over whose
 //   V it then resolves);
@@ -40,6 +43,7 @@ public:
         DoubledLeadingTone,
         SixFourUnprepared,
         AppliedNotResolved,
+        SeventhNotPrepared,
     };
 
     struct Fault {

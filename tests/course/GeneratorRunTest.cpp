@@ -1,6 +1,7 @@
 // Runs the generator itself: the same course every time, byte for byte,
 // and clear failures for bad arguments.
 
+#include "course/FiguredLevelTable.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -56,8 +57,10 @@ TEST(CourseGenerator, TwoRunsWriteTheSameBytesAsTheBuild)
 
     const auto one = contents(a.path());
     const auto two = contents(b.path());
-    // 77 question files, 20 MIDI files each, the help document.
-    EXPECT_EQ(one.size(), 77u + 77u * 20u + 1u);
+    // The first course's 77 question files and the second course's, 20
+    // MIDI files each, the help document.
+    const size_t files = 77u + size_t(FiguredLevelTable::fileCount());
+    EXPECT_EQ(one.size(), files + files * 20u + 1u);
     ASSERT_EQ(one.size(), two.size());
     for (const auto& [name, bytes] : one) {
         ASSERT_TRUE(two.count(name)) << name.toStdString();

@@ -70,6 +70,8 @@ TEST(VoiceLeadingRules, EachProgressionBreaksWhatItShouldAndNothingElse)
          {Rule::SixFourUnprepared}, 1, "I64 is neither cadential, passing nor over a held bass"},
         {"six-four at the end", progression({{"I", 48, 64, 67, 72}, {"I64", 55, 64, 67, 72}}),
          {Rule::SixFourUnprepared}, 1, "I64 needs a chord on either side"},
+        {"seventh leapt into", progression({{"I", 48, 64, 67, 72}, {"V7", 43, 62, 71, 77}, {"I", 48, 64, 67, 76}}),
+         {Rule::SeventhNotPrepared}, 1, "the seventh of V7 (F) in the soprano is neither prepared nor entered by step"},
         {"applied dominant elsewhere", progression({{"V/V", 50, 62, 66, 69}, {"IV", 53, 60, 65, 69}}),
          {Rule::AppliedNotResolved}, 1, "V/V goes to IV, not to its target V"},
     };
