@@ -81,10 +81,12 @@ FileLock::FileLock(const QString& path, std::chrono::milliseconds patience)
         refuse(path, QStringLiteral("Its lock file %1 is not a regular file").arg(QString::fromUtf8(name)));
     }
     // The others sharing the folder must be able to open it whatever the
-    // umask it was made with; reading is all they need. Should that fail,
-    // the lock still holds here, and they are told whose file it is.
-    if (st.st_uid == ::geteuid() && (st.st_mode & 0444) != 0444 && ::fchmod(fd_, (st.st_mode & 07777) | 0444) != 0)
-        qWarning("Cannot let others read the lock file %s: %s", name.constData(), std::strerror(errno));
+    // umask it was made with, and for writing: on NFS flock() becomes a
+    // byte-range lock, which an exclusive lock takes only on a descriptor
+    // open for writing. Its content is never used. Should that fail, the
+    // lock still holds here, and they are told whose file it is.
+    if (st.st_uid == ::geteuid() && (st.st_mode & 0666) != 0666 && ::fchmod(fd_, (st.st_mode & 07777) | 0666) != 0)
+        qWarning("Cannot let others open the lock file %s: %s", name.constData(), std::strerror(errno));
     const auto giveUp = std::chrono::steady_clock::now() + patience;
     for (;;) {
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)

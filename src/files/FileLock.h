@@ -10,10 +10,11 @@
 // beside the file (".<name>.lock", made on first use and left there), not on
 // the file itself, which every write replaces by a rename. The lock file is
 // opened without following links and must be a regular file; its maker lets
-// everyone read it, whatever the umask. flock() is used:
-// on Linux it also works across machines on NFS (as a whole-file lock), and
-// it needs no write permission on the lock file, which another student may
-// have made. Every program that changes the file takes the lock; it is
+// everyone read and write it, whatever the umask (its content is never
+// used). flock() is used: on Linux it also works across machines on NFS,
+// where it becomes a whole-file byte-range lock that needs the lock file
+// open for writing; on a local folder a lock file another student made and
+// this one may only read still locks. Every program that changes the file takes the lock; it is
 // released by the destructor or when the process ends, however it ends.
 class FileLock {
 public:

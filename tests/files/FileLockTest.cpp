@@ -140,7 +140,7 @@ TEST(FileLock, AnotherUsersLockFileIsSharedWhenReadableAndNamedWhenNot)
     }
 }
 
-TEST(FileLock, ALockFileMadeUnderAPrivateUmaskCanBeReadByAll)
+TEST(FileLock, ALockFileMadeUnderAPrivateUmaskCanBeOpenedForWritingByAll)
 {
     TestFolder dir;
     const QString path = dir.path("Anna.rtf");
@@ -152,7 +152,7 @@ TEST(FileLock, ALockFileMadeUnderAPrivateUmaskCanBeReadByAll)
     ASSERT_EQ(made, "locked");
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(FileLock::lockPathFor(path)).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0644u) << "made 0600 by the umask, then opened to the others' reading";
+    EXPECT_EQ(st.st_mode & 0777, 0666u) << "made 0600 by the umask, then opened to the others (NFS locks need writing)";
 }
 
 }
