@@ -35,13 +35,15 @@ END
 $db$;
 REVOKE CREATE ON SCHEMA public FROM PUBLIC;
 
-CREATE SCHEMA vorelle AUTHORIZATION vorelle_owner;
--- The administrator who sets the server up runs vorelle-class from then on.
+-- The administrator who sets the server up runs vorelle-class from then on,
+-- and acts as the owner to make the schema.
 DO $admin$
 BEGIN
-  EXECUTE format('GRANT vorelle_admins TO %I', session_user);
+  EXECUTE format('GRANT vorelle_admins, vorelle_owner TO %I', session_user);
 END
 $admin$;
+
+CREATE SCHEMA vorelle AUTHORIZATION vorelle_owner;
 SET LOCAL ROLE vorelle_owner;
 SET LOCAL search_path = vorelle, pg_catalog;
 ALTER DEFAULT PRIVILEGES FOR ROLE vorelle_owner REVOKE EXECUTE ON FUNCTIONS FROM PUBLIC;
