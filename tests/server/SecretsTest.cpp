@@ -1,7 +1,9 @@
+#include "classroom/CheckId.h"
 #include "classroom/ChordCodes.h"
 #include "classroom/Secrets.h"
 
 #include <QSet>
+#include <QUuid>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -58,6 +60,23 @@ TEST(ChordCodes, MatchTheServersTable)
     for (std::int16_t c = 0; c < 16; ++c)
         EXPECT_EQ(ChordCodes::code(ChordCodes::symbol(c)), c);
     EXPECT_EQ(ChordCodes::symbol(16), QString());
+}
+
+} // namespace
+
+namespace {
+
+TEST(CheckId, IsAVersion7UuidThatSortsInTime)
+{
+    const auto early = CheckId::make(1700000000000);
+    const auto later = CheckId::make(1700000000001);
+    ASSERT_TRUE(early && later);
+    ASSERT_FALSE(QUuid::fromString(QLatin1String(*early)).isNull()) << early->constData();
+    EXPECT_EQ(early->at(14), '7');                              // the version
+    EXPECT_NE(QByteArray("89ab").indexOf(early->at(19)), -1);  // the variant
+    EXPECT_TRUE(early->startsWith("018bcfe5-6800-7")) << early->constData();
+    EXPECT_LT(*early, *later);
+    EXPECT_NE(*CheckId::make(1700000000000), *early);  // the random part
 }
 
 } // namespace

@@ -1,37 +1,24 @@
 #include "ServerFixture.h"
 
+#include "PgTestServer.h"
+
 #include "ClassCommand.h"
 #include "classroom/Migrations.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QUuid>
 
 namespace {
 
-const QString kScript = QStringLiteral(VORELLE_SOURCE_DIR "/scripts/start-postgres.sh");
-
+std::unique_ptr<PgTestServer> g_server;
 bool g_up = false;
 QString g_reason;
 
 bool underCi()
 {
     return qEnvironmentVariable("CI") == QLatin1String("true");
-}
-
-QString runScript(const QStringList& args, bool* ok)
-{
-    QProcess p;
-    p.start(kScript, args);
-    const bool done = p.waitForFinished(120000);
-    if (!done) {
-        p.kill();
-        p.waitForFinished(5000);
-    }
-    *ok = done && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    return *ok ? QString::fromUtf8(p.readAllStandardOutput()) : QString::fromUtf8(p.readAllStandardError()).trimmed();
 }
 
 int g_classes = 0;
@@ -55,17 +42,10 @@ QString ServerEnvironment::reason()
 
 void ServerEnvironment::SetUp()
 {
-    bool ok = false;
-    const QString out = runScript({folder()}, &ok);
-    if (!ok) {
-        g_reason = out.isEmpty() ? QStringLiteral("scripts/start-postgres.sh failed") : out;
+    g_server = std::make_unique<PgTestServer>(folder());
+    g_reason = g_server->start();
+    if (!g_reason.isEmpty())
         return;
-    }
-    for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0)
-            qputenv(line.left(eq).toUtf8().constData(), line.mid(eq + 1).toUtf8());
-    }
     QString err;
     QTextStream errStream(&err);
     QString outText;
@@ -79,8 +59,7 @@ void ServerEnvironment::SetUp()
 
 void ServerEnvironment::TearDown()
 {
-    bool ok = false;
-    runScript({QStringLiteral("--stop"), folder()}, &ok);
+    g_server.reset();
 }
 
 namespace {
