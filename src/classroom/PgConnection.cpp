@@ -15,6 +15,16 @@ PGconn* connect(const PgConnection::Settings& settings)
     return PQconnectdbParams(keys.data(), values.data(), 0);
 }
 
+// A text libpq made, copied and handed back to libpq; empty for none.
+QByteArray taken(char* made)
+{
+    if (!made)
+        return {};
+    QByteArray out(made);
+    PQfreemem(made);
+    return out;
+}
+
 } // namespace
 
 PgConnection::PgConnection(const Settings& settings, const std::function<QByteArray()>& askPassword)
@@ -80,33 +90,22 @@ PgResult PgConnection::script(const QByteArray& sql)
 
 QByteArray PgConnection::identifier(const QByteArray& name) const
 {
-    char* quoted = ok() ? PQescapeIdentifier(conn_, name.constData(), size_t(name.size())) : nullptr;
-    if (!quoted)
-        return {};
-    QByteArray out(quoted);
-    PQfreemem(quoted);
-    return out;
+    return ok() ? taken(PQescapeIdentifier(conn_, name.constData(), size_t(name.size()))) : QByteArray();
 }
 
 QByteArray PgConnection::literal(const QByteArray& value) const
 {
-    char* quoted = ok() ? PQescapeLiteral(conn_, value.constData(), size_t(value.size())) : nullptr;
-    if (!quoted)
-        return {};
-    QByteArray out(quoted);
-    PQfreemem(quoted);
-    return out;
+    return ok() ? taken(PQescapeLiteral(conn_, value.constData(), size_t(value.size()))) : QByteArray();
 }
 
 std::optional<QByteArray> PgConnection::scramVerifier(const QByteArray& password, const QByteArray& role) const
 {
-    char* verifier = ok() ? PQencryptPasswordConn(conn_, password.constData(), role.constData(), "scram-sha-256")
-                          : nullptr;
-    if (!verifier)
+    QByteArray verifier =
+        ok() ? taken(PQencryptPasswordConn(conn_, password.constData(), role.constData(), "scram-sha-256"))
+             : QByteArray();
+    if (verifier.isEmpty())
         return std::nullopt;
-    QByteArray out(verifier);
-    PQfreemem(verifier);
-    return out;
+    return verifier;
 }
 
 QString inTransaction(PgConnection& connection, const std::function<QString()>& work)
