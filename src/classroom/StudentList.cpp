@@ -88,11 +88,9 @@ StudentList::Parsed StudentList::parse(const QByteArray& csv)
     int line = 0;
     while (pos < text.size()) {
         ++line;
-        const qsizetype start = pos;
         QString problem;
         const QStringList fields = record(text, pos, &problem);
         const QString where = QStringLiteral("line %1: ").arg(line);
-        line += int(text.mid(start, pos - start).trimmed().count(u'\n'));  // quoted line breaks
         if (!problem.isEmpty()) {
             out = {{}, where + problem};
             return out;
