@@ -6,7 +6,9 @@
 // median and 95th percentile of a check's round trip, new TLS connections
 // (with SCRAM) a second, and the bytes a stored check takes with its
 // indexes, as the load wrote them and compacted. Goal: at most 300 bytes
-// a check. The ids are the clients' own, time-ordered (CheckId). Bounded: 64 students, 150
+// a check. The ids are the clients' own, time-ordered (CheckId). Then,
+// among a district's 200,000 more checks, the time of a teacher's and a
+// student's read through the policies. Bounded: 64 students, 150
 // checks each, 30 s at most for the load and 10 s for the connections.
 
 #include "ClassCommand.h"
@@ -207,6 +209,47 @@ int main(int argc, char** argv)
     admin.exec("VACUUM FULL vorelle.checks");
     const PgResult compact = admin.exec(sizes);
 
+    // The policies at a district's size: 100 more classes of 20 students
+    // with 100 checks each beside the bench's class, then a teacher's and a
+    // student's reads, each filtered to their own rows by the policies.
+    const QString teacherLine = command({QStringLiteral("add-teacher"), QStringLiteral("Bench"), QStringLiteral("T")});
+    const QStringList teacherFields = teacherLine.split(u'\n', Qt::SkipEmptyParts).value(1).split(u',');
+    const PgResult district = admin.exec(
+        "WITH c AS (INSERT INTO vorelle.classes (name) SELECT 'District ' || n FROM generate_series(1, 100) n"
+        "           RETURNING id),"
+        " p AS (INSERT INTO vorelle.people (login, display_name, kind)"
+        "       SELECT 'd' || n, 'District student ' || n, 's' FROM generate_series(1, 2000) n RETURNING id),"
+        " m AS (INSERT INTO vorelle.class_members (class_id, student_id)"
+        "       SELECT (SELECT min(id) FROM c) + (p.id % 100), p.id FROM p)"
+        " INSERT INTO vorelle.checks (id, student_id, question_no, answered_at, answer_mode, expected, given,"
+        "                             score, program_version)"
+        " SELECT gen_random_uuid(), p.id, 1, now(), 'F', '{1,4,5,1,2,5,1,1}', '{1,4,5,1,2,5,5,1}', 6, '1.0.0'"
+        " FROM p, generate_series(1, 100)");
+    if (!district.ok() || teacherFields.size() < 2) {
+        std::fprintf(stderr, "bench_class: the district: %s\n", qPrintable(district.message()));
+        return 1;
+    }
+    admin.exec("ANALYZE");
+    auto medianRead = [](PgConnection& db, const char* sql, QString* rows) {
+        std::vector<double> times;
+        for (int i = 0; i < 21; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const PgResult r = db.exec(sql);
+            times.push_back(double(t.nsecsElapsed()) / 1e6);
+            *rows = r.ok() ? r.text(0, 0) : r.message();
+        }
+        return percentile(times, 0.5);
+    };
+    PgConnection teacher(as({teacherFields.at(0).toUtf8(), teacherFields.at(1).toUtf8()}));
+    PgConnection student(as(logins.front()));
+    QString teacherRows;
+    QString studentRows;
+    const double teacherMs =
+        medianRead(teacher, "SELECT count(*), avg(score) FROM vorelle.checks", &teacherRows);
+    const double studentMs = medianRead(student, "SELECT count(*), avg(score) FROM vorelle.checks", &studentRows);
+    const QString total = admin.exec("SELECT count(*) FROM vorelle.checks").text(0, 0);
+
     std::printf("bench_class: %d students, %zu checks in %.2f s; the server %s\n", kStudents, latencies.size(),
                 loadSeconds, qPrintable(pinned));
     std::printf("  checks a second: %.0f\n", double(latencies.size()) / loadSeconds);
@@ -214,6 +257,9 @@ int main(int argc, char** argv)
                 percentile(latencies, 0.95));
     std::printf("  new TLS connections a second: %.1f (%d in %.2f s, %d refused)\n", double(connects) / connectSeconds,
                 int(connects), connectSeconds, int(refused));
+    std::printf("  of %s checks: a teacher reads their class's %s in %.2f ms, a student their own %s in %.2f ms"
+                " (medians)\n",
+                qPrintable(total), qPrintable(teacherRows), teacherMs, qPrintable(studentRows), studentMs);
     for (const auto& [what, r] : {std::pair{"as written", &written}, std::pair{"compacted", &compact}}) {
         const double stored = r->text(0, 0).toDouble();
         if (stored <= 0)
