@@ -1,5 +1,7 @@
 #include "ServerFixture.h"
 
+#include "ClassCommand.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -167,6 +169,31 @@ TEST_F(ClassCommandTest, TheCommandAlwaysVerifiesTheServer)
     EXPECT_EQ(command({QStringLiteral("--service"), QStringLiteral("other"), QStringLiteral("setup")}, &out, &err), 1);
     EXPECT_TRUE(err.contains(QLatin1String("certificate verify failed"))) << err.toStdString();
     qputenv("PGSERVICEFILE", saved);
+}
+
+// Without a password file the administrator is asked, once; a wrong answer
+// is the server's refusal, and nothing is asked when the file has it.
+TEST_F(ClassCommandTest, ThePasswordComesFromThePromptWhenNoFileHasIt)
+{
+    QFile pgpass(QString::fromUtf8(qgetenv("PGPASSFILE")));
+    ASSERT_TRUE(pgpass.open(QIODevice::ReadOnly));
+    const QByteArray password = pgpass.readLine().trimmed().split(':').last();
+    int asked = 0;
+    QString out;
+    QString err;
+    QTextStream os(&out);
+    QTextStream es(&err);
+    EXPECT_EQ(ClassCommand::run({QStringLiteral("setup")}, os, es, [&] { ++asked; return QByteArray("wrong"); }), 0);
+    EXPECT_EQ(asked, 0);
+    const QByteArray saved = qgetenv("PGPASSFILE");
+    qputenv("PGPASSFILE", "/dev/null");
+    EXPECT_EQ(ClassCommand::run({QStringLiteral("setup")}, os, es, [&] { ++asked; return password; }), 0)
+        << err.toStdString();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ClassCommand::run({QStringLiteral("setup")}, os, es, [&] { ++asked; return QByteArray("wrong"); }), 1);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(err.contains(QLatin1String("password authentication failed"))) << err.toStdString();
+    qputenv("PGPASSFILE", saved);
 }
 
 } // namespace

@@ -134,6 +134,7 @@ QString ClassCommand::usage()
 {
     return QStringLiteral(
         "usage: vorelle-class [--service NAME] COMMAND ...\n"
+        "       vorelle-class --help\n"
         "  setup                          set up or upgrade the schema\n"
         "  make-class CLASS               make a class\n"
         "  add-students CLASS FILE.csv    add students, one name a line; prints login,password,name\n"
@@ -148,6 +149,11 @@ QString ClassCommand::usage()
 int ClassCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err,
                       const std::function<QByteArray()>& askPassword)
 {
+    if (arguments == QStringList{QStringLiteral("--help")}) {
+        out << usage();
+        out.flush();
+        return 0;
+    }
     QString problem;
     const auto inv = parse(arguments, &problem);
     if (!inv) {
