@@ -19,6 +19,7 @@ packages=(
   xdg-utils shared-mime-info
   util-linux mount
   python3 openssl
+  postgresql-15 postgresql-client-15 libpq-dev
 )
 
 missing=()

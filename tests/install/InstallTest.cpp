@@ -351,6 +351,8 @@ void expectInstalledFiles(const QString& prefix)
                              QStringLiteral("share/mime/packages/") + kId + QStringLiteral(".xml"),
                              QStringLiteral("share/man/man1/vorelle.1.gz"),
                              QStringLiteral("share/man/man1/vorelle-questions.1.gz"),
+                             QStringLiteral("share/man/man1/vorelle-class.1.gz"),
+                             QStringLiteral("share/doc/vorelle/examples/class-server/pg_hba.conf.example"),
                              QStringLiteral("share/doc/vorelle/copyright"),
                              QStringLiteral("share/doc/vorelle/changelog.Debian.gz")})
         EXPECT_TRUE(QFileInfo(prefix + QLatin1Char('/') + f).isFile()) << f.toStdString();
@@ -537,7 +539,9 @@ TEST(DebianPackage, BuildsWithTheWholeCourseLintsCleanAndRunsUnpacked)
                              QStringLiteral("./usr/share/doc/vorelle/copyright"),
                              QStringLiteral("./usr/share/doc/vorelle/changelog.Debian.gz"),
                              QStringLiteral("./usr/share/man/man1/vorelle.1.gz"),
-                             QStringLiteral("./usr/share/man/man1/vorelle-questions.1.gz")})
+                             QStringLiteral("./usr/share/man/man1/vorelle-questions.1.gz"),
+                             QStringLiteral("./usr/bin/vorelle-class"),
+                             QStringLiteral("./usr/share/man/man1/vorelle-class.1.gz")})
         EXPECT_TRUE(paths.contains(f)) << f.toStdString();
     EXPECT_EQ(paths.filter(QStringLiteral("./usr/share/metainfo/")).filter(QStringLiteral(".metainfo.xml")).size(), 1);
 

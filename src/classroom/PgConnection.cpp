@@ -1,0 +1,125 @@
+#include "classroom/PgConnection.h"
+
+namespace {
+
+PGconn* connect(const PgConnection::Settings& settings)
+{
+    std::vector<const char*> keys;
+    std::vector<const char*> values;
+    for (const auto& [key, value] : settings) {
+        keys.push_back(key.constData());
+        values.push_back(value.constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    return PQconnectdbParams(keys.data(), values.data(), 0);
+}
+
+// A text libpq made, copied and handed back to libpq; empty for none.
+QByteArray taken(char* made)
+{
+    if (!made)
+        return {};
+    QByteArray out(made);
+    PQfreemem(made);
+    return out;
+}
+
+} // namespace
+
+PgConnection::PgConnection(const Settings& settings, const std::function<QByteArray()>& askPassword)
+    : conn_(connect(settings))
+{
+    if (conn_ && PQstatus(conn_) != CONNECTION_OK && PQconnectionNeedsPassword(conn_) && askPassword) {
+        QByteArray password = askPassword();
+        if (!password.isEmpty()) {
+            Settings withPassword = settings;
+            withPassword.emplace_back("password", password);
+            PQfinish(conn_);
+            conn_ = connect(withPassword);
+            withPassword.back().second.fill('\0');
+        }
+        password.fill('\0');
+    }
+}
+
+PgConnection::~PgConnection()
+{
+    PQfinish(conn_);
+}
+
+bool PgConnection::ok() const
+{
+    return conn_ && PQstatus(conn_) == CONNECTION_OK;
+}
+
+QString PgConnection::error() const
+{
+    if (!conn_)
+        return QStringLiteral("out of memory for a connection");
+    return QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+}
+
+bool PgConnection::encrypted() const
+{
+    return ok() && PQsslInUse(conn_) == 1;
+}
+
+PgResult PgConnection::exec(const char* sql, const PgParams& params)
+{
+    if (!ok())
+        return PgResult(nullptr, error());
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    values.reserve(params.size());
+    lengths.reserve(params.size());
+    for (const auto& p : params) {
+        values.push_back(p ? p->constData() : nullptr);
+        lengths.push_back(p ? int(p->size()) : 0);
+    }
+    PGresult* r = PQexecParams(conn_, sql, int(params.size()), nullptr, values.data(), lengths.data(), nullptr, 0);
+    return PgResult(r, error());
+}
+
+PgResult PgConnection::script(const QByteArray& sql)
+{
+    if (!ok())
+        return PgResult(nullptr, error());
+    return PgResult(PQexec(conn_, sql.constData()), error());
+}
+
+QByteArray PgConnection::identifier(const QByteArray& name) const
+{
+    return ok() ? taken(PQescapeIdentifier(conn_, name.constData(), size_t(name.size()))) : QByteArray();
+}
+
+QByteArray PgConnection::literal(const QByteArray& value) const
+{
+    return ok() ? taken(PQescapeLiteral(conn_, value.constData(), size_t(value.size()))) : QByteArray();
+}
+
+std::optional<QByteArray> PgConnection::scramVerifier(const QByteArray& password, const QByteArray& role) const
+{
+    QByteArray verifier =
+        ok() ? taken(PQencryptPasswordConn(conn_, password.constData(), role.constData(), "scram-sha-256"))
+             : QByteArray();
+    if (verifier.isEmpty())
+        return std::nullopt;
+    return verifier;
+}
+
+QString inTransaction(PgConnection& connection, const std::function<QString()>& work)
+{
+    const PgResult begin = connection.exec("BEGIN");
+    if (!begin.ok())
+        return begin.message();
+    QString problem = work();
+    if (problem.isEmpty()) {
+        const PgResult commit = connection.exec("COMMIT");
+        if (commit.ok())
+            return {};
+        problem = commit.message();
+    }
+    connection.exec("ROLLBACK");
+    return problem;
+}
