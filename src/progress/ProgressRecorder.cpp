@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -46,12 +47,12 @@ struct ProgressRecorder::Shared {
 
 void ProgressRecorder::Shared::tell(const QString& text)
 {
-    {
-        const std::lock_guard lock(mutex);
-        if (told)
-            return;
-        told = true;
-    }
+    // Posted under the mutex the end gives up under: once it has, the
+    // context may be gone, and a worker left behind tells nothing.
+    const std::lock_guard lock(mutex);
+    if (told || abandoned)
+        return;
+    told = true;
     if (!options.note || !options.context)
         return;
     auto note = options.note;
@@ -211,8 +212,10 @@ void ProgressRecorder::run(const std::shared_ptr<Shared>& shared)
             upTo = shared->submitted;
             batch.assign(shared->queue.begin(), shared->queue.end());
         }
+        // Within the end's wait, so that another program's lock alone never
+        // leaves the worker behind.
         if (last)
-            store.setBusyTimeout(options.lastTryLockWaitMs);
+            store.setBusyTimeout(std::min(options.lastTryLockWaitMs, options.endWaitMs));
         QString problem;
         try {
             problem = store.write(batch);

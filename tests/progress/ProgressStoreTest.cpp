@@ -706,52 +706,65 @@ TEST(ProgressStore, AnswersNotStoredAtTheEndAreStoredByTheNextRun)
 
 // A worker held past the end's wait (here in the middle of its write): the
 // end does not wait for it, the answers in hand are kept for the next run,
-// and the held write is never committed as well.
+// the held write is never committed as well, and the worker left behind
+// tells nothing (the window it would tell may be gone: the sanitizer build
+// sees the freed object touched).
 TEST(ProgressStore, TheEndNeverWaitsForAHeldWorker)
 {
-    TestFolder dir;
-    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
-    const QString unsaved = dir.path(QStringLiteral("unsaved-answers.json"));
-    struct Gate {
-        std::mutex mutex;
-        std::condition_variable cv;
-        bool held = false, open = false;
-    };
-    auto gate = std::make_shared<Gate>();
-    ProgressRecorder::Options o;
-    o.store = ProgressFixture::storeAt(path);
-    o.store.beforeCommit = [gate] {
-        std::unique_lock lock(gate->mutex);
-        gate->held = true;
+    for (const bool contextOutlives : {true, false}) {
+        SCOPED_TRACE(contextOutlives ? "the window stays" : "the window is gone");
+        TestFolder dir;
+        const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+        const QString unsaved = dir.path(QStringLiteral("unsaved-answers.json"));
+        struct Gate {
+            std::mutex mutex;
+            std::condition_variable cv;
+            bool held = false, open = false;
+        };
+        auto gate = std::make_shared<Gate>();
+        auto notes = std::make_shared<QStringList>();
+        auto context = std::make_unique<QObject>();
+        ProgressRecorder::Options o;
+        o.store = ProgressFixture::storeAt(path);
+        o.store.beforeCommit = [gate] {
+            std::unique_lock lock(gate->mutex);
+            gate->held = true;
+            gate->cv.notify_all();
+            gate->cv.wait(lock, [&] { return gate->open; });
+            return true;
+        };
+        o.unsavedPath = unsaved;
+        o.endWaitMs = 0;
+        o.context = context.get();
+        o.note = [notes](const QString& text) { *notes << text; };
+        {
+            ProgressRecorder recorder(std::move(o));
+            recorder.record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+            std::unique_lock lock(gate->mutex);
+            gate->cv.wait(lock, [&] { return gate->held; });
+            lock.unlock();
+            EXPECT_FALSE(recorder.flushFor(0));
+        }
+        if (!contextOutlives)
+            context.reset();
+        QString error;
+        EXPECT_EQ(UnsavedChecks::load(unsaved, &error).size(), 1u);
+        {
+            const std::lock_guard lock(gate->mutex);
+            gate->open = true;
+        }
         gate->cv.notify_all();
-        gate->cv.wait(lock, [&] { return gate->open; });
-        return true;
-    };
-    o.unsavedPath = unsaved;
-    o.endWaitMs = 0;
-    {
-        ProgressRecorder recorder(std::move(o));
-        recorder.record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
-        std::unique_lock lock(gate->mutex);
-        gate->cv.wait(lock, [&] { return gate->held; });
-        lock.unlock();
-        EXPECT_FALSE(recorder.flushFor(0));
+        // The worker left behind rolls its batch back and ends (and lets go of
+        // the gate); the record it made holds no check.
+        QDeadlineTimer failsafe(60000);
+        while (gate.use_count() > 1 && !failsafe.hasExpired())
+            QThread::yieldCurrentThread();
+        ASSERT_EQ(gate.use_count(), 1) << "the worker left behind never ended";
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(notes->isEmpty()) << notes->join(u'\n').toStdString();
+        Reader db(path);
+        EXPECT_EQ(db.rows("checks"), 0);
     }
-    QString error;
-    EXPECT_EQ(UnsavedChecks::load(unsaved, &error).size(), 1u);
-    {
-        const std::lock_guard lock(gate->mutex);
-        gate->open = true;
-    }
-    gate->cv.notify_all();
-    // The worker left behind rolls its batch back and ends (and lets go of
-    // the gate); the record it made holds no check.
-    QDeadlineTimer failsafe(60000);
-    while (gate.use_count() > 1 && !failsafe.hasExpired())
-        QThread::yieldCurrentThread();
-    ASSERT_EQ(gate.use_count(), 1) << "the worker left behind never ended";
-    Reader db(path);
-    EXPECT_EQ(db.rows("checks"), 0);
 }
 
 // A file of kept answers that cannot be read is set aside, never replaced
