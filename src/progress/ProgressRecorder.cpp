@@ -114,6 +114,8 @@ ProgressRecorder::~ProgressRecorder()
 void ProgressRecorder::record(CheckRecord check)
 {
     try {
+        if (check.id.isNull())
+            check.id = QUuid::createUuid();
         {
             const std::lock_guard lock(shared_->mutex);
             shared_->queue.push_back(std::move(check));

@@ -167,6 +167,16 @@ QStringList ProgressSchema::step(int from)
                            " SELECT (local_day + 3) / 7, COALESCE(level, 0), SUM(right_chords), SUM(scored_chords)"
                            " FROM checks WHERE first_check = 1 GROUP BY (local_day + 3) / 7, COALESCE(level, 0)"),
         };
+    case 3:
+        // Version 4 names each check by an id of the program's own, made
+        // when it was recorded: a batch stored twice (a commit that ended
+        // after the program gave up on it, and kept for the next run as
+        // well) is stored once. The checks stored so far get random ones.
+        return {
+            QStringLiteral("ALTER TABLE checks ADD COLUMN client_id VARCHAR(36)"),
+            QStringLiteral("UPDATE checks SET client_id = lower(hex(randomblob(16)))"),
+            QStringLiteral("CREATE UNIQUE INDEX checks_by_client_id ON checks (client_id)"),
+        };
     default:
         return {};
     }

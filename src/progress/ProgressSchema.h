@@ -11,7 +11,9 @@
 // class database on a server could use the same tables.
 //
 //   sessions       one run of practice, a quiz or a weak-spot set
-//   checks         one Check Answer: the question and its circumstances
+//   checks         one Check Answer: the question and its circumstances, and
+//                  the id the program gave it (client_id, unique), so that
+//                  a check kept for a later run is never stored twice
 //   chord_answers  the eight chords of a check; id = check id * 8 + position - 1,
 //                  so that a run of checks is a run of chord rows
 //
@@ -24,7 +26,7 @@
 //   week_summary   scores per week (from Monday) and level
 namespace ProgressSchema {
 
-inline constexpr int kVersion = 3;
+inline constexpr int kVersion = 4;
 
 // Weeks from Monday: 1970-01-01 was a Thursday, so day + 3 counts from the
 // Monday before it. The SQL above counts them the same way.

@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QUuid>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -792,6 +793,102 @@ TEST(ProgressStore, AnUnreadableFileOfKeptAnswersIsSetAside)
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("unsaved-answers.json.damaged-*")}).size(), 1);
 }
 
+namespace {
+
+// What the record counts, events and summaries.
+QStringList figuresOf(const QString& path)
+{
+    Reader db(path);
+    QStringList out;
+    for (const char* sql : {"SELECT COUNT(*) FROM checks", "SELECT COUNT(*) FROM chord_answers",
+                            "SELECT SUM(answers) || '/' || SUM(right_answers) FROM chord_summary",
+                            "SELECT SUM(checks) || '/' || SUM(right_chords) FROM file_summary",
+                            "SELECT SUM(right_chords) || '/' || SUM(scored_chords) FROM week_summary"})
+        out << QString::fromLatin1(sql) + QStringLiteral(": ") + db.value(QString::fromLatin1(sql)).toString();
+    return out;
+}
+
+}
+
+// A batch stored, and then kept for the next run as well (the end gave up
+// on a commit that went on to finish; the program killed before the kept
+// file was removed): the next run stores only what is new.
+TEST(ProgressStore, ACheckStoredAlreadyIsNeverStoredAgain)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    const QString unsaved = dir.path(QStringLiteral("unsaved-answers.json"));
+    std::vector<CheckRecord> checks;
+    for (int row = 0; row < 3; ++row)
+        checks.push_back(ProgressFixture::check(kWhen.addSecs(row), kPlayed, kTwoWrong, QStringLiteral("Q"), row));
+    checks[2].first = false;
+    for (CheckRecord& c : checks)
+        c.id = QUuid::createUuid();
+    {
+        ProgressStore store(ProgressFixture::storeAt(path));
+        ASSERT_EQ(store.write(checks), QString());
+        ASSERT_EQ(store.write(checks), QString()) << "the same batch again counts as stored";
+    }
+    checks.push_back(ProgressFixture::check(kWhen.addSecs(3), kPlayed, kPlayed, QStringLiteral("Q"), 3));
+    ASSERT_EQ(UnsavedChecks::save(unsaved, checks), QString());
+    {
+        ProgressRecorder::Options o;
+        o.store = ProgressFixture::storeAt(path);
+        o.unsavedPath = unsaved;
+        ProgressRecorder next(o);
+        EXPECT_TRUE(next.flush());
+    }
+    EXPECT_FALSE(QFile::exists(unsaved));
+    const QString once = dir.path(QStringLiteral("once.sqlite"));
+    ASSERT_EQ(ProgressStore(ProgressFixture::storeAt(once)).write(checks), QString());
+    EXPECT_EQ(figuresOf(path), figuresOf(once));
+    Reader db(path);
+    EXPECT_EQ(ProgressFixture::brokenPromise(db.db), QString());
+    EXPECT_EQ(db.rows("checks"), 4);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT client_id FROM checks WHERE question_row = 1")).toString(),
+              checks[1].id.toString(QUuid::WithoutBraces));
+}
+
+// A version 3 record (no ids) keeps its checks and figures when upgraded:
+// each check gets an id of its own, and the schema is the program's.
+TEST(ProgressStore, UpgradesAVersionThreeFile)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    {
+        ProgressStore store(ProgressFixture::storeAt(path));
+        std::vector<CheckRecord> checks;
+        for (int row = 0; row < 5; ++row)
+            checks.push_back(ProgressFixture::check(kWhen.addSecs(row), kPlayed, row % 2 ? kTwoWrong : kPlayed,
+                                                    QStringLiteral("Q"), row));
+        ASSERT_EQ(store.write(checks), QString());
+    }
+    {
+        // As version 3 was: the same tables without the ids.
+        Reader v3(path);
+        for (const char* sql : {"DROP INDEX checks_by_client_id", "ALTER TABLE checks DROP COLUMN client_id",
+                                "PRAGMA user_version = 3"})
+            ASSERT_FALSE(SqlSteps::exec(v3.db, QString::fromLatin1(sql)).isValid()) << sql;
+    }
+    const QStringList before = figuresOf(path);
+    {
+        Recording r(ProgressFixture::storeAt(path));
+        ASSERT_TRUE(r.recorder->flush());
+        EXPECT_EQ(r.recorder->path(), path);
+    }
+    ProgressStore upgraded(ProgressFixture::storeAt(path));
+    ASSERT_EQ(upgraded.open(), QString());
+    EXPECT_EQ(upgraded.takeNotice(), QString()) << "nothing is set aside";
+    EXPECT_EQ(figuresOf(path), before);
+    Reader db(path);
+    EXPECT_EQ(db.value(QStringLiteral("PRAGMA user_version")).toInt(), ProgressSchema::kVersion);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(DISTINCT client_id) FROM checks")).toInt(), 5);
+    ASSERT_EQ(upgraded.write({ProgressFixture::check(kWhen.addSecs(9), kPlayed, kPlayed, QStringLiteral("Q"), 9)}),
+              QString());
+    EXPECT_EQ(db.rows("checks"), 6);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}), QStringList());
+}
+
 // A check written to the file and read back is the same check.
 TEST(ProgressStore, KeptAnswersReadBackAsTheyWere)
 {
@@ -800,11 +897,13 @@ TEST(ProgressStore, KeptAnswersReadBackAsTheyWere)
     c.student = QStringLiteral("Ann \"B\", é");
     c.chords[3].answeredRoman.clear();
     c.first = false;
+    c.id = QUuid::createUuid();
     QString error;
     const std::vector<CheckRecord> back = UnsavedChecks::decode(UnsavedChecks::encode({c, c}), &error);
     ASSERT_EQ(error, QString());
     ASSERT_EQ(back.size(), 2u);
     const CheckRecord& b = back[1];
+    EXPECT_EQ(b.id, c.id);
     EXPECT_EQ(b.when, c.when);
     EXPECT_EQ(b.localDay, c.localDay);
     EXPECT_EQ(b.session, c.session);
@@ -817,6 +916,32 @@ TEST(ProgressStore, KeptAnswersReadBackAsTheyWere)
         EXPECT_EQ(b.chords[size_t(i)].answeredRoman, c.chords[size_t(i)].answeredRoman);
         EXPECT_EQ(b.chords[size_t(i)].correct, c.chords[size_t(i)].correct);
     }
+}
+
+// A file kept by an earlier version has no ids: each check is named by
+// what it holds, the same at every reading, so that it is stored once.
+TEST(ProgressStore, KeptAnswersWithoutIdsAreNamedTheSameAtEveryReading)
+{
+    CheckRecord a = ProgressFixture::check(kWhen, kPlayed, kTwoWrong, QStringLiteral("Q"), 1);
+    CheckRecord b = ProgressFixture::check(kWhen.addSecs(1), kPlayed, kTwoWrong, QStringLiteral("Q"), 1);
+    const QByteArray file = UnsavedChecks::encode({a, b});
+    ASSERT_FALSE(file.contains("\"id\"")) << file.toStdString();
+    QString error;
+    const std::vector<CheckRecord> first = UnsavedChecks::decode(file, &error);
+    const std::vector<CheckRecord> second = UnsavedChecks::decode(file, &error);
+    ASSERT_EQ(error, QString());
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_FALSE(first[0].id.isNull());
+    EXPECT_NE(first[0].id, first[1].id);
+    EXPECT_EQ(first[0].id, second[0].id);
+    EXPECT_EQ(first[1].id, second[1].id);
+    // An id that is none is no file of ours.
+    QByteArray bad = UnsavedChecks::encode({a});
+    bad.replace("{\"answerMode\"", "{\"id\":\"x\",\"answerMode\"");
+    ASSERT_TRUE(bad.contains("\"id\":\"x\"")) << bad.toStdString();
+    EXPECT_TRUE(UnsavedChecks::decode(bad, &error).empty());
+    EXPECT_NE(error, QString());
 }
 
 // A page overwritten while the window has the record open: the window's
