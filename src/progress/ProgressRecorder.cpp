@@ -22,10 +22,12 @@ struct ProgressRecorder::Shared {
 
     void tell(const QString& text);
     // Keeps the queue in the unsaved file (mutex held by the caller for
-    // the copy only).
-    void keep(const std::vector<CheckRecord>& checks);
+    // the copy only): the worker as the queue changes, or, once the end has
+    // given up on the worker, the end's own thread, and never both at once.
+    void keep(const std::vector<CheckRecord>& checks, bool byTheEnd);
 
     const Options options;
+    std::mutex keeping;  // held through each write of the unsaved file
     mutable std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable tried;
@@ -36,6 +38,7 @@ struct ProgressRecorder::Shared {
     bool finished = false;   // the worker has made its last try
     bool abandoned = false;  // the end gave up waiting; the worker writes nothing more
     bool told = false;
+    bool keptByTheEnd = false;  // the end's thread has written the unsaved file
     bool fileHolds = false;  // the unsaved file holds checks of the queue
     QList<qint64> sessions;
     // This run's claim on the unsaved file: a second copy of the program
@@ -59,16 +62,29 @@ void ProgressRecorder::Shared::tell(const QString& text)
     QMetaObject::invokeMethod(options.context, [note, text] { note(text); }, Qt::QueuedConnection);
 }
 
-void ProgressRecorder::Shared::keep(const std::vector<CheckRecord>& checks)
+void ProgressRecorder::Shared::keep(const std::vector<CheckRecord>& checks, bool byTheEnd)
 {
-    if (unsavedPath.isEmpty())
+    const std::lock_guard writing(keeping);
+    QString path;
+    {
+        const std::lock_guard lock(mutex);
+        // The end keeps the whole queue itself once it has given up.
+        if (abandoned && !byTheEnd)
+            return;
+        path = unsavedPath;
+    }
+    if (path.isEmpty())
         return;
-    const QString problem = checks.empty() ? UnsavedChecks::remove(unsavedPath) : UnsavedChecks::save(unsavedPath, checks);
+    if (options.beforeKeep)
+        options.beforeKeep();
+    const QString problem = checks.empty() ? UnsavedChecks::remove(path) : UnsavedChecks::save(path, checks);
     if (!problem.isEmpty()) {
         // The answers are still queued; at the end they are lost unless the
         // record can be written, which the student must at least be told.
+        if (byTheEnd)
+            std::fprintf(stderr, "vorelle: %d answers were not stored: %s\n", int(checks.size()), qPrintable(problem));
         tell(QStringLiteral("Your answers not yet stored cannot be kept in %1 either: %2")
-                 .arg(QDir::toNativeSeparators(unsavedPath), problem));
+                 .arg(QDir::toNativeSeparators(path), problem));
         return;
     }
     const std::lock_guard lock(mutex);
@@ -97,18 +113,35 @@ ProgressRecorder::~ProgressRecorder()
         return;
     }
     // The worker is held (a file system that does not answer, a statement
-    // that does not end): what it has not stored is kept here, and the
-    // program ends without it.
+    // that does not end): what it has not stored is kept, and the program
+    // ends without it. The keeping is on a thread of its own, after any
+    // write of the worker's: the folder is likely the one that holds the
+    // worker, and the end must not be held with it.
     shared_->abandoned = true;
     const std::vector<CheckRecord> left(shared_->queue.begin(), shared_->queue.end());
-    const QString unsavedPath = shared_->unsavedPath;
+    const bool keepable = !left.empty() && !shared_->unsavedPath.isEmpty();
     lock.unlock();
     worker_.detach();
-    if (!left.empty() && !unsavedPath.isEmpty()) {
-        const QString problem = UnsavedChecks::save(unsavedPath, left);
-        if (!problem.isEmpty())
-            std::fprintf(stderr, "vorelle: %d answers were not stored: %s\n", int(left.size()), qPrintable(problem));
+    if (!keepable)
+        return;
+    try {
+        std::thread([shared = shared_, left] {
+            shared->keep(left, true);
+            {
+                const std::lock_guard lock(shared->mutex);
+                shared->keptByTheEnd = true;
+            }
+            shared->tried.notify_all();
+        }).detach();
+        lock.lock();
+        if (shared_->tried.wait_for(lock, std::chrono::milliseconds(shared_->options.lastKeepWaitMs),
+                                    [&] { return shared_->keptByTheEnd; }))
+            return;
+    } catch (const std::exception&) {
+        // No thread could be made: they are not kept.
     }
+    std::fprintf(stderr, "vorelle: %d answers were not stored, nor kept in %s yet (the disk does not answer)\n",
+                 int(left.size()), qPrintable(shared_->options.unsavedPath));
 }
 
 void ProgressRecorder::record(CheckRecord check)
@@ -249,7 +282,7 @@ void ProgressRecorder::run(const std::shared_ptr<Shared>& shared)
                 toKeep.assign(shared->queue.begin(), shared->queue.end());
         }
         if (rewrite)
-            shared->keep(toKeep);
+            shared->keep(toKeep, false);
         {
             const std::lock_guard lock(shared->mutex);
             shared->attempted = upTo;

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -748,8 +749,6 @@ TEST(ProgressStore, TheEndNeverWaitsForAHeldWorker)
         }
         if (!contextOutlives)
             context.reset();
-        QString error;
-        EXPECT_EQ(UnsavedChecks::load(unsaved, &error).size(), 1u);
         {
             const std::lock_guard lock(gate->mutex);
             gate->open = true;
@@ -761,11 +760,79 @@ TEST(ProgressStore, TheEndNeverWaitsForAHeldWorker)
         while (gate.use_count() > 1 && !failsafe.hasExpired())
             QThread::yieldCurrentThread();
         ASSERT_EQ(gate.use_count(), 1) << "the worker left behind never ended";
+        QString error;
+        EXPECT_EQ(UnsavedChecks::load(unsaved, &error).size(), 1u);
         QCoreApplication::processEvents();
         EXPECT_TRUE(notes->isEmpty()) << notes->join(u'\n').toStdString();
         Reader db(path);
         EXPECT_EQ(db.rows("checks"), 0);
     }
+}
+
+// The folder of the kept answers held as well (the worker's file system
+// does not answer): the end keeps them from a thread of its own, after the
+// worker's last write of the file, and never waits for it beyond its limit.
+TEST(ProgressStore, TheEndNeverWaitsToKeepTheAnswers)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    const QString unsaved = dir.path(QStringLiteral("unsaved-answers.json"));
+    struct Gates {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool inCommit = false, commitOpen = false, inKeep = false, keepOpen = false;
+        bool keptHere = false, failsafe = false;
+        std::thread::id here = std::this_thread::get_id();
+    };
+    auto gates = std::make_shared<Gates>();
+    ProgressRecorder::Options o;
+    o.store = ProgressFixture::storeAt(path);
+    o.store.beforeCommit = [gates] {
+        std::unique_lock lock(gates->mutex);
+        gates->inCommit = true;
+        gates->cv.notify_all();
+        gates->cv.wait(lock, [&] { return gates->commitOpen; });
+        return true;
+    };
+    o.beforeKeep = [gates] {
+        std::unique_lock lock(gates->mutex);
+        gates->inKeep = true;
+        gates->cv.notify_all();
+        if (std::this_thread::get_id() == gates->here) {
+            gates->keptHere = true;
+            return;
+        }
+        // Only so that a broken end fails rather than hangs.
+        gates->failsafe = !gates->cv.wait_for(lock, std::chrono::seconds(60), [&] { return gates->keepOpen; });
+    };
+    o.unsavedPath = unsaved;
+    o.endWaitMs = 0;
+    o.lastKeepWaitMs = 0;
+    {
+        ProgressRecorder recorder(std::move(o));
+        recorder.record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+        std::unique_lock lock(gates->mutex);
+        gates->cv.wait(lock, [&] { return gates->inCommit; });
+    }
+    {
+        // The end has returned; its keeping waits in the held folder.
+        std::unique_lock lock(gates->mutex);
+        gates->cv.wait(lock, [&] { return gates->inKeep; });
+        EXPECT_FALSE(gates->keptHere) << "the end's own thread wrote the file";
+        EXPECT_FALSE(QFile::exists(unsaved));
+        gates->keepOpen = true;
+        gates->commitOpen = true;
+    }
+    gates->cv.notify_all();
+    QDeadlineTimer failsafe(60000);
+    while (gates.use_count() > 1 && !failsafe.hasExpired())
+        QThread::yieldCurrentThread();
+    ASSERT_EQ(gates.use_count(), 1) << "the threads left behind never ended";
+    EXPECT_FALSE(gates->failsafe) << "the end waited for the held folder";
+    QString error;
+    EXPECT_EQ(UnsavedChecks::load(unsaved, &error).size(), 1u);
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(Reader(path).rows("checks"), 0);
 }
 
 // A file of kept answers that cannot be read is set aside, never replaced
