@@ -108,8 +108,11 @@ ProgressRecorder::~ProgressRecorder()
     const bool ended = shared_->tried.wait_for(lock, std::chrono::milliseconds(shared_->options.endWaitMs),
                                                [&] { return shared_->finished; });
     if (ended) {
+        const int lost = shared_->unsavedPath.isEmpty() ? int(shared_->queue.size()) : 0;
         lock.unlock();
         worker_.join();
+        if (lost > 0)
+            std::fprintf(stderr, "vorelle: %d answers were not stored, and not kept for the next run\n", lost);
         return;
     }
     // The worker is held (a file system that does not answer, a statement
@@ -122,8 +125,12 @@ ProgressRecorder::~ProgressRecorder()
     const bool keepable = !left.empty() && !shared_->unsavedPath.isEmpty();
     lock.unlock();
     worker_.detach();
-    if (!keepable)
+    if (!keepable) {
+        if (!left.empty())
+            std::fprintf(stderr, "vorelle: %d answers were not stored, and not kept for the next run\n",
+                         int(left.size()));
         return;
+    }
     try {
         std::thread([shared = shared_, left] {
             shared->keep(left, true);
@@ -221,20 +228,28 @@ void ProgressRecorder::run(const std::shared_ptr<Shared>& shared)
         QString problem;
         std::vector<CheckRecord> earlier = UnsavedChecks::load(options.unsavedPath, &problem);
         if (!problem.isEmpty()) {
-            // Kept for a person to look at; never replaced by this run's.
+            // Kept for a person to look at; never replaced by this run's,
+            // which stay in memory when it cannot be renamed aside.
             const QString aside = ProgressStore::setAside(options.unsavedPath, QDate::currentDate());
+            if (aside.isEmpty())
+                claim.reset();
             shared->tell(QStringLiteral("The answers kept from an earlier run cannot be read (%1). %2")
-                             .arg(problem, aside.isEmpty() ? QStringLiteral("The file was left as it is.")
-                                                           : QStringLiteral("The file was kept as %1.")
-                                                                 .arg(QFileInfo(aside).fileName())));
+                             .arg(problem, aside.isEmpty()
+                                               ? QStringLiteral("The file was left as it is, and answers of this run "
+                                                                "that cannot be stored are kept only until the "
+                                                                "program ends.")
+                                               : QStringLiteral("The file was kept as %1.")
+                                                     .arg(QFileInfo(aside).fileName())));
         }
         const std::lock_guard lock(shared->mutex);
         shared->queue.insert(shared->queue.begin(), std::make_move_iterator(earlier.begin()),
                              std::make_move_iterator(earlier.end()));
         shared->submitted += earlier.size();
         shared->fileHolds = !earlier.empty();
-        shared->unsavedLock = std::move(claim);
-        shared->unsavedPath = options.unsavedPath;
+        if (claim) {
+            shared->unsavedLock = std::move(claim);
+            shared->unsavedPath = options.unsavedPath;
+        }
     }
     for (;;) {
         std::vector<CheckRecord> batch;
@@ -263,9 +278,14 @@ void ProgressRecorder::run(const std::shared_ptr<Shared>& shared)
         if (!notice.isEmpty())
             shared->tell(notice);
         if (!problem.isEmpty()) {
-            shared->tell(QStringLiteral("Your answers cannot be stored in the progress record %1: %2. They are kept "
-                                        "and stored when it can be written again.")
-                             .arg(QDir::toNativeSeparators(store.path()), problem));
+            // Without the unsaved file (another copy of the program holds
+            // it, or there is none) the answers live as long as this run.
+            shared->tell(QStringLiteral("Your answers cannot be stored in the progress record %1: %2. %3")
+                             .arg(QDir::toNativeSeparators(store.path()), problem,
+                                  shared->unsavedPath.isEmpty()
+                                      ? QStringLiteral("They are kept until the program ends, and stored if it "
+                                                       "can be written again before then.")
+                                      : QStringLiteral("They are kept and stored when it can be written again.")));
         }
         std::vector<CheckRecord> toKeep;
         bool rewrite = false;

@@ -956,6 +956,76 @@ TEST(ProgressStore, UpgradesAVersionThreeFile)
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}), QStringList());
 }
 
+// A file of kept answers that can be neither read nor renamed aside (every
+// name for it taken) is left as it is: this run keeps its answers in
+// memory, and says so.
+TEST(ProgressStore, AnUnreadableFileThatCannotBeSetAsideIsNeverReplaced)
+{
+    TestFolder dir;
+    const QByteArray unreadable = "{\"version\": 1, \"checks\": [{}]}";
+    const QString unsaved = dir.write(QStringLiteral("unsaved-answers.json"), unreadable);
+    // For today and tomorrow, should the run cross midnight.
+    for (const QDate day : {QDate::currentDate(), QDate::currentDate().addDays(1)}) {
+        const QString base = QStringLiteral("unsaved-answers.json.damaged-") + day.toString(Qt::ISODate);
+        for (int n = 1; n <= 100; ++n)
+            dir.write(n == 1 ? base : base + QStringLiteral("-%1").arg(n), "taken");
+    }
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    ASSERT_TRUE(QDir().mkpath(path)) << "a folder where the record should be: nothing is stored";
+    ProgressRecorder::Options o;
+    o.store = ProgressFixture::storeAt(path);
+    o.unsavedPath = unsaved;
+    QObject context;
+    QStringList notes;
+    o.context = &context;
+    o.note = [&](const QString& text) { notes << text; };
+    {
+        ProgressRecorder recorder(o);
+        recorder.record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+        EXPECT_FALSE(recorder.flush());
+        EXPECT_EQ(recorder.unsaved(), 1);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("left as it is"))) << notes[0].toStdString();
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("kept only until the program ends"))) << notes[0].toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("unsaved-answers.json")), unreadable);
+}
+
+// A second copy of the program for the same student cannot keep its
+// answers beyond its run (the first holds the file of kept answers): its
+// note promises no more than that.
+TEST(ProgressStore, ASecondCopyPromisesOnlyToKeepAnswersUntilItEnds)
+{
+    TestFolder dir;
+    const QString unsaved = dir.path(QStringLiteral("unsaved-answers.json"));
+    ProgressRecorder::Options first;
+    first.store = ProgressFixture::storeAt(dir.path(QStringLiteral("statistics.sqlite")));
+    first.unsavedPath = unsaved;
+    ProgressRecorder a(first);
+    ASSERT_TRUE(a.flush()) << "the first copy holds the file of kept answers";
+
+    const QString refused = dir.path(QStringLiteral("elsewhere.sqlite"));
+    ASSERT_TRUE(QDir().mkpath(refused)) << "a folder where the record should be: nothing is stored";
+    ProgressRecorder::Options second;
+    second.store = ProgressFixture::storeAt(refused);
+    second.unsavedPath = unsaved;
+    QObject context;
+    QStringList notes;
+    second.context = &context;
+    second.note = [&](const QString& text) { notes << text; };
+    {
+        ProgressRecorder b(second);
+        b.record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+        EXPECT_FALSE(b.flush());
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("kept until the program ends"))) << notes[0].toStdString();
+    EXPECT_FALSE(notes[0].contains(QStringLiteral("stored when it can be written again"))) << notes[0].toStdString();
+    EXPECT_FALSE(QFile::exists(unsaved)) << "the second copy never wrote the first copy's file";
+}
+
 // A check written to the file and read back is the same check.
 TEST(ProgressStore, KeptAnswersReadBackAsTheyWere)
 {
