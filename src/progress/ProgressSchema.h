@@ -8,7 +8,8 @@
 // The tables of the progress record and the steps that bring a file of an
 // older version up to date. The version is kept in PRAGMA user_version.
 // Every statement is standard SQL that PostgreSQL runs as well, so that a
-// class database on a server could use the same tables.
+// class database on a server could use the same tables (but for the
+// random ids version 4 gives the checks of an older file).
 //
 //   sessions       one run of practice, a quiz or a weak-spot set
 //   checks         one Check Answer: the question and its circumstances, and
@@ -48,7 +49,8 @@ int version(QSqlDatabase& db, QSqlError* error = nullptr);
 // that the steps up to `version` do not make, or that differs from what they
 // make, as "trigger x"; empty when the schema is exactly theirs. A trigger
 // planted in a record could drop or change every answer, so anything else
-// is refused. `error` is set when the schema cannot be read.
+// is refused, but for the statistics tables ANALYZE makes. `error` is set
+// when the schema cannot be read.
 QString foreignObject(QSqlDatabase& db, int version, QSqlError* error);
 
 }

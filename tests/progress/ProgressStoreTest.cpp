@@ -1026,6 +1026,30 @@ TEST(ProgressStore, ASecondCopyPromisesOnlyToKeepAnswersUntilItEnds)
     EXPECT_FALSE(QFile::exists(unsaved)) << "the second copy never wrote the first copy's file";
 }
 
+// A record someone ran ANALYZE on holds the planner's statistics: no code,
+// so it is opened and written as ever, not set aside.
+TEST(ProgressStore, ARecordWithStatisticsIsNoForeignRecord)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    {
+        Recording r(ProgressFixture::storeAt(path));
+        r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+        ASSERT_TRUE(r.recorder->flush());
+    }
+    {
+        Reader other(path);
+        ASSERT_FALSE(SqlSteps::exec(other.db, QStringLiteral("ANALYZE")).isValid());
+        ASSERT_EQ(other.value(QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'sqlite_stat1'")).toInt(), 1);
+    }
+    Recording r(ProgressFixture::storeAt(path));
+    r.recorder->record(ProgressFixture::check(kWhen.addSecs(1), kPlayed, kTwoWrong));
+    EXPECT_TRUE(r.recorder->flush()) << r.deliveredNotes().join(u'\n').toStdString();
+    EXPECT_TRUE(r.deliveredNotes().isEmpty()) << r.deliveredNotes().join(u'\n').toStdString();
+    EXPECT_EQ(checksAtTheEnd(r, path), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}), QStringList());
+}
+
 // A check written to the file and read back is the same check.
 TEST(ProgressStore, KeptAnswersReadBackAsTheyWere)
 {
