@@ -706,6 +706,53 @@ TEST(ProgressStore, AnswersNotStoredAtTheEndAreStoredByTheNextRun)
     }
 }
 
+namespace {
+
+// Where a worker's commit waits until the test opens it.
+struct CommitGate {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool held = false, open = false;
+
+    // For beforeCommit: the worker holds a share of the gate while it lives.
+    static std::function<bool()> at(std::shared_ptr<CommitGate> gate)
+    {
+        return [gate] {
+            std::unique_lock lock(gate->mutex);
+            gate->held = true;
+            gate->cv.notify_all();
+            gate->cv.wait(lock, [&] { return gate->open; });
+            return true;
+        };
+    }
+    void waitHeld()
+    {
+        std::unique_lock lock(mutex);
+        cv.wait(lock, [&] { return held; });
+    }
+    void release()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            open = true;
+        }
+        cv.notify_all();
+    }
+};
+
+// Whether the threads left behind let go of `gate` (within a minute, only
+// so that a broken end fails rather than hangs).
+template <class Gate>
+bool lettingGo(const std::shared_ptr<Gate>& gate)
+{
+    QDeadlineTimer failsafe(60000);
+    while (gate.use_count() > 1 && !failsafe.hasExpired())
+        QThread::yieldCurrentThread();
+    return gate.use_count() == 1;
+}
+
+}
+
 // A worker held past the end's wait (here in the middle of its write): the
 // end does not wait for it, the answers in hand are kept for the next run,
 // the held write is never committed as well, and the worker left behind
@@ -718,23 +765,12 @@ TEST(ProgressStore, TheEndNeverWaitsForAHeldWorker)
         TestFolder dir;
         const QString path = dir.path(QStringLiteral("statistics.sqlite"));
         const QString unsaved = dir.path(QStringLiteral("unsaved-answers.json"));
-        struct Gate {
-            std::mutex mutex;
-            std::condition_variable cv;
-            bool held = false, open = false;
-        };
-        auto gate = std::make_shared<Gate>();
+        auto gate = std::make_shared<CommitGate>();
         auto notes = std::make_shared<QStringList>();
         auto context = std::make_unique<QObject>();
         ProgressRecorder::Options o;
         o.store = ProgressFixture::storeAt(path);
-        o.store.beforeCommit = [gate] {
-            std::unique_lock lock(gate->mutex);
-            gate->held = true;
-            gate->cv.notify_all();
-            gate->cv.wait(lock, [&] { return gate->open; });
-            return true;
-        };
+        o.store.beforeCommit = CommitGate::at(gate);
         o.unsavedPath = unsaved;
         o.endWaitMs = 0;
         o.context = context.get();
@@ -742,24 +778,15 @@ TEST(ProgressStore, TheEndNeverWaitsForAHeldWorker)
         {
             ProgressRecorder recorder(std::move(o));
             recorder.record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
-            std::unique_lock lock(gate->mutex);
-            gate->cv.wait(lock, [&] { return gate->held; });
-            lock.unlock();
+            gate->waitHeld();
             EXPECT_FALSE(recorder.flushFor(0));
         }
         if (!contextOutlives)
             context.reset();
-        {
-            const std::lock_guard lock(gate->mutex);
-            gate->open = true;
-        }
-        gate->cv.notify_all();
+        gate->release();
         // The worker left behind rolls its batch back and ends (and lets go of
         // the gate); the record it made holds no check.
-        QDeadlineTimer failsafe(60000);
-        while (gate.use_count() > 1 && !failsafe.hasExpired())
-            QThread::yieldCurrentThread();
-        ASSERT_EQ(gate.use_count(), 1) << "the worker left behind never ended";
+        ASSERT_TRUE(lettingGo(gate)) << "the worker left behind never ended";
         QString error;
         EXPECT_EQ(UnsavedChecks::load(unsaved, &error).size(), 1u);
         QCoreApplication::processEvents();
@@ -777,23 +804,14 @@ TEST(ProgressStore, TheEndNeverWaitsToKeepTheAnswers)
     TestFolder dir;
     const QString path = dir.path(QStringLiteral("statistics.sqlite"));
     const QString unsaved = dir.path(QStringLiteral("unsaved-answers.json"));
-    struct Gates {
-        std::mutex mutex;
-        std::condition_variable cv;
-        bool inCommit = false, commitOpen = false, inKeep = false, keepOpen = false;
-        bool keptHere = false, failsafe = false;
+    struct Gates : CommitGate {
+        bool inKeep = false, keepOpen = false, keptHere = false, failsafe = false;
         std::thread::id here = std::this_thread::get_id();
     };
     auto gates = std::make_shared<Gates>();
     ProgressRecorder::Options o;
     o.store = ProgressFixture::storeAt(path);
-    o.store.beforeCommit = [gates] {
-        std::unique_lock lock(gates->mutex);
-        gates->inCommit = true;
-        gates->cv.notify_all();
-        gates->cv.wait(lock, [&] { return gates->commitOpen; });
-        return true;
-    };
+    o.store.beforeCommit = CommitGate::at(gates);
     o.beforeKeep = [gates] {
         std::unique_lock lock(gates->mutex);
         gates->inKeep = true;
@@ -811,8 +829,7 @@ TEST(ProgressStore, TheEndNeverWaitsToKeepTheAnswers)
     {
         ProgressRecorder recorder(std::move(o));
         recorder.record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
-        std::unique_lock lock(gates->mutex);
-        gates->cv.wait(lock, [&] { return gates->inCommit; });
+        gates->waitHeld();
     }
     {
         // The end has returned; its keeping waits in the held folder.
@@ -821,13 +838,9 @@ TEST(ProgressStore, TheEndNeverWaitsToKeepTheAnswers)
         EXPECT_FALSE(gates->keptHere) << "the end's own thread wrote the file";
         EXPECT_FALSE(QFile::exists(unsaved));
         gates->keepOpen = true;
-        gates->commitOpen = true;
     }
-    gates->cv.notify_all();
-    QDeadlineTimer failsafe(60000);
-    while (gates.use_count() > 1 && !failsafe.hasExpired())
-        QThread::yieldCurrentThread();
-    ASSERT_EQ(gates.use_count(), 1) << "the threads left behind never ended";
+    gates->release();
+    ASSERT_TRUE(lettingGo(gates)) << "the threads left behind never ended";
     EXPECT_FALSE(gates->failsafe) << "the end waited for the held folder";
     QString error;
     EXPECT_EQ(UnsavedChecks::load(unsaved, &error).size(), 1u);
@@ -835,14 +848,17 @@ TEST(ProgressStore, TheEndNeverWaitsToKeepTheAnswers)
     EXPECT_EQ(Reader(path).rows("checks"), 0);
 }
 
-// A file of kept answers that cannot be read is set aside, never replaced
-// by the answers of this run.
-TEST(ProgressStore, AnUnreadableFileOfKeptAnswersIsSetAside)
+namespace {
+
+// The notes of a run of one check, its answers kept in `unsaved`; a
+// folder where the record should be when it is not to be stored.
+QStringList notesOfOneCheck(const QString& path, const QString& unsaved, bool storable)
 {
-    TestFolder dir;
-    const QString unsaved = dir.write(QStringLiteral("unsaved-answers.json"), "{\"version\": 1, \"checks\": [{}]}");
+    if (!storable) {
+        EXPECT_TRUE(QDir().mkpath(path));
+    }
     ProgressRecorder::Options o;
-    o.store = ProgressFixture::storeAt(dir.path(QStringLiteral("statistics.sqlite")));
+    o.store = ProgressFixture::storeAt(path);
     o.unsavedPath = unsaved;
     QObject context;
     QStringList notes;
@@ -851,9 +867,22 @@ TEST(ProgressStore, AnUnreadableFileOfKeptAnswersIsSetAside)
     {
         ProgressRecorder recorder(o);
         recorder.record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
-        EXPECT_TRUE(recorder.flush());
+        EXPECT_EQ(recorder.flush(), storable);
+        EXPECT_EQ(recorder.unsaved(), storable ? 0 : 1);
     }
     QCoreApplication::processEvents();
+    return notes;
+}
+
+}
+
+// A file of kept answers that cannot be read is set aside, never replaced
+// by the answers of this run.
+TEST(ProgressStore, AnUnreadableFileOfKeptAnswersIsSetAside)
+{
+    TestFolder dir;
+    const QString unsaved = dir.write(QStringLiteral("unsaved-answers.json"), "{\"version\": 1, \"checks\": [{}]}");
+    const QStringList notes = notesOfOneCheck(dir.path(QStringLiteral("statistics.sqlite")), unsaved, true);
     ASSERT_EQ(notes.size(), 1);
     EXPECT_TRUE(notes[0].contains(QStringLiteral("answer 1 of it cannot be read"))) << notes[0].toStdString();
     EXPECT_FALSE(QFile::exists(unsaved));
@@ -970,22 +999,7 @@ TEST(ProgressStore, AnUnreadableFileThatCannotBeSetAsideIsNeverReplaced)
         for (int n = 1; n <= 100; ++n)
             dir.write(n == 1 ? base : base + QStringLiteral("-%1").arg(n), "taken");
     }
-    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
-    ASSERT_TRUE(QDir().mkpath(path)) << "a folder where the record should be: nothing is stored";
-    ProgressRecorder::Options o;
-    o.store = ProgressFixture::storeAt(path);
-    o.unsavedPath = unsaved;
-    QObject context;
-    QStringList notes;
-    o.context = &context;
-    o.note = [&](const QString& text) { notes << text; };
-    {
-        ProgressRecorder recorder(o);
-        recorder.record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
-        EXPECT_FALSE(recorder.flush());
-        EXPECT_EQ(recorder.unsaved(), 1);
-    }
-    QCoreApplication::processEvents();
+    const QStringList notes = notesOfOneCheck(dir.path(QStringLiteral("statistics.sqlite")), unsaved, false);
     ASSERT_EQ(notes.size(), 1);
     EXPECT_TRUE(notes[0].contains(QStringLiteral("left as it is"))) << notes[0].toStdString();
     EXPECT_TRUE(notes[0].contains(QStringLiteral("kept only until the program ends"))) << notes[0].toStdString();
@@ -1005,21 +1019,7 @@ TEST(ProgressStore, ASecondCopyPromisesOnlyToKeepAnswersUntilItEnds)
     ProgressRecorder a(first);
     ASSERT_TRUE(a.flush()) << "the first copy holds the file of kept answers";
 
-    const QString refused = dir.path(QStringLiteral("elsewhere.sqlite"));
-    ASSERT_TRUE(QDir().mkpath(refused)) << "a folder where the record should be: nothing is stored";
-    ProgressRecorder::Options second;
-    second.store = ProgressFixture::storeAt(refused);
-    second.unsavedPath = unsaved;
-    QObject context;
-    QStringList notes;
-    second.context = &context;
-    second.note = [&](const QString& text) { notes << text; };
-    {
-        ProgressRecorder b(second);
-        b.record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
-        EXPECT_FALSE(b.flush());
-    }
-    QCoreApplication::processEvents();
+    const QStringList notes = notesOfOneCheck(dir.path(QStringLiteral("elsewhere.sqlite")), unsaved, false);
     ASSERT_EQ(notes.size(), 1);
     EXPECT_TRUE(notes[0].contains(QStringLiteral("kept until the program ends"))) << notes[0].toStdString();
     EXPECT_FALSE(notes[0].contains(QStringLiteral("stored when it can be written again"))) << notes[0].toStdString();
