@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QUuid>
 #include <array>
 
 // One Check Answer as the progress record keeps it: the question, the
@@ -18,6 +19,11 @@ struct CheckRecord {
     enum class Session { Practice, Quiz, WeakSpots };
     static constexpr int kChords = 8;
 
+    // Made when the check is recorded, and kept with it in the file of
+    // unsaved answers: a check stored already is never stored again (a
+    // commit that ended after the program gave up on it). Null: one is made
+    // when it is stored.
+    QUuid id;
     QDateTime when;              // converted to UTC when stored
     qint64 localDay = 0;         // the student's calendar day, days since 1970-01-01
     Session session = Session::Practice;

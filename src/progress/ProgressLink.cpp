@@ -60,7 +60,9 @@ bool ProgressLink::flush()
     }
     // Bounded: a record held by another program, or a disk that does not
     // answer, leaves the window showing what is stored so far.
-    return !recorder_ || recorder_->flushFor(recorderWaitMs);
+    if (!recorder_)
+        return true;
+    return recorderWaitMs < 0 ? recorder_->flush() : recorder_->flushFor(recorderWaitMs);
 }
 
 void ProgressLink::makeRecorder()

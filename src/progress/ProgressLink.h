@@ -55,7 +55,9 @@ public:
     QDateTime now() const;
     QList<qint64> sessionIds() const;
     // Waits for the recorder, so that a view shows every check made; at
-    // most recorderWaitMs. False when some are not stored (yet).
+    // most recorderWaitMs (negative: for as long as it takes, for tests
+    // that read the record straight after). False when some are not stored
+    // (yet).
     bool flush();
     ProgressWindow* window() const;
     // The notes shown this run (one at most).

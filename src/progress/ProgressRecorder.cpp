@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -21,10 +22,12 @@ struct ProgressRecorder::Shared {
 
     void tell(const QString& text);
     // Keeps the queue in the unsaved file (mutex held by the caller for
-    // the copy only).
-    void keep(const std::vector<CheckRecord>& checks);
+    // the copy only): the worker as the queue changes, or, once the end has
+    // given up on the worker, the end's own thread, and never both at once.
+    void keep(const std::vector<CheckRecord>& checks, bool byTheEnd);
 
     const Options options;
+    std::mutex keeping;  // held through each write of the unsaved file
     mutable std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable tried;
@@ -35,6 +38,7 @@ struct ProgressRecorder::Shared {
     bool finished = false;   // the worker has made its last try
     bool abandoned = false;  // the end gave up waiting; the worker writes nothing more
     bool told = false;
+    bool keptByTheEnd = false;  // the end's thread has written the unsaved file
     bool fileHolds = false;  // the unsaved file holds checks of the queue
     QList<qint64> sessions;
     // This run's claim on the unsaved file: a second copy of the program
@@ -46,28 +50,41 @@ struct ProgressRecorder::Shared {
 
 void ProgressRecorder::Shared::tell(const QString& text)
 {
-    {
-        const std::lock_guard lock(mutex);
-        if (told)
-            return;
-        told = true;
-    }
+    // Posted under the mutex the end gives up under: once it has, the
+    // context may be gone, and a worker left behind tells nothing.
+    const std::lock_guard lock(mutex);
+    if (told || abandoned)
+        return;
+    told = true;
     if (!options.note || !options.context)
         return;
     auto note = options.note;
     QMetaObject::invokeMethod(options.context, [note, text] { note(text); }, Qt::QueuedConnection);
 }
 
-void ProgressRecorder::Shared::keep(const std::vector<CheckRecord>& checks)
+void ProgressRecorder::Shared::keep(const std::vector<CheckRecord>& checks, bool byTheEnd)
 {
-    if (unsavedPath.isEmpty())
+    const std::lock_guard writing(keeping);
+    QString path;
+    {
+        const std::lock_guard lock(mutex);
+        // The end keeps the whole queue itself once it has given up.
+        if (abandoned && !byTheEnd)
+            return;
+        path = unsavedPath;
+    }
+    if (path.isEmpty())
         return;
-    const QString problem = checks.empty() ? UnsavedChecks::remove(unsavedPath) : UnsavedChecks::save(unsavedPath, checks);
+    if (options.beforeKeep)
+        options.beforeKeep();
+    const QString problem = checks.empty() ? UnsavedChecks::remove(path) : UnsavedChecks::save(path, checks);
     if (!problem.isEmpty()) {
         // The answers are still queued; at the end they are lost unless the
         // record can be written, which the student must at least be told.
+        if (byTheEnd)
+            std::fprintf(stderr, "vorelle: %d answers were not stored: %s\n", int(checks.size()), qPrintable(problem));
         tell(QStringLiteral("Your answers not yet stored cannot be kept in %1 either: %2")
-                 .arg(QDir::toNativeSeparators(unsavedPath), problem));
+                 .arg(QDir::toNativeSeparators(path), problem));
         return;
     }
     const std::lock_guard lock(mutex);
@@ -91,28 +108,54 @@ ProgressRecorder::~ProgressRecorder()
     const bool ended = shared_->tried.wait_for(lock, std::chrono::milliseconds(shared_->options.endWaitMs),
                                                [&] { return shared_->finished; });
     if (ended) {
+        const int lost = shared_->unsavedPath.isEmpty() ? int(shared_->queue.size()) : 0;
         lock.unlock();
         worker_.join();
+        if (lost > 0)
+            std::fprintf(stderr, "vorelle: %d answers were not stored, and not kept for the next run\n", lost);
         return;
     }
     // The worker is held (a file system that does not answer, a statement
-    // that does not end): what it has not stored is kept here, and the
-    // program ends without it.
+    // that does not end): what it has not stored is kept, and the program
+    // ends without it. The keeping is on a thread of its own, after any
+    // write of the worker's: the folder is likely the one that holds the
+    // worker, and the end must not be held with it.
     shared_->abandoned = true;
     const std::vector<CheckRecord> left(shared_->queue.begin(), shared_->queue.end());
-    const QString unsavedPath = shared_->unsavedPath;
+    const bool keepable = !left.empty() && !shared_->unsavedPath.isEmpty();
     lock.unlock();
     worker_.detach();
-    if (!left.empty() && !unsavedPath.isEmpty()) {
-        const QString problem = UnsavedChecks::save(unsavedPath, left);
-        if (!problem.isEmpty())
-            std::fprintf(stderr, "vorelle: %d answers were not stored: %s\n", int(left.size()), qPrintable(problem));
+    if (!keepable) {
+        if (!left.empty())
+            std::fprintf(stderr, "vorelle: %d answers were not stored, and not kept for the next run\n",
+                         int(left.size()));
+        return;
     }
+    try {
+        std::thread([shared = shared_, left] {
+            shared->keep(left, true);
+            {
+                const std::lock_guard lock(shared->mutex);
+                shared->keptByTheEnd = true;
+            }
+            shared->tried.notify_all();
+        }).detach();
+        lock.lock();
+        if (shared_->tried.wait_for(lock, std::chrono::milliseconds(shared_->options.lastKeepWaitMs),
+                                    [&] { return shared_->keptByTheEnd; }))
+            return;
+    } catch (const std::exception&) {
+        // No thread could be made: they are not kept.
+    }
+    std::fprintf(stderr, "vorelle: %d answers were not stored, nor kept in %s yet (the disk does not answer)\n",
+                 int(left.size()), qPrintable(shared_->options.unsavedPath));
 }
 
 void ProgressRecorder::record(CheckRecord check)
 {
     try {
+        if (check.id.isNull())
+            check.id = QUuid::createUuid();
         {
             const std::lock_guard lock(shared_->mutex);
             shared_->queue.push_back(std::move(check));
@@ -185,20 +228,28 @@ void ProgressRecorder::run(const std::shared_ptr<Shared>& shared)
         QString problem;
         std::vector<CheckRecord> earlier = UnsavedChecks::load(options.unsavedPath, &problem);
         if (!problem.isEmpty()) {
-            // Kept for a person to look at; never replaced by this run's.
+            // Kept for a person to look at; never replaced by this run's,
+            // which stay in memory when it cannot be renamed aside.
             const QString aside = ProgressStore::setAside(options.unsavedPath, QDate::currentDate());
+            if (aside.isEmpty())
+                claim.reset();
             shared->tell(QStringLiteral("The answers kept from an earlier run cannot be read (%1). %2")
-                             .arg(problem, aside.isEmpty() ? QStringLiteral("The file was left as it is.")
-                                                           : QStringLiteral("The file was kept as %1.")
-                                                                 .arg(QFileInfo(aside).fileName())));
+                             .arg(problem, aside.isEmpty()
+                                               ? QStringLiteral("The file was left as it is, and answers of this run "
+                                                                "that cannot be stored are kept only until the "
+                                                                "program ends.")
+                                               : QStringLiteral("The file was kept as %1.")
+                                                     .arg(QFileInfo(aside).fileName())));
         }
         const std::lock_guard lock(shared->mutex);
         shared->queue.insert(shared->queue.begin(), std::make_move_iterator(earlier.begin()),
                              std::make_move_iterator(earlier.end()));
         shared->submitted += earlier.size();
         shared->fileHolds = !earlier.empty();
-        shared->unsavedLock = std::move(claim);
-        shared->unsavedPath = options.unsavedPath;
+        if (claim) {
+            shared->unsavedLock = std::move(claim);
+            shared->unsavedPath = options.unsavedPath;
+        }
     }
     for (;;) {
         std::vector<CheckRecord> batch;
@@ -211,8 +262,10 @@ void ProgressRecorder::run(const std::shared_ptr<Shared>& shared)
             upTo = shared->submitted;
             batch.assign(shared->queue.begin(), shared->queue.end());
         }
+        // Within the end's wait, so that another program's lock alone never
+        // leaves the worker behind.
         if (last)
-            store.setBusyTimeout(options.lastTryLockWaitMs);
+            store.setBusyTimeout(std::min(options.lastTryLockWaitMs, options.endWaitMs));
         QString problem;
         try {
             problem = store.write(batch);
@@ -225,9 +278,14 @@ void ProgressRecorder::run(const std::shared_ptr<Shared>& shared)
         if (!notice.isEmpty())
             shared->tell(notice);
         if (!problem.isEmpty()) {
-            shared->tell(QStringLiteral("Your answers cannot be stored in the progress record %1: %2. They are kept "
-                                        "and stored when it can be written again.")
-                             .arg(QDir::toNativeSeparators(store.path()), problem));
+            // Without the unsaved file (another copy of the program holds
+            // it, or there is none) the answers live as long as this run.
+            shared->tell(QStringLiteral("Your answers cannot be stored in the progress record %1: %2. %3")
+                             .arg(QDir::toNativeSeparators(store.path()), problem,
+                                  shared->unsavedPath.isEmpty()
+                                      ? QStringLiteral("They are kept until the program ends, and stored if it "
+                                                       "can be written again before then.")
+                                      : QStringLiteral("They are kept and stored when it can be written again.")));
         }
         std::vector<CheckRecord> toKeep;
         bool rewrite = false;
@@ -244,7 +302,7 @@ void ProgressRecorder::run(const std::shared_ptr<Shared>& shared)
                 toKeep.assign(shared->queue.begin(), shared->queue.end());
         }
         if (rewrite)
-            shared->keep(toKeep);
+            shared->keep(toKeep, false);
         {
             const std::lock_guard lock(shared->mutex);
             shared->attempted = upTo;

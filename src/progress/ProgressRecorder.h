@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -23,13 +24,16 @@ public:
         QString unsavedPath;                         // the checks not stored yet; empty: kept in memory only
         int lastTryLockWaitMs = 1000;                // the last try at the end waits no longer for a lock
         int endWaitMs = 3000;                        // the end waits no longer for the worker
+        int lastKeepWaitMs = 1000;                   // ... and then no longer for its answers to be kept
+        std::function<void()> beforeKeep;            // test seam: before each write of the unsaved file
     };
 
     explicit ProgressRecorder(Options options);
     // Stores what is still queued (one last try), keeps what it could not
     // store in the unsaved file, then stops; never waits much longer than
-    // endWaitMs, whatever the worker is doing (a worker held by the file
-    // system is left behind with the state it shares).
+    // endWaitMs + lastKeepWaitMs, whatever the worker or the disk is doing
+    // (a worker held by the file system is left behind with the state it
+    // shares, and what it holds is kept from a thread of its own).
     ~ProgressRecorder();
     ProgressRecorder(const ProgressRecorder&) = delete;
     ProgressRecorder& operator=(const ProgressRecorder&) = delete;

@@ -167,6 +167,17 @@ QStringList ProgressSchema::step(int from)
                            " SELECT (local_day + 3) / 7, COALESCE(level, 0), SUM(right_chords), SUM(scored_chords)"
                            " FROM checks WHERE first_check = 1 GROUP BY (local_day + 3) / 7, COALESCE(level, 0)"),
         };
+    case 3:
+        // Version 4 names each check by an id of the program's own, made
+        // when it was recorded: a batch stored twice (a commit that ended
+        // after the program gave up on it, and kept for the next run as
+        // well) is stored once. The checks stored so far get random ones
+        // (randomblob is SQLite's own: this step only ever upgrades a file).
+        return {
+            QStringLiteral("ALTER TABLE checks ADD COLUMN client_id VARCHAR(36)"),
+            QStringLiteral("UPDATE checks SET client_id = lower(hex(randomblob(16)))"),
+            QStringLiteral("CREATE UNIQUE INDEX checks_by_client_id ON checks (client_id)"),
+        };
     default:
         return {};
     }
@@ -234,7 +245,12 @@ QString ProgressSchema::foreignObject(QSqlDatabase& db, int version, QSqlError* 
     if (!readSchema(db, &found, error))
         return {};
     const Schema& want = expected[size_t(version)];
+    // What ANALYZE leaves: statistics the query planner reads, no code.
+    static const QStringList statistics = {QStringLiteral("table sqlite_stat1"), QStringLiteral("table sqlite_stat2"),
+                                           QStringLiteral("table sqlite_stat3"), QStringLiteral("table sqlite_stat4")};
     for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        if (statistics.contains(it.key()))
+            continue;
         if (want.value(it.key(), QStringLiteral("\x01")) != it.value())
             return it.key();
     }

@@ -8,10 +8,13 @@
 // The tables of the progress record and the steps that bring a file of an
 // older version up to date. The version is kept in PRAGMA user_version.
 // Every statement is standard SQL that PostgreSQL runs as well, so that a
-// class database on a server could use the same tables.
+// class database on a server could use the same tables (but for the
+// random ids version 4 gives the checks of an older file).
 //
 //   sessions       one run of practice, a quiz or a weak-spot set
-//   checks         one Check Answer: the question and its circumstances
+//   checks         one Check Answer: the question and its circumstances, and
+//                  the id the program gave it (client_id, unique), so that
+//                  a check kept for a later run is never stored twice
 //   chord_answers  the eight chords of a check; id = check id * 8 + position - 1,
 //                  so that a run of checks is a run of chord rows
 //
@@ -24,7 +27,7 @@
 //   week_summary   scores per week (from Monday) and level
 namespace ProgressSchema {
 
-inline constexpr int kVersion = 3;
+inline constexpr int kVersion = 4;
 
 // Weeks from Monday: 1970-01-01 was a Thursday, so day + 3 counts from the
 // Monday before it. The SQL above counts them the same way.
@@ -46,7 +49,8 @@ int version(QSqlDatabase& db, QSqlError* error = nullptr);
 // that the steps up to `version` do not make, or that differs from what they
 // make, as "trigger x"; empty when the schema is exactly theirs. A trigger
 // planted in a record could drop or change every answer, so anything else
-// is refused. `error` is set when the schema cannot be read.
+// is refused, but for the statistics tables ANALYZE makes. `error` is set
+// when the schema cannot be read.
 QString foreignObject(QSqlDatabase& db, int version, QSqlError* error);
 
 }

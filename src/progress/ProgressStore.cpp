@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 #include <atomic>
 #include <cerrno>
@@ -264,12 +265,13 @@ QString ProgressStore::writeOnce(const std::vector<CheckRecord>& records, bool* 
 
     // The summaries are counted with the events (ON CONFLICT as SQLite and
     // PostgreSQL both write it).
-    QSqlQuery session(db_), check(db_), chord(db_), chordSum(db_), fileSum(db_), weekSum(db_);
+    QSqlQuery stored(db_), session(db_), check(db_), chord(db_), chordSum(db_), fileSum(db_), weekSum(db_);
     const std::pair<QSqlQuery*, const char*> statements[] = {
+        {&stored, "SELECT COUNT(*) FROM checks WHERE client_id = ?"},
         {&session, "INSERT INTO sessions (id, kind, student, started_at) VALUES (?, ?, ?, ?)"},
         {&check, "INSERT INTO checks (id, session_id, checked_at, local_day, question_file, file_hash, question_row,"
-                 " level, music_key, answer_mode, hearings, first_check, right_chords, scored_chords)"
-                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"},
+                 " level, music_key, answer_mode, hearings, first_check, right_chords, scored_chords, client_id)"
+                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"},
         {&chord, "INSERT INTO chord_answers (id, check_id, position, played, played_roman, answered, answered_roman,"
                  " correct, counted) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"},
         {&chordSum, "INSERT INTO chord_summary (played_roman, answered_roman, answers, right_answers) VALUES (?, ?, 1, ?)"
@@ -297,6 +299,15 @@ QString ProgressStore::writeOnce(const std::vector<CheckRecord>& records, bool* 
     const int scored = CheckRecord::kChords - 1;
 
     for (const CheckRecord& r : records) {
+        // A check stored already (by a commit the last run gave up on) is
+        // skipped with its answers, and counts as stored.
+        const QString clientId = (r.id.isNull() ? QUuid::createUuid() : r.id).toString(QUuid::WithoutBraces);
+        if (!run(stored, {clientId}) || !stored.next())
+            return fail(stored.lastError());
+        const bool already = stored.value(0).toInt() > 0;
+        stored.finish();
+        if (already)
+            continue;
         const QString key = sessionKey(r);
         qint64 sessionId = sessions_.value(key, newSessions.value(key, 0));
         if (sessionId == 0) {
@@ -312,7 +323,7 @@ QString ProgressStore::writeOnce(const std::vector<CheckRecord>& records, bool* 
             right += r.chords[size_t(p)].correct ? 1 : 0;
         const QVariant level = r.level > 0 ? QVariant(r.level) : QVariant(QMetaType(QMetaType::Int));
         if (!run(check, {checkId, sessionId, utcText(r.when), r.localDay, r.questionFile, r.fileHash, r.row, level,
-                         textOrNull(r.key), r.answerMode, r.hearings, r.first ? 1 : 0, right, scored}))
+                         textOrNull(r.key), r.answerMode, r.hearings, r.first ? 1 : 0, right, scored, clientId}))
             return fail(check.lastError());
         for (int p = 0; p < CheckRecord::kChords; ++p) {
             const ChordAnswer& a = r.chords[size_t(p)];

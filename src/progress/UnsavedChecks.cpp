@@ -28,7 +28,7 @@ QJsonObject toJson(const CheckRecord& r)
     QJsonArray chords;
     for (const ChordAnswer& a : r.chords)
         chords.append(QJsonArray{a.played, a.playedRoman, a.answered, a.answeredRoman, a.correct});
-    return {{QStringLiteral("when"), r.when.toUTC().toString(Qt::ISODateWithMs)},
+    QJsonObject o{{QStringLiteral("when"), r.when.toUTC().toString(Qt::ISODateWithMs)},
             {QStringLiteral("localDay"), r.localDay},
             {QStringLiteral("session"), CheckRecord::sessionName(r.session)},
             {QStringLiteral("student"), r.student},
@@ -41,6 +41,9 @@ QJsonObject toJson(const CheckRecord& r)
             {QStringLiteral("hearings"), r.hearings},
             {QStringLiteral("first"), r.first},
             {QStringLiteral("chords"), chords}};
+    if (!r.id.isNull())
+        o.insert(QStringLiteral("id"), r.id.toString(QUuid::WithoutBraces));
+    return o;
 }
 
 bool fromJson(const QJsonObject& o, CheckRecord* r)
@@ -84,6 +87,16 @@ bool fromJson(const QJsonObject& o, CheckRecord* r)
         a.answered = c[2].toString();
         a.answeredRoman = c[3].toString();
         a.correct = c[4].toBool();
+    }
+    // A file of an earlier version has no ids: each check's is made from
+    // the check itself, so that the same file read twice names its checks
+    // the same.
+    const QJsonValue id = o.value(QLatin1String("id"));
+    if (id.isUndefined()) {
+        r->id = QUuid::createUuidV5(QUuid(), QJsonDocument(o).toJson(QJsonDocument::Compact));
+    } else {
+        r->id = QUuid::fromString(id.toString());
+        ok = ok && !r->id.isNull();
     }
     return ok;
 }

@@ -45,7 +45,8 @@ protected:
         dialogs.clear();
         // The progress record writes on a thread of its own; its journal,
         // removed when it is done, must not free room after the fill.
-        window->progress().flush();
+        window->progress().recorderWaitMs = -1;
+        ASSERT_TRUE(window->progress().flush());
         SmallFileSystem::fill(SmallFileSystem::mountPoint());
     }
 

@@ -37,7 +37,12 @@ protected:
     // Checks in the progress record, and how many of them scored.
     std::pair<int, int> recordedChecks()
     {
-        window->progress().flush();
+        // However long the record takes (a loaded machine, the sanitizers).
+        window->progress().recorderWaitMs = -1;
+        if (!window->progress().flush()) {
+            ADD_FAILURE() << "the checks were not stored";
+            return {-1, -1};
+        }
         int all = -1;
         int scoring = -1;
         {

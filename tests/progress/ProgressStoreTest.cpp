@@ -17,10 +17,12 @@
 #include <QSqlQuery>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QUuid>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -704,64 +706,159 @@ TEST(ProgressStore, AnswersNotStoredAtTheEndAreStoredByTheNextRun)
     }
 }
 
+namespace {
+
+// Where a worker's commit waits until the test opens it.
+struct CommitGate {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool held = false, open = false;
+
+    // For beforeCommit: the worker holds a share of the gate while it lives.
+    static std::function<bool()> at(std::shared_ptr<CommitGate> gate)
+    {
+        return [gate] {
+            std::unique_lock lock(gate->mutex);
+            gate->held = true;
+            gate->cv.notify_all();
+            gate->cv.wait(lock, [&] { return gate->open; });
+            return true;
+        };
+    }
+    void waitHeld()
+    {
+        std::unique_lock lock(mutex);
+        cv.wait(lock, [&] { return held; });
+    }
+    void release()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            open = true;
+        }
+        cv.notify_all();
+    }
+};
+
+// Whether the threads left behind let go of `gate` (within a minute, only
+// so that a broken end fails rather than hangs).
+template <class Gate>
+bool lettingGo(const std::shared_ptr<Gate>& gate)
+{
+    QDeadlineTimer failsafe(60000);
+    while (gate.use_count() > 1 && !failsafe.hasExpired())
+        QThread::yieldCurrentThread();
+    return gate.use_count() == 1;
+}
+
+}
+
 // A worker held past the end's wait (here in the middle of its write): the
 // end does not wait for it, the answers in hand are kept for the next run,
-// and the held write is never committed as well.
+// the held write is never committed as well, and the worker left behind
+// tells nothing (the window it would tell may be gone: the sanitizer build
+// sees the freed object touched).
 TEST(ProgressStore, TheEndNeverWaitsForAHeldWorker)
+{
+    for (const bool contextOutlives : {true, false}) {
+        SCOPED_TRACE(contextOutlives ? "the window stays" : "the window is gone");
+        TestFolder dir;
+        const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+        const QString unsaved = dir.path(QStringLiteral("unsaved-answers.json"));
+        auto gate = std::make_shared<CommitGate>();
+        auto notes = std::make_shared<QStringList>();
+        auto context = std::make_unique<QObject>();
+        ProgressRecorder::Options o;
+        o.store = ProgressFixture::storeAt(path);
+        o.store.beforeCommit = CommitGate::at(gate);
+        o.unsavedPath = unsaved;
+        o.endWaitMs = 0;
+        o.context = context.get();
+        o.note = [notes](const QString& text) { *notes << text; };
+        {
+            ProgressRecorder recorder(std::move(o));
+            recorder.record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+            gate->waitHeld();
+            EXPECT_FALSE(recorder.flushFor(0));
+        }
+        if (!contextOutlives)
+            context.reset();
+        gate->release();
+        // The worker left behind rolls its batch back and ends (and lets go of
+        // the gate); the record it made holds no check.
+        ASSERT_TRUE(lettingGo(gate)) << "the worker left behind never ended";
+        QString error;
+        EXPECT_EQ(UnsavedChecks::load(unsaved, &error).size(), 1u);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(notes->isEmpty()) << notes->join(u'\n').toStdString();
+        Reader db(path);
+        EXPECT_EQ(db.rows("checks"), 0);
+    }
+}
+
+// The folder of the kept answers held as well (the worker's file system
+// does not answer): the end keeps them from a thread of its own, after the
+// worker's last write of the file, and never waits for it beyond its limit.
+TEST(ProgressStore, TheEndNeverWaitsToKeepTheAnswers)
 {
     TestFolder dir;
     const QString path = dir.path(QStringLiteral("statistics.sqlite"));
     const QString unsaved = dir.path(QStringLiteral("unsaved-answers.json"));
-    struct Gate {
-        std::mutex mutex;
-        std::condition_variable cv;
-        bool held = false, open = false;
+    struct Gates : CommitGate {
+        bool inKeep = false, keepOpen = false, keptHere = false, failsafe = false;
+        std::thread::id here = std::this_thread::get_id();
     };
-    auto gate = std::make_shared<Gate>();
+    auto gates = std::make_shared<Gates>();
     ProgressRecorder::Options o;
     o.store = ProgressFixture::storeAt(path);
-    o.store.beforeCommit = [gate] {
-        std::unique_lock lock(gate->mutex);
-        gate->held = true;
-        gate->cv.notify_all();
-        gate->cv.wait(lock, [&] { return gate->open; });
-        return true;
+    o.store.beforeCommit = CommitGate::at(gates);
+    o.beforeKeep = [gates] {
+        std::unique_lock lock(gates->mutex);
+        gates->inKeep = true;
+        gates->cv.notify_all();
+        if (std::this_thread::get_id() == gates->here) {
+            gates->keptHere = true;
+            return;
+        }
+        // Only so that a broken end fails rather than hangs.
+        gates->failsafe = !gates->cv.wait_for(lock, std::chrono::seconds(60), [&] { return gates->keepOpen; });
     };
     o.unsavedPath = unsaved;
     o.endWaitMs = 0;
+    o.lastKeepWaitMs = 0;
     {
         ProgressRecorder recorder(std::move(o));
         recorder.record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
-        std::unique_lock lock(gate->mutex);
-        gate->cv.wait(lock, [&] { return gate->held; });
-        lock.unlock();
-        EXPECT_FALSE(recorder.flushFor(0));
+        gates->waitHeld();
     }
+    {
+        // The end has returned; its keeping waits in the held folder.
+        std::unique_lock lock(gates->mutex);
+        gates->cv.wait(lock, [&] { return gates->inKeep; });
+        EXPECT_FALSE(gates->keptHere) << "the end's own thread wrote the file";
+        EXPECT_FALSE(QFile::exists(unsaved));
+        gates->keepOpen = true;
+    }
+    gates->release();
+    ASSERT_TRUE(lettingGo(gates)) << "the threads left behind never ended";
+    EXPECT_FALSE(gates->failsafe) << "the end waited for the held folder";
     QString error;
     EXPECT_EQ(UnsavedChecks::load(unsaved, &error).size(), 1u);
-    {
-        const std::lock_guard lock(gate->mutex);
-        gate->open = true;
-    }
-    gate->cv.notify_all();
-    // The worker left behind rolls its batch back and ends (and lets go of
-    // the gate); the record it made holds no check.
-    QDeadlineTimer failsafe(60000);
-    while (gate.use_count() > 1 && !failsafe.hasExpired())
-        QThread::yieldCurrentThread();
-    ASSERT_EQ(gate.use_count(), 1) << "the worker left behind never ended";
-    Reader db(path);
-    EXPECT_EQ(db.rows("checks"), 0);
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(Reader(path).rows("checks"), 0);
 }
 
-// A file of kept answers that cannot be read is set aside, never replaced
-// by the answers of this run.
-TEST(ProgressStore, AnUnreadableFileOfKeptAnswersIsSetAside)
+namespace {
+
+// The notes of a run of one check, its answers kept in `unsaved`; a
+// folder where the record should be when it is not to be stored.
+QStringList notesOfOneCheck(const QString& path, const QString& unsaved, bool storable)
 {
-    TestFolder dir;
-    const QString unsaved = dir.write(QStringLiteral("unsaved-answers.json"), "{\"version\": 1, \"checks\": [{}]}");
+    if (!storable) {
+        EXPECT_TRUE(QDir().mkpath(path));
+    }
     ProgressRecorder::Options o;
-    o.store = ProgressFixture::storeAt(dir.path(QStringLiteral("statistics.sqlite")));
+    o.store = ProgressFixture::storeAt(path);
     o.unsavedPath = unsaved;
     QObject context;
     QStringList notes;
@@ -770,13 +867,187 @@ TEST(ProgressStore, AnUnreadableFileOfKeptAnswersIsSetAside)
     {
         ProgressRecorder recorder(o);
         recorder.record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
-        EXPECT_TRUE(recorder.flush());
+        EXPECT_EQ(recorder.flush(), storable);
+        EXPECT_EQ(recorder.unsaved(), storable ? 0 : 1);
     }
     QCoreApplication::processEvents();
+    return notes;
+}
+
+}
+
+// A file of kept answers that cannot be read is set aside, never replaced
+// by the answers of this run.
+TEST(ProgressStore, AnUnreadableFileOfKeptAnswersIsSetAside)
+{
+    TestFolder dir;
+    const QString unsaved = dir.write(QStringLiteral("unsaved-answers.json"), "{\"version\": 1, \"checks\": [{}]}");
+    const QStringList notes = notesOfOneCheck(dir.path(QStringLiteral("statistics.sqlite")), unsaved, true);
     ASSERT_EQ(notes.size(), 1);
     EXPECT_TRUE(notes[0].contains(QStringLiteral("answer 1 of it cannot be read"))) << notes[0].toStdString();
     EXPECT_FALSE(QFile::exists(unsaved));
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("unsaved-answers.json.damaged-*")}).size(), 1);
+}
+
+namespace {
+
+// What the record counts, events and summaries.
+QStringList figuresOf(const QString& path)
+{
+    Reader db(path);
+    QStringList out;
+    for (const char* sql : {"SELECT COUNT(*) FROM checks", "SELECT COUNT(*) FROM chord_answers",
+                            "SELECT SUM(answers) || '/' || SUM(right_answers) FROM chord_summary",
+                            "SELECT SUM(checks) || '/' || SUM(right_chords) FROM file_summary",
+                            "SELECT SUM(right_chords) || '/' || SUM(scored_chords) FROM week_summary"})
+        out << QString::fromLatin1(sql) + QStringLiteral(": ") + db.value(QString::fromLatin1(sql)).toString();
+    return out;
+}
+
+}
+
+// A batch stored, and then kept for the next run as well (the end gave up
+// on a commit that went on to finish; the program killed before the kept
+// file was removed): the next run stores only what is new.
+TEST(ProgressStore, ACheckStoredAlreadyIsNeverStoredAgain)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    const QString unsaved = dir.path(QStringLiteral("unsaved-answers.json"));
+    std::vector<CheckRecord> checks;
+    for (int row = 0; row < 3; ++row)
+        checks.push_back(ProgressFixture::check(kWhen.addSecs(row), kPlayed, kTwoWrong, QStringLiteral("Q"), row));
+    checks[2].first = false;
+    for (CheckRecord& c : checks)
+        c.id = QUuid::createUuid();
+    {
+        ProgressStore store(ProgressFixture::storeAt(path));
+        ASSERT_EQ(store.write(checks), QString());
+        ASSERT_EQ(store.write(checks), QString()) << "the same batch again counts as stored";
+    }
+    checks.push_back(ProgressFixture::check(kWhen.addSecs(3), kPlayed, kPlayed, QStringLiteral("Q"), 3));
+    ASSERT_EQ(UnsavedChecks::save(unsaved, checks), QString());
+    {
+        ProgressRecorder::Options o;
+        o.store = ProgressFixture::storeAt(path);
+        o.unsavedPath = unsaved;
+        ProgressRecorder next(o);
+        EXPECT_TRUE(next.flush());
+    }
+    EXPECT_FALSE(QFile::exists(unsaved));
+    const QString once = dir.path(QStringLiteral("once.sqlite"));
+    ASSERT_EQ(ProgressStore(ProgressFixture::storeAt(once)).write(checks), QString());
+    EXPECT_EQ(figuresOf(path), figuresOf(once));
+    Reader db(path);
+    EXPECT_EQ(ProgressFixture::brokenPromise(db.db), QString());
+    EXPECT_EQ(db.rows("checks"), 4);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT client_id FROM checks WHERE question_row = 1")).toString(),
+              checks[1].id.toString(QUuid::WithoutBraces));
+}
+
+// A version 3 record (no ids) keeps its checks and figures when upgraded:
+// each check gets an id of its own, and the schema is the program's.
+TEST(ProgressStore, UpgradesAVersionThreeFile)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    {
+        ProgressStore store(ProgressFixture::storeAt(path));
+        std::vector<CheckRecord> checks;
+        for (int row = 0; row < 5; ++row)
+            checks.push_back(ProgressFixture::check(kWhen.addSecs(row), kPlayed, row % 2 ? kTwoWrong : kPlayed,
+                                                    QStringLiteral("Q"), row));
+        ASSERT_EQ(store.write(checks), QString());
+    }
+    {
+        // As version 3 was: the same tables without the ids.
+        Reader v3(path);
+        for (const char* sql : {"DROP INDEX checks_by_client_id", "ALTER TABLE checks DROP COLUMN client_id",
+                                "PRAGMA user_version = 3"})
+            ASSERT_FALSE(SqlSteps::exec(v3.db, QString::fromLatin1(sql)).isValid()) << sql;
+    }
+    const QStringList before = figuresOf(path);
+    {
+        Recording r(ProgressFixture::storeAt(path));
+        ASSERT_TRUE(r.recorder->flush());
+        EXPECT_EQ(r.recorder->path(), path);
+    }
+    ProgressStore upgraded(ProgressFixture::storeAt(path));
+    ASSERT_EQ(upgraded.open(), QString());
+    EXPECT_EQ(upgraded.takeNotice(), QString()) << "nothing is set aside";
+    EXPECT_EQ(figuresOf(path), before);
+    Reader db(path);
+    EXPECT_EQ(db.value(QStringLiteral("PRAGMA user_version")).toInt(), ProgressSchema::kVersion);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(DISTINCT client_id) FROM checks")).toInt(), 5);
+    ASSERT_EQ(upgraded.write({ProgressFixture::check(kWhen.addSecs(9), kPlayed, kPlayed, QStringLiteral("Q"), 9)}),
+              QString());
+    EXPECT_EQ(db.rows("checks"), 6);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}), QStringList());
+}
+
+// A file of kept answers that can be neither read nor renamed aside (every
+// name for it taken) is left as it is: this run keeps its answers in
+// memory, and says so.
+TEST(ProgressStore, AnUnreadableFileThatCannotBeSetAsideIsNeverReplaced)
+{
+    TestFolder dir;
+    const QByteArray unreadable = "{\"version\": 1, \"checks\": [{}]}";
+    const QString unsaved = dir.write(QStringLiteral("unsaved-answers.json"), unreadable);
+    // For today and tomorrow, should the run cross midnight.
+    for (const QDate day : {QDate::currentDate(), QDate::currentDate().addDays(1)}) {
+        const QString base = QStringLiteral("unsaved-answers.json.damaged-") + day.toString(Qt::ISODate);
+        for (int n = 1; n <= 100; ++n)
+            dir.write(n == 1 ? base : base + QStringLiteral("-%1").arg(n), "taken");
+    }
+    const QStringList notes = notesOfOneCheck(dir.path(QStringLiteral("statistics.sqlite")), unsaved, false);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("left as it is"))) << notes[0].toStdString();
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("kept only until the program ends"))) << notes[0].toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("unsaved-answers.json")), unreadable);
+}
+
+// A second copy of the program for the same student cannot keep its
+// answers beyond its run (the first holds the file of kept answers): its
+// note promises no more than that.
+TEST(ProgressStore, ASecondCopyPromisesOnlyToKeepAnswersUntilItEnds)
+{
+    TestFolder dir;
+    const QString unsaved = dir.path(QStringLiteral("unsaved-answers.json"));
+    ProgressRecorder::Options first;
+    first.store = ProgressFixture::storeAt(dir.path(QStringLiteral("statistics.sqlite")));
+    first.unsavedPath = unsaved;
+    ProgressRecorder a(first);
+    ASSERT_TRUE(a.flush()) << "the first copy holds the file of kept answers";
+
+    const QStringList notes = notesOfOneCheck(dir.path(QStringLiteral("elsewhere.sqlite")), unsaved, false);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("kept until the program ends"))) << notes[0].toStdString();
+    EXPECT_FALSE(notes[0].contains(QStringLiteral("stored when it can be written again"))) << notes[0].toStdString();
+    EXPECT_FALSE(QFile::exists(unsaved)) << "the second copy never wrote the first copy's file";
+}
+
+// A record someone ran ANALYZE on holds the planner's statistics: no code,
+// so it is opened and written as ever, not set aside.
+TEST(ProgressStore, ARecordWithStatisticsIsNoForeignRecord)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    {
+        Recording r(ProgressFixture::storeAt(path));
+        r.recorder->record(ProgressFixture::check(kWhen, kPlayed, kPlayed));
+        ASSERT_TRUE(r.recorder->flush());
+    }
+    {
+        Reader other(path);
+        ASSERT_FALSE(SqlSteps::exec(other.db, QStringLiteral("ANALYZE")).isValid());
+        ASSERT_EQ(other.value(QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'sqlite_stat1'")).toInt(), 1);
+    }
+    Recording r(ProgressFixture::storeAt(path));
+    r.recorder->record(ProgressFixture::check(kWhen.addSecs(1), kPlayed, kTwoWrong));
+    EXPECT_TRUE(r.recorder->flush()) << r.deliveredNotes().join(u'\n').toStdString();
+    EXPECT_TRUE(r.deliveredNotes().isEmpty()) << r.deliveredNotes().join(u'\n').toStdString();
+    EXPECT_EQ(checksAtTheEnd(r, path), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}), QStringList());
 }
 
 // A check written to the file and read back is the same check.
@@ -787,11 +1058,13 @@ TEST(ProgressStore, KeptAnswersReadBackAsTheyWere)
     c.student = QStringLiteral("Ann \"B\", é");
     c.chords[3].answeredRoman.clear();
     c.first = false;
+    c.id = QUuid::createUuid();
     QString error;
     const std::vector<CheckRecord> back = UnsavedChecks::decode(UnsavedChecks::encode({c, c}), &error);
     ASSERT_EQ(error, QString());
     ASSERT_EQ(back.size(), 2u);
     const CheckRecord& b = back[1];
+    EXPECT_EQ(b.id, c.id);
     EXPECT_EQ(b.when, c.when);
     EXPECT_EQ(b.localDay, c.localDay);
     EXPECT_EQ(b.session, c.session);
@@ -804,6 +1077,32 @@ TEST(ProgressStore, KeptAnswersReadBackAsTheyWere)
         EXPECT_EQ(b.chords[size_t(i)].answeredRoman, c.chords[size_t(i)].answeredRoman);
         EXPECT_EQ(b.chords[size_t(i)].correct, c.chords[size_t(i)].correct);
     }
+}
+
+// A file kept by an earlier version has no ids: each check is named by
+// what it holds, the same at every reading, so that it is stored once.
+TEST(ProgressStore, KeptAnswersWithoutIdsAreNamedTheSameAtEveryReading)
+{
+    CheckRecord a = ProgressFixture::check(kWhen, kPlayed, kTwoWrong, QStringLiteral("Q"), 1);
+    CheckRecord b = ProgressFixture::check(kWhen.addSecs(1), kPlayed, kTwoWrong, QStringLiteral("Q"), 1);
+    const QByteArray file = UnsavedChecks::encode({a, b});
+    ASSERT_FALSE(file.contains("\"id\"")) << file.toStdString();
+    QString error;
+    const std::vector<CheckRecord> first = UnsavedChecks::decode(file, &error);
+    const std::vector<CheckRecord> second = UnsavedChecks::decode(file, &error);
+    ASSERT_EQ(error, QString());
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_FALSE(first[0].id.isNull());
+    EXPECT_NE(first[0].id, first[1].id);
+    EXPECT_EQ(first[0].id, second[0].id);
+    EXPECT_EQ(first[1].id, second[1].id);
+    // An id that is none is no file of ours.
+    QByteArray bad = UnsavedChecks::encode({a});
+    bad.replace("{\"answerMode\"", "{\"id\":\"x\",\"answerMode\"");
+    ASSERT_TRUE(bad.contains("\"id\":\"x\"")) << bad.toStdString();
+    EXPECT_TRUE(UnsavedChecks::decode(bad, &error).empty());
+    EXPECT_NE(error, QString());
 }
 
 // A page overwritten while the window has the record open: the window's

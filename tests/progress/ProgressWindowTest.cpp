@@ -73,6 +73,13 @@ protected:
         processEvents();
         return window->progress().window();
     }
+    // Waits for the record however long it takes (a loaded machine, the
+    // sanitizers); true when every check is stored.
+    bool flushRecord()
+    {
+        window->progress().recorderWaitMs = -1;
+        return window->progress().flush();
+    }
     // Plays the question, answers it with `wrong` chords wrong, checks it
     // and waits until the record has it.
     void answerAndCheck(int wrong = 0)
@@ -80,7 +87,7 @@ protected:
         play();
         answerCurrent(wrong);
         check();
-        window->progress().flush();
+        ASSERT_TRUE(flushRecord());
     }
     // Export CSV to answers.csv in the test's folder, through the window's
     // button, its confirmation answered; returns the file's path.
@@ -113,7 +120,7 @@ TEST_F(ProgressWindowTest, ACheckRecordsItsEightChordsAndALaterOneCountsForNothi
     EXPECT_EQ(box(window->Score).trimmed(), QStringLiteral("71.42%"));
     check();  // Hide Answer
     check();  // and check again
-    window->progress().flush();
+    ASSERT_TRUE(flushRecord());
 
     Record db(recordPath());
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM checks")).toInt(), 2);
@@ -176,7 +183,7 @@ TEST_F(ProgressWindowTest, ARecordThatCannotBeWrittenIsToldOnceAndTheCheckGoesOn
         EXPECT_EQ(box(window->Score).trimmed(), QStringLiteral("100.00%"));
         next();
     }
-    window->progress().flush();
+    ASSERT_FALSE(flushRecord()) << "no check can be stored";
     processEvents();
     const QStringList notes = window->progress().notes();
     ASSERT_EQ(notes.size(), 1);
@@ -482,7 +489,7 @@ TEST_F(ProgressWindowTest, TwoQuizzesInOneRunAreASessionEachUnderEachName)
         ASSERT_FALSE(window->PlayQuestions->isChecked()) << "the quiz of one question is over";
         next();
     }
-    window->progress().flush();
+    ASSERT_TRUE(flushRecord());
     {
         Record db(recordPath());
         EXPECT_EQ(db.value(QStringLiteral("SELECT GROUP_CONCAT(kind || ':' || student, ' / ') FROM"

@@ -41,6 +41,7 @@ protected:
         play();
         answerCurrent(0);
         check();
+        window->progress().recorderWaitMs = -1;  // however long the record takes
         ASSERT_TRUE(window->progress().flush());
     }
     // A new window for another student of the same lab folder.
