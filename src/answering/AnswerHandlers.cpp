@@ -3,6 +3,7 @@
 #include "app/TfrmFilePlayer.h"
 
 #include "answering/CheckResult.h"
+#include "answering/FiguredAnswers.h"
 #include "answering/NumberFormat.h"
 #include "app/CheckResultLine.h"
 #include "controls/Gradbtn.h"
@@ -163,7 +164,7 @@ void TfrmFilePlayer::ShowAnsClick()
     const auto captions = chordCaptions();
     for (int c = 0; c < kAnswerCells; ++c) {
         const QString stored = QuestAns->Cells(c + 1, state.CurrentRow);
-        DisplayAns->setCells(c, 0, ChordTables::translate(stored, mode, captions));
+        DisplayAns->setCells(c, 0, FiguredAnswers::translate(stored, mode, captions, txtFilename->text()));
     }
 
     if (ShowAns->Caption() != kCheckAnswer) {
@@ -191,9 +192,10 @@ void TfrmFilePlayer::ShowAnsClick()
 void TfrmFilePlayer::scoreAnswer()
 {
     state.ComparedChords += 7;
+    const auto mode = answerMode();
     // The first chord sets the key and is never scored.
     for (int i = 1; i < kAnswerCells; ++i) {
-        if (DisplayAns->Cells(i, 0) == ShowRes->Cells(i, 0))
+        if (FiguredAnswers::judge(ShowRes->Cells(i, 0), DisplayAns->Cells(i, 0), mode) == CheckResult::Verdict::Right)
             ++state.CorrectChords;
         else
             ShowRes->frameCell(i, 0, Qt::red);
@@ -212,9 +214,11 @@ void TfrmFilePlayer::showCheckResult()
         solution << DisplayAns->Cells(c, 0);
     }
     // Chords as the rows write them; the line goes when the solution does.
+    const auto mode = answerMode();
     checkResultLine->showResult(CheckResult::clauses(
         Score->document()->firstBlock().text(), answered, solution,
-        [](const QString& chord) { return chord.isEmpty() ? QStringLiteral("blank") : chord; }));
+        [](const QString& chord) { return chord.isEmpty() ? QStringLiteral("blank") : chord; },
+        [mode](const QString& given, const QString& right) { return FiguredAnswers::judge(given, right, mode); }));
 }
 
 void TfrmFilePlayer::GradButton14Click()

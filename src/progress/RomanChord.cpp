@@ -1,5 +1,25 @@
 #include "RomanChord.h"
 
+#include "harmony/FiguredSymbol.h"
+
+#include <stdexcept>
+
+namespace {
+
+// A figured symbol as the function it inverts or extends ("V65" V,
+// "viiø7" viio); an applied chord, or a text of no symbol, as none.
+QString rootFunction(const QString& symbol)
+{
+    try {
+        const FiguredSymbol s = FiguredSymbol::parse(symbol);
+        return s.target() ? QString() : QString::fromLatin1(Harmony::symbol(s.triad()));
+    } catch (const std::invalid_argument&) {
+        return {};
+    }
+}
+
+}
+
 const std::array<const char*, 12>& RomanChord::order()
 {
     static const std::array<const char*, 12> symbols = {"I", "ii", "iii", "IV", "V", "vi", "viio",
@@ -14,7 +34,9 @@ int RomanChord::orderIndex(const QString& roman)
         if (roman == QLatin1String(symbols[i]))
             return int(i);
     }
-    return -1;
+    // A figured chord pools with its function in root position.
+    const QString function = rootFunction(roman);
+    return function.isEmpty() || function == roman ? -1 : orderIndex(function);
 }
 
 QString RomanChord::ofAnswer(const QString& answered, const QString& playedRoman, ChordTables::AnswerMode mode,
@@ -25,7 +47,8 @@ QString RomanChord::ofAnswer(const QString& answered, const QString& playedRoman
         return {};
     switch (mode) {
     case ChordTables::AnswerMode::Functions:
-        return ChordTables::findFunction(text) ? text : QString();
+        // A figured answer keeps its figure; the chord table pools it.
+        return ChordTables::findFunction(text) || !rootFunction(text).isEmpty() ? text : QString();
     case ChordTables::AnswerMode::ChordSymbols: {
         const auto& functionCaptions = ChordTables::functionCaptions();
         for (int b = 0; b < ChordTables::kButtons; ++b) {
