@@ -118,12 +118,16 @@ QString translate(const QString& stored, ChordTables::AnswerMode mode,
 {
     if (mode == ChordTables::AnswerMode::Functions || !isFigured(stored))
         return ChordTables::translate(stored, mode, captions);
-    const auto key = keyOfTitle(title);
+    const bool qualities = mode == ChordTables::AnswerMode::Qualities;
+    auto key = keyOfTitle(title);
+    // A chord's quality is the same in every key; its letters are not.
+    if (!key && qualities)
+        key = Tonality::ofProgramKey(ChordTables::Key::C, Tonality::Mode::Major);
     if (!key)
         return stored;
     try {
         const FiguredChord chord(*parsed(stored), *key);
-        return mode == ChordTables::AnswerMode::Qualities ? chord.qualityName() : chord.chordSymbol();
+        return qualities ? chord.qualityName() : chord.chordSymbol();
     } catch (const std::invalid_argument&) {
         return stored;  // a note beyond a double accidental in this key
     }

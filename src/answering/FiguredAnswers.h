@@ -27,7 +27,8 @@ std::optional<Tonality> keyOfTitle(const QString& title);
 // The stored solution cell in the vocabulary of a mode: a plain symbol as
 // ChordTables::translate() gives it; a figured one as the chord symbol in
 // the title's key ("G/B", "D7/F#") or as its quality ("Dom7"). A figured
-// symbol in a title of no key, and any other text, come back unchanged.
+// symbol in a title of no key shows its quality but no chord symbol, as
+// stored; any other text comes back unchanged.
 QString translate(const QString& stored, ChordTables::AnswerMode mode,
                   const std::array<QString, ChordTables::kButtons>& captions, const QString& title);
 
