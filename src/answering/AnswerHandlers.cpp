@@ -5,7 +5,9 @@
 #include "answering/CheckResult.h"
 #include "answering/FiguredAnswers.h"
 #include "answering/NumberFormat.h"
+#include "app/AnswerCellFont.h"
 #include "app/CheckResultLine.h"
+#include "app/ElasticForm.h"
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
@@ -20,6 +22,7 @@
 namespace {
 const QString kBlankCell = QStringLiteral("   ");
 constexpr int kAnswerCells = 8;
+constexpr int kAnswerCellWidth = 53;  // at the window's design size
 }
 
 ChordTables::AnswerMode TfrmFilePlayer::answerMode() const
@@ -219,6 +222,25 @@ void TfrmFilePlayer::showCheckResult()
         Score->document()->firstBlock().text(), answered, solution,
         [](const QString& chord) { return chord.isEmpty() ? QStringLiteral("blank") : chord; },
         [mode](const QString& given, const QString& right) { return FiguredAnswers::judge(given, right, mode); }));
+}
+
+void TfrmFilePlayer::fitAnswerCells()
+{
+    QStringList shown;
+    for (int r = 0; r < QuestAns->RowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c <= kAnswerCells; ++c)
+            cells << QuestAns->Cells(c, r);
+        shown += FiguredAnswers::shownTexts(cells, QuestAns->Cells(9, r));
+    }
+    if (!answerCellsFont_)
+        answerCellsFont_ = ElasticForm1->designFont(ShowRes);
+    if (!answerCellsFont_)
+        return;
+    // A file of plain symbols keeps the rows' own font.
+    const QFont font = AnswerCellFont::fitting(*answerCellsFont_, shown, kAnswerCellWidth);
+    for (Timpgrid* grid : {ShowRes, DisplayAns})
+        ElasticForm1->setDesignFont(grid, font);
 }
 
 void TfrmFilePlayer::GradButton14Click()

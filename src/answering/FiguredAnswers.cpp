@@ -133,6 +133,22 @@ QString translate(const QString& stored, ChordTables::AnswerMode mode,
     }
 }
 
+QStringList shownTexts(const QStringList& stored, const QString& title)
+{
+    if (!anyFigured(stored))
+        return {};
+    const auto key = ChordTables::keyForTitle(title);
+    std::array<QString, ChordTables::kButtons> captions;
+    if (key)
+        captions = ChordTables::chordSymbolCaptions(*key);
+    QStringList shown;
+    for (const QString& cell : stored)
+        for (const auto mode : {ChordTables::AnswerMode::Functions, ChordTables::AnswerMode::ChordSymbols,
+                                ChordTables::AnswerMode::Qualities})
+            shown << translate(cell, mode, captions, title).trimmed();
+    return shown;
+}
+
 CheckResult::Verdict judge(const QString& answered, const QString& solution, ChordTables::AnswerMode mode)
 {
     if (answered == solution)

@@ -32,6 +32,10 @@ std::optional<Tonality> keyOfTitle(const QString& title);
 QString translate(const QString& stored, ChordTables::AnswerMode mode,
                   const std::array<QString, ChordTables::kButtons>& captions, const QString& title);
 
+// Every text a question's solution cells show in the three modes, for a
+// question with figures; none for a question of plain symbols only.
+QStringList shownTexts(const QStringList& stored, const QString& title);
+
 // An answered cell against the solution cell as the mode shows it. Equal
 // cells are right and, between plain cells, unequal ones wrong, as always.
 // With figures: in Functions mode two symbols of the same chord are right
