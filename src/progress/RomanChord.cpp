@@ -1,5 +1,6 @@
 #include "RomanChord.h"
 
+#include "answering/FiguredAnswers.h"
 #include "harmony/FiguredSymbol.h"
 
 #include <stdexcept>
@@ -60,6 +61,10 @@ QString RomanChord::ofAnswer(const QString& answered, const QString& playedRoman
     case ChordTables::AnswerMode::Qualities: {
         const ChordTables::ChordFunction* played = ChordTables::findFunction(playedRoman);
         if (played && text == QLatin1String(played->quality))
+            return playedRoman;
+        // A figured chord's quality is the same in every key.
+        if (!played && FiguredAnswers::isFigured(playedRoman)
+            && text == FiguredAnswers::translate(playedRoman, mode, captions, QString()))
             return playedRoman;
         return {};
     }

@@ -25,7 +25,11 @@ TEST(RomanChord, AFiguredAnswerIsRecordedWithItsFigure)
     EXPECT_EQ(RomanChord::ofAnswer(" V65 ", "V7", AnswerMode::Functions, captions), "V65");
     EXPECT_EQ(RomanChord::ofAnswer("iv", "IV", AnswerMode::Functions, captions), "iv");
     EXPECT_EQ(RomanChord::ofAnswer("I7", "I", AnswerMode::Functions, captions), "");
-    // A quality names the played chord only when that is one of the twelve.
+    // A quality names the played chord when it is that chord's quality,
+    // figured or not.
     EXPECT_EQ(RomanChord::ofAnswer("Maj", "V", AnswerMode::Qualities, captions), "V");
-    EXPECT_EQ(RomanChord::ofAnswer("Maj", "V6", AnswerMode::Qualities, captions), "");
+    EXPECT_EQ(RomanChord::ofAnswer("Maj", "V6", AnswerMode::Qualities, captions), "V6");
+    EXPECT_EQ(RomanChord::ofAnswer("Dom7", "V65", AnswerMode::Qualities, captions), "V65");
+    EXPECT_EQ(RomanChord::ofAnswer("Maj", "V7", AnswerMode::Qualities, captions), "");
+    EXPECT_EQ(RomanChord::ofAnswer("min", "V", AnswerMode::Qualities, captions), "");
 }
