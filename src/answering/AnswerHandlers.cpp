@@ -3,8 +3,11 @@
 #include "app/TfrmFilePlayer.h"
 
 #include "answering/CheckResult.h"
+#include "answering/FiguredAnswers.h"
 #include "answering/NumberFormat.h"
+#include "app/AnswerCellFont.h"
 #include "app/CheckResultLine.h"
+#include "app/ElasticForm.h"
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
@@ -19,6 +22,7 @@
 namespace {
 const QString kBlankCell = QStringLiteral("   ");
 constexpr int kAnswerCells = 8;
+constexpr int kAnswerCellWidth = 53;  // at the window's design size
 }
 
 ChordTables::AnswerMode TfrmFilePlayer::answerMode() const
@@ -163,7 +167,7 @@ void TfrmFilePlayer::ShowAnsClick()
     const auto captions = chordCaptions();
     for (int c = 0; c < kAnswerCells; ++c) {
         const QString stored = QuestAns->Cells(c + 1, state.CurrentRow);
-        DisplayAns->setCells(c, 0, ChordTables::translate(stored, mode, captions));
+        DisplayAns->setCells(c, 0, FiguredAnswers::translate(stored, mode, captions, txtFilename->text()));
     }
 
     if (ShowAns->Caption() != kCheckAnswer) {
@@ -191,9 +195,10 @@ void TfrmFilePlayer::ShowAnsClick()
 void TfrmFilePlayer::scoreAnswer()
 {
     state.ComparedChords += 7;
+    const auto mode = answerMode();
     // The first chord sets the key and is never scored.
     for (int i = 1; i < kAnswerCells; ++i) {
-        if (DisplayAns->Cells(i, 0) == ShowRes->Cells(i, 0))
+        if (FiguredAnswers::judge(ShowRes->Cells(i, 0), DisplayAns->Cells(i, 0), mode) == CheckResult::Verdict::Right)
             ++state.CorrectChords;
         else
             ShowRes->frameCell(i, 0, Qt::red);
@@ -212,9 +217,30 @@ void TfrmFilePlayer::showCheckResult()
         solution << DisplayAns->Cells(c, 0);
     }
     // Chords as the rows write them; the line goes when the solution does.
+    const auto mode = answerMode();
     checkResultLine->showResult(CheckResult::clauses(
         Score->document()->firstBlock().text(), answered, solution,
-        [](const QString& chord) { return chord.isEmpty() ? QStringLiteral("blank") : chord; }));
+        [](const QString& chord) { return chord.isEmpty() ? QStringLiteral("blank") : chord; },
+        [mode](const QString& given, const QString& right) { return FiguredAnswers::judge(given, right, mode); }));
+}
+
+void TfrmFilePlayer::fitAnswerCells()
+{
+    QStringList shown;
+    for (int r = 0; r < QuestAns->RowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c <= kAnswerCells; ++c)
+            cells << QuestAns->Cells(c, r);
+        shown += FiguredAnswers::shownTexts(cells, QuestAns->Cells(9, r));
+    }
+    if (!answerCellsFont_)
+        answerCellsFont_ = ElasticForm1->designFont(ShowRes);
+    if (!answerCellsFont_)
+        return;
+    // A file of plain symbols keeps the rows' own font.
+    const QFont font = AnswerCellFont::fitting(*answerCellsFont_, shown, kAnswerCellWidth);
+    for (Timpgrid* grid : {ShowRes, DisplayAns})
+        ElasticForm1->setDesignFont(grid, font);
 }
 
 void TfrmFilePlayer::GradButton14Click()

@@ -14,8 +14,19 @@ QString list(const QStringList& items)
 
 }
 
+CheckResult::Verdict CheckResult::sameText(const QString& answered, const QString& solution)
+{
+    return answered == solution ? Verdict::Right : Verdict::Wrong;
+}
+
 QStringList CheckResult::clauses(const QString& score, const QStringList& answered, const QStringList& solution,
                                  const std::function<QString(const QString&)>& chordName)
+{
+    return clauses(score, answered, solution, chordName, sameText);
+}
+
+QStringList CheckResult::clauses(const QString& score, const QStringList& answered, const QStringList& solution,
+                                 const std::function<QString(const QString&)>& chordName, const Judge& judge)
 {
     QStringList out;
     if (const QString s = score.trimmed(); !s.isEmpty())
@@ -23,14 +34,17 @@ QStringList CheckResult::clauses(const QString& score, const QStringList& answer
     QStringList bars;
     QStringList details;
     for (qsizetype i = 1; i < solution.size(); ++i) {
-        if (answered.value(i) == solution.at(i))
+        const Verdict verdict = judge(answered.value(i), solution.at(i));
+        if (verdict == Verdict::Right)
             continue;
         const QString given = answered.value(i).trimmed();
         const QString right = solution.at(i).trimmed();
         bars << QString::number(i + 1);
-        details << QStringLiteral("bar %1: you answered %2, it was %3")
-                       .arg(i + 1)
-                       .arg(given.isEmpty() ? QStringLiteral("nothing") : chordName(given), chordName(right));
+        const QString inversion =
+            verdict == Verdict::WrongInversion ? QStringLiteral("right chord, wrong inversion: ") : QString();
+        details << QStringLiteral("bar %1: %2you answered %3, it was %4")
+                       .arg(QString::number(i + 1), inversion,
+                            given.isEmpty() ? QStringLiteral("nothing") : chordName(given), chordName(right));
     }
     if (bars.isEmpty())
         return out << QStringLiteral("every chord right");

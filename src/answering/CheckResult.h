@@ -12,6 +12,14 @@
 // the window, with chords as the answer rows write them.
 namespace CheckResult {
 
+// How an answered cell compares with its solution cell. A chord can be
+// right in all but its inversion ("V" for "V6", "G" for "G/B").
+enum class Verdict { Right, Wrong, WrongInversion };
+using Judge = std::function<Verdict(const QString& answered, const QString& solution)>;
+
+// The cells equal as they stand, the plain course's rule.
+Verdict sameText(const QString& answered, const QString& solution);
+
 // `answered` and `solution` hold the cells from the first bar on; the
 // first bar sets the key and is never scored. Cells are compared as the
 // scoring compares them; `chordName` names the chord of a cell without its
@@ -19,6 +27,11 @@ namespace CheckResult {
 // cell is asked too). An empty score is left out.
 QStringList clauses(const QString& score, const QStringList& answered, const QStringList& solution,
                     const std::function<QString(const QString&)>& chordName);
+// The same, each bar judged by `judge`; a bar of the right chord in the
+// wrong inversion says so ("bar 4: right chord, wrong inversion: you
+// answered V, it was V6").
+QStringList clauses(const QString& score, const QStringList& answered, const QStringList& solution,
+                    const std::function<QString(const QString&)>& chordName, const Judge& judge);
 
 // The clauses as one sentence.
 QString sentence(const QStringList& clauses);

@@ -64,6 +64,14 @@ std::optional<Key> keyForTitle(const QString& title)
     }
 }
 
+bool isMinorTitle(const QString& title)
+{
+    // The key takes the first two characters.
+    const QString word = title.mid(2).section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    return word.compare(QLatin1String("min"), Qt::CaseInsensitive) == 0
+           || word.compare(QLatin1String("minor"), Qt::CaseInsensitive) == 0;
+}
+
 std::array<QString, kButtons> chordSymbolCaptions(Key key)
 {
     const auto& row = kSymbols[size_t(key)];

@@ -29,6 +29,9 @@ inline constexpr int kKeys = 11;
 
 // The key a title selects by its first one or two characters, or none.
 std::optional<Key> keyForTitle(const QString& title);
+// Whether the title's key is minor: its word after the key is "min" or
+// "minor" ("A min  i iv V").
+bool isMinorTitle(const QString& title);
 // The fourteen captions of one key (11 equals 4, 13 equals 6).
 std::array<QString, kButtons> chordSymbolCaptions(Key key);
 // How the key is written at the start of a title ("C ", "F#", "Bb", ...).

@@ -101,10 +101,16 @@ QString title(const QString& title)
 
 QString checkResult(const QString& score, const QStringList& answered, const QStringList& solution)
 {
-    QString said = score.trimmed();
-    if (said.endsWith(QLatin1Char('%')))
-        said = said.chopped(1) + QStringLiteral(" percent");
-    return CheckResult::sentence(CheckResult::clauses(said, answered, solution, chord));
+    return checkResult(score, answered, solution, chord, CheckResult::sameText);
+}
+
+QString checkResult(const QString& score, const QStringList& answered, const QStringList& solution,
+                    const std::function<QString(const QString&)>& said, const CheckResult::Judge& judge)
+{
+    QString scoreSaid = score.trimmed();
+    if (scoreSaid.endsWith(QLatin1Char('%')))
+        scoreSaid = scoreSaid.chopped(1) + QStringLiteral(" percent");
+    return CheckResult::sentence(CheckResult::clauses(scoreSaid, answered, solution, said, judge));
 }
 
 QString question(int number, const QString& titleText)

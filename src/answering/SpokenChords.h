@@ -1,5 +1,7 @@
 #pragma once
 
+#include "answering/CheckResult.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,9 @@ QString title(const QString& title);
 // answered and what it was. `answered` and `solution` hold the cells from
 // the first bar on; the first bar sets the key and is never scored.
 QString checkResult(const QString& score, const QStringList& answered, const QStringList& solution);
+// The same with each bar judged by `judge` and each chord said by `said`.
+QString checkResult(const QString& score, const QStringList& answered, const QStringList& solution,
+                    const std::function<QString(const QString&)>& said, const CheckResult::Judge& judge);
 
 // The question just presented: "Question 2: E flat major: one, four, five".
 QString question(int number, const QString& title);

@@ -4,6 +4,7 @@
 #include "app/TfrmFilePlayer.h"
 
 #include "app/AnswerKeyboard.h"
+#include "answering/FiguredAnswers.h"
 #include "answering/SpokenChords.h"
 #include "controls/Announcer.h"
 #include "controls/Gradbtn.h"
@@ -45,7 +46,7 @@ void TfrmFilePlayer::nameControlsForScreenReaders()
 
     // Chords are told by their spoken forms wherever they stand.
     for (QObject* shows : {static_cast<QObject*>(ShowRes), static_cast<QObject*>(DisplayAns)})
-        SpokenForms::set(shows, SpokenChords::chord);
+        SpokenForms::set(shows, FiguredAnswers::spoken);
     for (TGradButton* b : chordButtons)
         SpokenForms::set(b, SpokenChords::chord);
     announcer_ = new Announcer(centralWidget());
@@ -119,7 +120,10 @@ void TfrmFilePlayer::announceCheck()
         answered << ShowRes->Cells(c, 0);
         solution << DisplayAns->Cells(c, 0);
     }
-    announcer_->say(SpokenChords::checkResult(Score->document()->firstBlock().text(), answered, solution));
+    const auto mode = answerMode();
+    announcer_->say(SpokenChords::checkResult(
+        Score->document()->firstBlock().text(), answered, solution, FiguredAnswers::spoken,
+        [mode](const QString& given, const QString& right) { return FiguredAnswers::judge(given, right, mode); }));
 }
 
 void TfrmFilePlayer::announceQuestion()

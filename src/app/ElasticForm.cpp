@@ -181,6 +181,28 @@ void ElasticForm::applyScale(QSize client)
     }
 }
 
+std::optional<QFont> ElasticForm::designFont(const QWidget* w) const
+{
+    for (const Item& item : items_)
+        if (item.widget == w)
+            return item.font;
+    return std::nullopt;
+}
+
+void ElasticForm::setDesignFont(QWidget* w, const QFont& font)
+{
+    for (Item& item : items_) {
+        if (item.widget != w)
+            continue;
+        item.font = font;
+        const QSize client = client_ ? client_->size() : QSize();
+        const QFont shown = client.isEmpty() ? font : scaledFont(font, client);
+        if (w->font() != shown)
+            w->setFont(shown);
+        return;
+    }
+}
+
 bool ElasticForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == client_ && event->type() == QEvent::Resize)

@@ -73,6 +73,12 @@ public:
     // empty size (a window being minimized or not yet laid out).
     void applyScale(QSize client);
 
+    // A recorded widget's design font, and a new one for it, set at once
+    // scaled to the client area as it stands and kept through resizes. A
+    // widget not recorded has none and is left alone.
+    std::optional<QFont> designFont(const QWidget* w) const;
+    void setDesignFont(QWidget* w, const QFont& font);
+
     // round(value * actual / design), halves away from zero, exact in integers.
     static int scaleLength(int value, int actual, int design);
 

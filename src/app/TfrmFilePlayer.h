@@ -7,11 +7,13 @@
 #include "quiz/ScorePrinter.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QHash>
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -260,6 +262,9 @@ private:
     enum class Present { Whole, WithoutClearing, MediaFirst };
     void presentQuestion(Present how);
     void scoreAnswer();
+    // The answer rows' font for the chords the open file shows in them.
+    void fitAnswerCells();
+    std::optional<QFont> answerCellsFont_;  // the rows' own, before any file
     void showCheckResult();
     // Hands the check to the progress record; never throws, never waits.
     void recordCheck(bool first) noexcept;

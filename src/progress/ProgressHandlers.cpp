@@ -2,6 +2,7 @@
 // to the record, and File > My Progress.
 #include "app/TfrmFilePlayer.h"
 
+#include "answering/FiguredAnswers.h"
 #include "app/InstallLayout.h"
 #include "controls/impgrid.h"
 #include "progress/ProgressLink.h"
@@ -86,7 +87,8 @@ void TfrmFilePlayer::recordCheck(bool first) noexcept
             a.answered = ShowRes->Cells(c, 0).trimmed();
             a.answeredRoman = RomanChord::ofAnswer(a.answered, a.playedRoman, mode, captions);
             // As the score compares them.
-            a.correct = DisplayAns->Cells(c, 0) == ShowRes->Cells(c, 0);
+            a.correct = FiguredAnswers::judge(ShowRes->Cells(c, 0), DisplayAns->Cells(c, 0), mode)
+                        == CheckResult::Verdict::Right;
         }
         progress().record(std::move(r));
     } catch (...) {

@@ -32,6 +32,7 @@ const std::vector<int> kMaxQuestionCellChars = {255, 16, 16, 16, 16, 16, 16, 16,
 void TfrmFilePlayer::loadQuestionFile(const QString& path)
 {
     QuestAns->LoadFromFile(path, kMaxQuestions, kMaxQuestionCellChars);
+    fitAnswerCells();
     // Its MIDI files are looked for beside it first.
     questionFileFolder_ = QFileInfo(path).absolutePath();
 }
