@@ -15,6 +15,7 @@
 #include "controls/impgrid.h"
 #include "progress/ProgressLink.h"
 #include "questions/LevelTable.h"
+#include "questions/SecondCourseMenu.h"
 #include "quiz/TScoreRecord.h"
 
 #include <QAction>
@@ -463,6 +464,12 @@ void TfrmFilePlayer::buildMenus()
             LevelCommand(item);
         });
     }
+    // The second course after the first course's items.
+    auto* secondGroup = group();
+    SecondCourse = SecondCourseMenu::add(Levels, [&](QMenu* submenu, const QString& item, const QString& caption) {
+        levelItems_[item] = addRadio(submenu, secondGroup, item, caption, [this, item] { LevelCommand(item); });
+    });
+    registerSubmenu(SecondCourse, topGroup);
 
     Help1 = bar->addMenu(QStringLiteral("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));

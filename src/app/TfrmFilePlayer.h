@@ -225,6 +225,7 @@ public:
     QMenu* Levels = nullptr;
     QMenu* Level20 = nullptr;
     QMenu* Level21 = nullptr;
+    QMenu* SecondCourse = nullptr;   // the second course's levels
     QMenu* Help1 = nullptr;
     QAction* ProgramHelp = nullptr;
     QAction* About1 = nullptr;

@@ -3,6 +3,7 @@
 
 #include "controls/impgrid.h"
 #include "playback/PlaybackEngine.h"
+#include "course/FiguredLevelTable.h"
 #include "questions/LevelTable.h"
 
 #include <QLineEdit>
@@ -96,4 +97,32 @@ TEST_F(CourseRunTest, EveryLevelItemLoadsItsFileFromTheBuiltCourse)
         EXPECT_TRUE(ChordTables::keyForTitle(w.txtFilename->text()).has_value()) << level.item;
     }
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.messageTexts().join("; ").toStdString();
+}
+
+// The second course as the build writes it: every level item loads its
+// first file and plays its MIDI files, and Next Question File walks the
+// course's files to its last.
+TEST_F(CourseRunTest, TheSecondCourseFromTheBuiltCourse)
+{
+    TfrmFilePlayer& w = startOnTheBuiltCourse();
+    for (const FiguredLevel& level : FiguredLevelTable::levels()) {
+        w.levelItem(QString::fromLatin1(level.item))->trigger();
+        EXPECT_EQ(box(w.FileName), FiguredLevelTable::fileBase(level.firstFile)) << level.item;
+        EXPECT_EQ(w.QuestAns->RowCount(), 20) << level.item;
+        EXPECT_TRUE(w.mmPlayer->isOpen()) << level.item;
+        EXPECT_TRUE(w.txtFilename->text().endsWith(QString::fromUtf8(level.caption))) << level.item;
+    }
+    w.levelItem(QStringLiteral("Figured1"))->trigger();
+    for (int n = 2; n <= FiguredLevelTable::fileCount(); ++n) {
+        emit w.Button1->clicked();
+        processEvents();
+        ASSERT_EQ(box(w.FileName), FiguredLevelTable::fileBase(n));
+        EXPECT_TRUE(w.mmPlayer->isOpen()) << n;
+        EXPECT_TRUE(w.isChecked(w.levelItem(QString::fromLatin1(FiguredLevelTable::forFile(n)->item)))) << n;
+    }
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.messageTexts().join("; ").toStdString();
+    dialogs.press(Dialogs::Ok);
+    emit w.Button1->clicked();
+    processEvents();
+    EXPECT_EQ(dialogs.lastMessage().text, "Congratulations! That is the last question file of the second course.");
 }

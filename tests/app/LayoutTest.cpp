@@ -95,7 +95,8 @@ TEST_F(WindowTest, MenusAndCaptions)
     EXPECT_EQ(w.levelItem("Level16")->text(), "I, IV, V, vi. ii, iii");
     EXPECT_EQ(w.levelItem("Level2")->text(), QString::fromUtf8("I, V, vii°"));
     EXPECT_EQ(w.Level21->title(), QString::fromUtf8("Borrowed i, ii°, iv, VI"));
-    EXPECT_EQ(w.Levels->actions().size(), 21);
+    // The first course's nineteen items and two submenus, then the second course.
+    EXPECT_EQ(w.Levels->actions().size(), 22);
     EXPECT_EQ(w.Level20->actions().size(), 4);
     EXPECT_EQ(w.Level21->actions().size(), 9);
     EXPECT_FALSE(w.PlayQuestions->isEnabled());

@@ -4,6 +4,7 @@
 #include "app/InstallLayout.h"
 #include "app/WindowFixture.h"
 #include "controls/QuibBtn1.h"
+#include "controls/impgrid.h"
 #include "playback/TMediaPlayer.h"
 
 #include <QAction>
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <stdexcept>
@@ -272,4 +275,28 @@ TEST_F(UserFolderTest, FileOpenOffersOwnSetsAsAPlaceAndStartsThereOnceThereAreSe
     dialogs.cancel().press(Dialogs::Ok);
     window->Open1->trigger();
     EXPECT_EQ(dialogs.shown().front().open.initialFolder, own);
+}
+
+// The second course plays from the course, and its next file is the
+// course's, whatever a file of the same name in one's own sets may hold.
+TEST_F(UserFolderTest, TheSecondCourseComesFromTheCourse)
+{
+    for (const char* base : {"Figured 01", "Figured 02"})
+        FixtureCourse::writeQuestionFile(folder(), QLatin1String(base),
+                                         FixtureCourse::simpleQuestions(QLatin1String(base), 2));
+    FixtureCourse::writeQuestionFile(userFolder, QStringLiteral("Figured 02"),
+                                     FixtureCourse::simpleQuestions(QStringLiteral("Mine"), 5));
+    start();
+    window->levelItem(QStringLiteral("Figured1"))->trigger();
+    processEvents();
+    EXPECT_TRUE(window->mmPlayer->FileName().startsWith(folder(QStringLiteral("ChordQuests/Figured 01-"))))
+        << window->mmPlayer->FileName().toStdString();
+    emit window->Button1->clicked();
+    processEvents();
+    EXPECT_EQ(box(window->FileName), "Figured 02");
+    EXPECT_EQ(window->OpenDialog.fileName, folder(QStringLiteral("ChordQuests/Figured 02.zav")));
+    EXPECT_EQ(window->QuestAns->RowCount(), 2);
+    EXPECT_TRUE(window->mmPlayer->FileName().startsWith(folder(QStringLiteral("ChordQuests/Figured 02-"))))
+        << window->mmPlayer->FileName().toStdString();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
 }

@@ -34,8 +34,11 @@ using namespace std::chrono_literals;
 
 const QString kTitle = QStringLiteral("Zav Chord Function & Names Identification");
 constexpr QRgb kSilver = 0xffc0c0c0;
-constexpr int kMidiFiles = 1540;
-constexpr int kQuestionFiles = 77;
+// Both courses: the first's 77 files and the second's 47, each of twenty
+// questions with a MIDI file each.
+constexpr int kSecondCourseFiles = 47;
+constexpr int kQuestionFiles = 77 + kSecondCourseFiles;
+constexpr int kMidiFiles = 20 * kQuestionFiles;
 constexpr bool kHardened = VORELLE_HARDENED;
 // The menu entry, the icon, the AppStream metadata and the file type are
 // all named by the program's AppStream id.
@@ -344,6 +347,8 @@ void expectInstalledFiles(const QString& prefix)
     EXPECT_EQ(quests.entryList({QStringLiteral("*.zav")}, QDir::Files).size(), kQuestionFiles);
     EXPECT_EQ(quests.entryList(QDir::Files | QDir::Hidden).size(), kMidiFiles + kQuestionFiles)
         << "files beyond the course were installed";
+    EXPECT_EQ(quests.entryList({QStringLiteral("Figured ??.zav")}, QDir::Files).size(), kSecondCourseFiles);
+    EXPECT_EQ(quests.entryList({QStringLiteral("Figured ??_??.mid")}, QDir::Files).size(), 20 * kSecondCourseFiles);
     EXPECT_GT(QFileInfo(prefix + QStringLiteral("/share/vorelle/Chord Help.pdf")).size(), 1000);
     for (const QString& f : {QStringLiteral("share/applications/") + kDesktopEntry,
                              QStringLiteral("share/metainfo/") + kId + QStringLiteral(".metainfo.xml"),
@@ -515,7 +520,7 @@ TEST(DebianPackage, BuildsWithTheWholeCourseLintsCleanAndRunsUnpacked)
     // Its contents: everything under /usr, the course whole.
     const Result listing = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
     ASSERT_EQ(listing.code, 0) << listing.output.toStdString();
-    int midi = 0, questions = 0;
+    int midi = 0, questions = 0, secondCourse = 0;
     QStringList paths;
     for (const QString& line : listing.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         // "-rw-r--r-- root/root  1234 2026-12-16 06:00 ./usr/share/..."
@@ -527,10 +532,12 @@ TEST(DebianPackage, BuildsWithTheWholeCourseLintsCleanAndRunsUnpacked)
         if (path.startsWith(QStringLiteral("./usr/share/vorelle/ChordQuests/"))) {
             midi += path.endsWith(QStringLiteral(".mid")) ? 1 : 0;
             questions += path.endsWith(QStringLiteral(".zav")) ? 1 : 0;
+            secondCourse += path.contains(QStringLiteral("/ChordQuests/Figured ")) ? 1 : 0;
         }
     }
     EXPECT_EQ(midi, kMidiFiles);
     EXPECT_EQ(questions, kQuestionFiles);
+    EXPECT_EQ(secondCourse, 21 * kSecondCourseFiles);
     for (const QString& f : {QStringLiteral("./usr/bin/vorelle"), QStringLiteral("./usr/share/vorelle/Chord Help.pdf"),
                              QStringLiteral("./usr/share/applications/") + kDesktopEntry,
                              QStringLiteral("./usr/share/icons/hicolor/scalable/apps/") + kId + QStringLiteral(".svg"),
