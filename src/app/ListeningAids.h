@@ -4,6 +4,7 @@
 #include "playback/TMediaPlayer.h"
 
 #include <QObject>
+#include <functional>
 
 class MidiFile;
 class QAction;
@@ -41,8 +42,9 @@ public:
     void HearBarClick();
     // The current cell's answer against the right chord.
     void HearAnswerClick();
-    // Bar `column` of the progression, from 0.
-    void hearBar(int column);
+    // Bar `column` of the progression, from 0; `adjust`, where given, makes
+    // the song played of the bar's excerpt.
+    void hearBar(int column, const std::function<MidiFile(const MidiFile&)>& adjust = {});
     // The chord answered in bar `column`, then the right one; for a right
     // (or empty) cell, the bar.
     void hearAnswer(int column);
@@ -53,6 +55,8 @@ public:
 
     // Hear the Key is disabled while a quiz is in progress.
     void applyQuizLock();
+    // The answer checked or the solution shown: the bars may be heard.
+    bool solutionKnown() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -61,7 +65,6 @@ private:
     void keyPressed(AnswerKeys::Action aid);
     void playStandIn(const MidiFile& song);
     void fitTrackBar();
-    bool solutionKnown() const;
     // A question in the player and its solution known; else says what to do.
     bool readyForBars();
     bool quizInProgress() const;

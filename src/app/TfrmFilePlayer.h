@@ -28,6 +28,7 @@ class Announcer;
 class CheckResultLine;
 class ElasticForm;
 class ListeningAids;
+class MusicAid;
 class PlaybackEngine;
 class ProgressLink;
 class SeekRepeatGuard;
@@ -229,6 +230,8 @@ public:
 
     // The menu "Listen" and the aids behind it.
     ListeningAids* Listening = nullptr;
+    // Its last item, "Show the Music", and the score window behind it.
+    MusicAid* Music = nullptr;
     // What the last check found, in words, while the solution is shown.
     CheckResultLine* checkResultLine = nullptr;
 

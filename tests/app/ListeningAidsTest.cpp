@@ -5,20 +5,28 @@
 #include "course/QuestionMidi.h"
 
 #include "app/ListeningAids.h"
+#include "app/MusicAid.h"
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
+#include "notation/ScoreBarView.h"
+#include "notation/ScoreBuilder.h"
+#include "notation/ScoreWindow.h"
+#include "notation/VoiceAccent.h"
 #include "playback/BarExcerpt.h"
 #include "playback/ListeningSongs.h"
 #include "playback/PlaybackEngine.h"
 #include "playback/Song.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSlider>
 #include <QTest>
 #include <QTextEdit>
+
+#include <map>
 
 namespace {
 
@@ -111,8 +119,8 @@ TEST_F(ListeningTest, TheMenuListenStandsAfterLevelsWithTheKeysBesideItsItems)
         items << a->iconText();
         keys << a->shortcut().toString();
     }
-    EXPECT_EQ(items, (QStringList{"Hear the Key", "Play Slower", "Hear This Bar", "Hear My Answer"}));
-    EXPECT_EQ(keys, (QStringList{"K", "S", "B", "A"}));
+    EXPECT_EQ(items, (QStringList{"Hear the Key", "Play Slower", "Hear This Bar", "Hear My Answer", "Show the Music"}));
+    EXPECT_EQ(keys, (QStringList{"K", "S", "B", "A", "M"}));
 }
 
 TEST_F(ListeningTest, TheKeysCadenceIsNoHearingAndPlayThenPlaysTheQuestionAsLoaded)
@@ -384,9 +392,9 @@ TEST_F(ListeningTest, TheLettersAreTextInTheScoreBox)
     writeQuestions();
     TfrmFilePlayer& w = start();
     w.Score->setFocus();
-    QTest::keyClicks(w.Score, "ksba");
+    QTest::keyClicks(w.Score, "ksbam");
     processEvents();
-    EXPECT_EQ(box(w.Score), "ksba");
+    EXPECT_EQ(box(w.Score), "ksbam");
     EXPECT_FALSE(w.mmPlayer->isStandIn());
     EXPECT_FALSE(engine->isPlaying());
     EXPECT_EQ(w.state.TotalHearings, 0);
@@ -402,4 +410,159 @@ TEST_F(ListeningTest, ATitleWithoutAKeyIsToldAndNothingPlays)
     ASSERT_EQ(dialogs.messageTexts().size(), 1);
     EXPECT_TRUE(dialogs.lastMessage().text.contains("key"));
     EXPECT_FALSE(w.mmPlayer->isStandIn());
+}
+
+// Show the Music: the score of the checked question in a window of its own.
+class MusicTest : public ListeningTest {
+protected:
+    MusicAid& music() const { return *window->Music; }
+    ScoreWindow* score() const { return music().scoreWindow(); }
+    bool scoreShown() const { return score() && score()->isVisible(); }
+    void clickBar(int bar)
+    {
+        ScoreBarView* view = score()->view();
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->barRect(bar).center().toPoint());
+        processEvents();
+    }
+    // The velocity of each note-on of the song in the player, by key.
+    std::map<int, int> velocities() const
+    {
+        std::map<int, int> out;
+        for (const Song::Event& e : engine->song()->events())
+            if ((e.status & 0xF0) == 0x90 && e.data2 > 0)
+                out[e.data1] = e.data2;
+        return out;
+    }
+};
+
+TEST_F(MusicTest, TheMusicWaitsForTheCheck)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = start();
+    play();
+    answerCurrent();
+    dialogs.press(Dialogs::Ok).press(Dialogs::Ok);
+    key(w.ShowRes, Qt::Key_M);
+    music().ShowMusic->trigger();
+    processEvents();
+    ASSERT_EQ(dialogs.messageTexts().size(), 2);
+    EXPECT_TRUE(dialogs.messageTexts()[0].startsWith("Check the answer first"));
+    EXPECT_TRUE(dialogs.messageTexts()[1].startsWith("Check the answer first"));
+    EXPECT_FALSE(scoreShown());
+}
+
+TEST_F(MusicTest, AfterTheCheckItShowsTheQuestionWithTheWrongBarsUntilTheSolutionGoes)
+{
+    const QString title = QStringLiteral("C  Maj  I, ii, IV, V, vi");
+    writeQuestions(title);
+    TfrmFilePlayer& w = start();
+    play();
+    answerCurrent(3);
+    check();
+    key(w.ShowRes, Qt::Key_M);
+    ASSERT_TRUE(scoreShown());
+    const Score::Model& shown = score()->view()->model();
+    const Score::Model expected = ScoreBuilder::build(question(), title, kChords, {5, 6, 7});
+    ASSERT_EQ(shown.bars.size(), expected.bars.size());
+    std::vector<int> wrong;
+    for (std::size_t b = 0; b < shown.bars.size(); ++b) {
+        if (shown.bars[b].wrong)
+            wrong.push_back(int(b));
+        EXPECT_EQ(shown.bars[b].symbol, expected.bars[b].symbol);
+        ASSERT_EQ(shown.bars[b].notes.size(), expected.bars[b].notes.size());
+        for (std::size_t n = 0; n < shown.bars[b].notes.size(); ++n)
+            EXPECT_EQ(shown.bars[b].notes[n].midiKey, expected.bars[b].notes[n].midiKey);
+    }
+    EXPECT_EQ(wrong, (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(score()->view()->scoreLayout().wrongFrames.size(), 3u);
+
+    check();  // Hide Answer
+    EXPECT_FALSE(scoreShown());
+    check();
+    music().ShowMusic->trigger();
+    processEvents();
+    ASSERT_TRUE(scoreShown());
+    next();
+    EXPECT_FALSE(scoreShown());
+}
+
+TEST_F(MusicTest, ABarOfTheScorePlaysAsHearThisBarPlaysIt)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = start();
+    play();
+    answerCurrent(2);
+    check();
+    music().ShowMusic->trigger();
+    processEvents();
+    ASSERT_TRUE(scoreShown());
+    const int hearings = w.state.TotalHearings;
+
+    clickBar(3);
+    EXPECT_TRUE(w.mmPlayer->isStandIn());
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 3)));
+    EXPECT_EQ(w.mmPlayer->Length(), kBarMs);
+    EXPECT_EQ(w.state.TotalHearings, hearings);
+    clickBar(7);
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 7, true)));
+
+    // From the keyboard: the arrows move the bar, Enter and Space play it.
+    ScoreBarView* view = score()->view();
+    view->setFocus();
+    view->setCurrentBar(2);
+    key(view, Qt::Key_Right);
+    EXPECT_EQ(view->currentBar(), 3);
+    key(view, Qt::Key_Right);
+    key(view, Qt::Key_Return);
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 4)));
+    key(view, Qt::Key_Left);
+    key(view, Qt::Key_Space);
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 3)));
+    key(view, Qt::Key_Home);
+    key(view, Qt::Key_Left);
+    EXPECT_EQ(view->currentBar(), 0);
+}
+
+TEST_F(MusicTest, TheOptionsChangeTheDrawingAndTheBroughtOutVoiceIsPlayedLouder)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = start();
+    play();
+    answerCurrent();
+    check();
+    music().ShowMusic->trigger();
+    processEvents();
+    ASSERT_TRUE(scoreShown());
+    score()->resize(800, 300);
+    processEvents();
+    const QImage plain = score()->view()->grab().toImage();
+    clickBar(3);
+    const auto before = velocities();
+    ASSERT_EQ(before.size(), 4u);
+
+    score()->StrongSoprano->setChecked(true);
+    const QImage strong = score()->view()->grab().toImage();
+    EXPECT_NE(strong, plain);
+    clickBar(3);
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 3)));
+    const auto louder = velocities();
+    ASSERT_EQ(louder.size(), 4u);
+    const int soprano = louder.rbegin()->first;
+    for (const auto& [k, v] : louder)
+        EXPECT_EQ(v, k == soprano ? std::min(127, before.at(k) + VoiceAccent::kLouder) : before.at(k)) << k;
+
+    score()->StrongSoprano->setChecked(false);
+    score()->StrongBass->setChecked(true);
+    clickBar(3);
+    const int bass = velocities().begin()->first;
+    for (const auto& [k, v] : velocities())
+        EXPECT_EQ(v, k == bass ? std::min(127, before.at(k) + VoiceAccent::kLouder) : before.at(k)) << k;
+
+    score()->StrongBass->setChecked(false);
+    score()->HideInner->setChecked(true);
+    EXPECT_NE(score()->view()->grab().toImage(), plain);
+    EXPECT_EQ(score()->view()->barSpeech(3).count(QStringLiteral("alto")), 0);
+    clickBar(3);
+    EXPECT_EQ(velocities(), before);
+    EXPECT_TRUE(w.mmPlayer->isStandIn());
 }

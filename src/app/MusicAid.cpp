@@ -1,0 +1,81 @@
+#include "app/MusicAid.h"
+
+#include "app/AnswerKeyboard.h"
+#include "app/ListeningAids.h"
+#include "app/TfrmFilePlayer.h"
+#include "controls/impgrid.h"
+#include "notation/ScoreBuilder.h"
+#include "notation/ScoreWindow.h"
+#include "notation/VoiceAccent.h"
+#include "playback/MidiFile.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+
+namespace {
+
+const QString kCheckForMusic = QStringLiteral("Check the answer first. Then the music of the question can be shown.");
+
+}
+
+MusicAid::MusicAid(TfrmFilePlayer& window)
+    : QObject(&window), w_(window)
+{
+    // After the aids, with the key as theirs: shown here, pressed through
+    // the answer keys.
+    ShowMusic = w_.Listening->Listen->addAction(QStringLiteral("Show the &Music"));
+    ShowMusic->setObjectName(QStringLiteral("ShowMusic"));
+    ShowMusic->setShortcut(QKeySequence(Qt::Key_M));
+    ShowMusic->setShortcutContext(Qt::WidgetShortcut);
+    connect(ShowMusic, &QAction::triggered, this, [this] { w_.runCommand([this] { ShowMusicClick(); }); });
+    if (auto* keys = w_.findChild<AnswerKeyboard*>())
+        connect(keys, &AnswerKeyboard::showMusicKey, this, [this] { w_.runCommand([this] { ShowMusicClick(); }); });
+    // Whatever hides the solution hides its music.
+    w_.DisplayAns->installEventFilter(this);
+}
+
+std::vector<int> MusicAid::wrongBars() const
+{
+    std::vector<int> wrong;
+    for (int c = 1; c < w_.ShowRes->ColCount(); ++c)
+        if (w_.DisplayAns->Cells(c, 0) != w_.ShowRes->Cells(c, 0))
+            wrong.push_back(c);
+    return wrong;
+}
+
+void MusicAid::ShowMusicClick()
+{
+    if (!w_.mmPlayer->isEnabled())
+        return;
+    if (!w_.Listening->solutionKnown()) {
+        w_.dialogs().message({Dialogs::Kind::Information, {}, kCheckForMusic, Dialogs::Ok, std::nullopt});
+        return;
+    }
+    QStringList solution;
+    for (int c = 0; c < w_.ShowRes->ColCount(); ++c)
+        solution << w_.QuestAns->Cells(c + 1, w_.state.CurrentRow);
+    const Score::Model model =
+        ScoreBuilder::build(MidiFile::load(w_.mmPlayer->FileName()), w_.state.CurrentTitle, solution, wrongBars());
+    if (!score_) {
+        score_ = new ScoreWindow(&w_);
+        connect(score_, &ScoreWindow::barChosen, this,
+                [this](int bar, const ScoreOptions& options) { w_.runCommand([=, this] { playBar(bar, options); }); });
+    }
+    score_->showScore(w_.state.CurrentTitle, model);
+    score_->show();
+    score_->raise();
+    score_->activateWindow();
+}
+
+void MusicAid::playBar(int bar, const ScoreOptions& options)
+{
+    w_.Listening->hearBar(bar, [options](const MidiFile& song) { return VoiceAccent::louder(song, options); });
+}
+
+bool MusicAid::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == w_.DisplayAns && e->type() == QEvent::Hide && score_)
+        score_->hide();
+    return false;
+}
