@@ -1,5 +1,6 @@
 #include "notation/ScoreBarView.h"
 
+#include "notation/ScoreBarAccessible.h"
 #include "notation/ScorePainter.h"
 #include "notation/ScoreSpeech.h"
 
@@ -12,6 +13,7 @@ ScoreBarView::ScoreBarView(QWidget* parent)
     : ScoreView(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    ScoreBarAccessible::install();
 }
 
 void ScoreBarView::showScore(const Score::Model& model)

@@ -10,6 +10,7 @@
 #include "controls/impgrid.h"
 #include "notation/ScoreBarView.h"
 #include "notation/ScoreBuilder.h"
+#include "notation/ScoreSpeech.h"
 #include "notation/ScoreWindow.h"
 #include "notation/VoiceAccent.h"
 #include "playback/BarExcerpt.h"
@@ -17,7 +18,9 @@
 #include "playback/PlaybackEngine.h"
 #include "playback/Song.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QMenu>
@@ -565,4 +568,48 @@ TEST_F(MusicTest, TheOptionsChangeTheDrawingAndTheBroughtOutVoiceIsPlayedLouder)
     clickBar(3);
     EXPECT_EQ(velocities(), before);
     EXPECT_TRUE(w.mmPlayer->isStandIn());
+}
+
+// A screen reader sees the bars as a list, each item named as ScoreSpeech
+// says the bar, the focused one the bar the arrows moved to.
+TEST_F(MusicTest, AScreenReaderReadsEachBarAndFollowsTheArrows)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = start();
+    play();
+    answerCurrent(3);
+    check();
+    key(w.ShowRes, Qt::Key_M);
+    ASSERT_TRUE(scoreShown());
+    ScoreBarView* view = score()->view();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 8);
+    for (int b = 0; b < 8; ++b) {
+        QAccessibleInterface* item = list->child(b);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->parent(), list);
+        EXPECT_EQ(list->indexOfChild(item), b);
+        EXPECT_EQ(item->text(QAccessible::Name), ScoreSpeech::bar(view->model().bars[std::size_t(b)]));
+        EXPECT_TRUE(item->text(QAccessible::Name).startsWith(QStringLiteral("bar %1, ").arg(b + 1)));
+        EXPECT_EQ(item->text(QAccessible::Name).endsWith(", wrong"), b >= 5) << b;
+        EXPECT_TRUE(view->rect().contains(view->mapFromGlobal(item->rect().center())));
+    }
+
+    // The focus event itself goes over the bus (tests/a11y, tests/orca).
+    QApplication::setActiveWindow(score());
+    view->setCurrentBar(4);
+    view->setFocus();
+    processEvents();
+    ASSERT_TRUE(view->hasFocus());
+    key(view, Qt::Key_Right);
+    EXPECT_TRUE(list->child(5)->state().focused);
+    EXPECT_FALSE(list->child(4)->state().focused);
+    EXPECT_EQ(list->focusChild(), list->child(5));
+
+    // Hiding the inner voices hides them from the names too.
+    score()->HideInner->setChecked(true);
+    EXPECT_FALSE(list->child(5)->text(QAccessible::Name).contains("alto"));
 }
