@@ -94,7 +94,9 @@ void ScoreBarView::focusInEvent(QFocusEvent* event)
 {
     ScoreView::focusInEvent(event);
     update();
-    tellCurrent();
+    // After the toolkit's own focus event for the list, which follows this
+    // one and would otherwise leave a screen reader on the list, not the bar.
+    QMetaObject::invokeMethod(this, &ScoreBarView::tellCurrent, Qt::QueuedConnection);
 }
 
 void ScoreBarView::focusOutEvent(QFocusEvent* event)

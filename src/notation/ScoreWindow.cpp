@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QKeyEvent>
 
 ScoreWindow::ScoreWindow(QWidget* owner)
     : QWidget(owner, Qt::Window)
@@ -46,4 +47,15 @@ void ScoreWindow::showScore(const QString& title, const Score::Model& model)
 {
     setWindowTitle(QStringLiteral("The Music: %1").arg(title.simplified()));
     view_->showScore(model);
+    // The bars take the keys (and a screen reader's attention) first.
+    view_->setFocus();
+}
+
+void ScoreWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

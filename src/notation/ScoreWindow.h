@@ -29,6 +29,10 @@ signals:
     // A bar to be played, from 0, with the options it is played with.
     void barChosen(int bar, const ScoreOptions& options);
 
+protected:
+    // Escape closes it, as it does a box.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     ScoreBarView* view_ = nullptr;
 };
