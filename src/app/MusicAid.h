@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notation/ScoreOptions.h"
+#include "notation/ScoreSheet.h"
 
 #include <QObject>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     QAction* ShowMusic = nullptr;
 
     void ShowMusicClick();
+    // The score as shown, with the title and the answer, on the default
+    // printer; into a PDF or PNG file the save dialog names.
+    void PrintMusicClick();
+    void SaveMusicClick();
     // Made on first use: the opening window has none.
     ScoreWindow* scoreWindow() const { return score_; }
 
@@ -36,6 +41,7 @@ protected:
 
 private:
     void playBar(int bar, const ScoreOptions& options);
+    ScoreSheet sheet() const;
 
     TfrmFilePlayer& w_;
     ScoreWindow* score_ = nullptr;  // a child of the window

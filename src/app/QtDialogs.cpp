@@ -144,4 +144,18 @@ std::optional<QString> QtDialogs::openFile(const OpenFile& f)
     return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> QtDialogs::saveFile(const SaveFile& f)
+{
+    QFileDialog dialog(owner_, f.caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(f.filter);
+    dialog.setDirectory(f.initialFolder);
+    if (!f.currentFile.isEmpty())
+        dialog.selectFile(f.currentFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 void QtDialogs::showModal(QDialog& window) { window.exec(); }

@@ -74,6 +74,8 @@ public:
     QString userFolder() const { return userFolder_; }
     QString privateFolder() const { return privateFolder_; }
     Dialogs& dialogs() { return *dialogs_; }
+    // The default printer, as the options found it.
+    const ScorePrinter& printer() const { return printer_; }
     TScoreRecord& ScoreRecord();
 
     // --- start-up, shutdown, help ---

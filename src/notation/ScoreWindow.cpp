@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QPushButton>
 
 ScoreWindow::ScoreWindow(QWidget* owner)
     : QWidget(owner, Qt::Window)
@@ -30,6 +31,14 @@ ScoreWindow::ScoreWindow(QWidget* owner)
     options->addWidget(StrongSoprano);
     options->addWidget(HideInner);
     options->addStretch();
+    PrintMusic = new QPushButton(QStringLiteral("&Print"), this);
+    PrintMusic->setObjectName(QStringLiteral("PrintMusic"));
+    SaveMusic = new QPushButton(QStringLiteral("Sa&ve..."), this);
+    SaveMusic->setObjectName(QStringLiteral("SaveMusic"));
+    options->addWidget(PrintMusic);
+    options->addWidget(SaveMusic);
+    connect(PrintMusic, &QPushButton::clicked, this, &ScoreWindow::printClicked);
+    connect(SaveMusic, &QPushButton::clicked, this, &ScoreWindow::saveClicked);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);
     layout->addLayout(options);

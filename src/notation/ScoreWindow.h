@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QPushButton;
 class ScoreBarView;
 
 // The window the score of a checked question stands in: the score, whose
@@ -24,10 +25,14 @@ public:
     QCheckBox* StrongBass = nullptr;
     QCheckBox* StrongSoprano = nullptr;
     QCheckBox* HideInner = nullptr;
+    QPushButton* PrintMusic = nullptr;
+    QPushButton* SaveMusic = nullptr;
 
 signals:
     // A bar to be played, from 0, with the options it is played with.
     void barChosen(int bar, const ScoreOptions& options);
+    void printClicked();
+    void saveClicked();
 
 protected:
     // Escape closes it, as it does a box.

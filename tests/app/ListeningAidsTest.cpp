@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "course/QuestionMidi.h"
+#include "support/PdfText.h"
 
 #include "app/ListeningAids.h"
 #include "app/MusicAid.h"
@@ -10,6 +11,7 @@
 #include "controls/impgrid.h"
 #include "notation/ScoreBarView.h"
 #include "notation/ScoreBuilder.h"
+#include "notation/ScoreSheet.h"
 #include "notation/ScoreSpeech.h"
 #include "notation/ScoreWindow.h"
 #include "notation/VoiceAccent.h"
@@ -22,6 +24,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUuid>
+#include <QPrinterInfo>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -612,4 +622,117 @@ TEST_F(MusicTest, AScreenReaderReadsEachBarAndFollowsTheArrows)
     // Hiding the inner voices hides them from the names too.
     score()->HideInner->setChecked(true);
     EXPECT_FALSE(list->child(5)->text(QAccessible::Name).contains("alto"));
+}
+
+// The music kept: saved as a PNG picture or a PDF file, written whole and
+// never through a link, the title over it and the answer under it.
+TEST_F(MusicTest, TheMusicIsSavedAsAPictureOrAPdfWithTheTitleAndTheAnswer)
+{
+    const QString title = QStringLiteral("C  Maj  I, ii, IV, V, vi");
+    writeQuestions(title);
+    TfrmFilePlayer& w = start();
+    play();
+    answerCurrent(3);
+    check();
+    key(w.ShowRes, Qt::Key_M);
+    ASSERT_TRUE(scoreShown());
+    const ScoreSheet expected{title, {}, score()->view()->scoreLayout()};
+
+    const QString png = folder(QStringLiteral("music.png"));
+    dialogs.choose(png);
+    score()->SaveMusic->click();
+    processEvents();
+    ASSERT_EQ(dialogs.shown().back().what, ScriptedDialogs::Shown::What::SaveFile);
+    QImage saved;
+    ASSERT_TRUE(saved.load(png, "PNG"));
+    EXPECT_EQ(saved.size(), expected.image(1600).size());
+    EXPECT_GT(saved.height(), 200);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = folder(QStringLiteral("music.pdf"));
+    dialogs.choose(pdf);
+    score()->SaveMusic->click();
+    processEvents();
+    const QString text = PdfText::of(pdf).simplified();
+    EXPECT_TRUE(text.contains(title.simplified())) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Your answer: ") + answerRow().join(u' '))) << text.toStdString();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+
+    // Another ending is refused with what to do; Cancel writes nothing.
+    dialogs.choose(folder(QStringLiteral("music.txt"))).press(Dialogs::Ok).cancel();
+    score()->SaveMusic->click();
+    score()->SaveMusic->click();
+    processEvents();
+    EXPECT_FALSE(QFile::exists(folder(QStringLiteral("music.txt"))));
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs.messageTexts()[0].contains(".pdf"));
+
+    // A link planted under the name is not written through.
+    const QString other = folder(QStringLiteral("other.txt"));
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("kept") == 4);
+    }
+    const QString link = folder(QStringLiteral("link.pdf"));
+    ASSERT_TRUE(QFile::link(other, link));
+    dialogs.choose(link).press(Dialogs::Ok);
+    score()->SaveMusic->click();
+    processEvents();
+    ASSERT_EQ(dialogs.messageTexts().size(), 2);
+    EXPECT_EQ(dialogs.lastMessage().kind, Dialogs::Kind::Error);
+    QFile kept(other);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "kept");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(dialogs.allAnswersUsed());
+}
+
+// Printed on the default printer: a cups-pdf queue, read back.
+TEST_F(MusicTest, TheMusicPrintsOnTheDefaultPrinter)
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull())
+        GTEST_SKIP() << "no default printer; scripts/start-cups.sh sets up CUPS with a PDF queue";
+    if (!printer.makeAndModel().contains(QStringLiteral("PDF"), Qt::CaseInsensitive))
+        GTEST_SKIP() << "the default printer " << printer.printerName().toStdString() << " is not a cups-pdf queue";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // A title found in no other printout.
+    const QString marker = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString title = QStringLiteral("C  Maj  I, ii, IV, V, vi  ") + marker;
+    writeQuestions(title);
+    const QString outFolder = PdfText::cupsPdfOutputFolder();
+    const QStringList before = QDir(outFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    TfrmFilePlayer& w = start();
+    play();
+    answerCurrent(2);
+    check();
+    key(w.ShowRes, Qt::Key_M);
+    ASSERT_TRUE(scoreShown());
+    score()->PrintMusic->click();
+    processEvents();
+    ASSERT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(' ').toStdString();
+
+    QString text;
+    QString found;
+    QElapsedTimer waited;
+    waited.start();
+    while (found.isEmpty() && waited.elapsed() < 90000) {
+        for (const QString& name : QDir(outFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            const QString candidate = QDir(outFolder).filePath(name);
+            if (before.contains(name))
+                continue;
+            if (const QString t = PdfText::of(candidate).simplified(); t.contains(marker)) {
+                found = candidate;
+                text = t;
+            }
+        }
+        if (found.isEmpty())
+            QThread::msleep(250);
+    }
+    ASSERT_FALSE(found.isEmpty()) << "no PDF with the music's title appeared in " << outFolder.toStdString();
+    EXPECT_TRUE(text.contains(title.simplified())) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Your answer: ") + answerRow().join(u' '))) << text.toStdString();
+    QFile::remove(found);
 }
