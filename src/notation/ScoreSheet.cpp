@@ -14,6 +14,7 @@ namespace {
 constexpr double kTitlePoints = 16;
 constexpr double kAnswerPoints = 12;
 constexpr double kScreenDpi = 96;
+constexpr int kPictureMargin = 16;  // pixels round a picture's page
 
 QFont textFont(double points, double dpi, bool bold)
 {
@@ -58,8 +59,9 @@ QImage ScoreSheet::image(int width) const
 {
     const QFont title = textFont(kTitlePoints, kScreenDpi, true);
     const QFont answerText = textFont(kAnswerPoints, kScreenDpi, false);
+    const int inner = std::max(1, width - 2 * kPictureMargin);
     const double height = QFontMetricsF(title).height() * 1.5 + QFontMetricsF(answerText).height() * 1.5 +
-                          scoreHeight(layout, width);
+                          scoreHeight(layout, inner) + 2 * kPictureMargin;
     QImage out(QSize(width, int(std::ceil(height))), QImage::Format_RGB32);
     if (out.isNull())
         throw std::runtime_error("The picture of the score is too large to make.");
@@ -69,7 +71,8 @@ QImage ScoreSheet::image(int width) const
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    draw(p, QRectF(out.rect()), kScreenDpi);
+    draw(p, QRectF(out.rect()).adjusted(kPictureMargin, kPictureMargin, -kPictureMargin, -kPictureMargin),
+         kScreenDpi);
     return out;
 }
 
