@@ -12,7 +12,7 @@ class QMenu;
 class TfrmFilePlayer;
 
 // The main window's listening aids: the menu "Listen" (Hear the Key, Play
-// Slower, Hear This Bar, Hear My Answer), a double-click on a cell of the
+// Slower, Hear This Bar, Hear My Answer; MusicAid adds its last item), a double-click on a cell of the
 // answer or the solution row, and the keys K, S, B and A where the chord
 // keys work.
 //
@@ -55,8 +55,6 @@ public:
 
     // Hear the Key is disabled while a quiz is in progress.
     void applyQuizLock();
-    // The answer checked or the solution shown: the bars may be heard.
-    bool solutionKnown() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -65,6 +63,7 @@ private:
     void keyPressed(AnswerKeys::Action aid);
     void playStandIn(const MidiFile& song);
     void fitTrackBar();
+    bool solutionKnown() const;
     // A question in the player and its solution known; else says what to do.
     bool readyForBars();
     bool quizInProgress() const;

@@ -56,7 +56,9 @@ void MusicAid::ShowMusicClick()
 {
     if (!w_.mmPlayer->isEnabled())
         return;
-    if (!w_.Listening->solutionKnown()) {
+    // Only beside the solution row: the numerals are the solution, and the
+    // row's hiding is what closes the score again.
+    if (w_.DisplayAns->isHidden()) {
         w_.dialogs().message({Dialogs::Kind::Information, {}, kCheckForMusic, Dialogs::Ok, std::nullopt});
         return;
     }

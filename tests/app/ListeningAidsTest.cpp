@@ -462,6 +462,16 @@ TEST_F(MusicTest, TheMusicWaitsForTheCheck)
     EXPECT_TRUE(dialogs.messageTexts()[0].startsWith("Check the answer first"));
     EXPECT_TRUE(dialogs.messageTexts()[1].startsWith("Check the answer first"));
     EXPECT_FALSE(scoreShown());
+
+    // Once the answer is hidden again, the music waits for the next check:
+    // it shows the solution, and would outlast the question.
+    check();
+    check();
+    ASSERT_TRUE(w.DisplayAns->isHidden());
+    dialogs.press(Dialogs::Ok);
+    key(w.ShowRes, Qt::Key_M);
+    EXPECT_EQ(dialogs.messageTexts().size(), 3);
+    EXPECT_FALSE(scoreShown());
 }
 
 TEST_F(MusicTest, AfterTheCheckItShowsTheQuestionWithTheWrongBarsUntilTheSolutionGoes)
