@@ -10,7 +10,8 @@
 //    most 50 ms).
 //   build/bin/bench_notation [paints]
 
-#include "app/Dialogs.h"
+#include "AnswerAll.h"
+
 #include "app/MusicAid.h"
 #include "app/TfrmFilePlayer.h"
 #include "controls/QuibBtn1.h"
@@ -62,19 +63,6 @@ std::vector<double> timed(int runs, const std::function<void()>& f)
     }
     return ms;
 }
-
-// A box is a failure of the benchmark's set-up: said, and answered.
-class AnswerAll : public Dialogs {
-public:
-    int message(const Message& m) override
-    {
-        std::printf("  (a box: %s)\n", qPrintable(m.text));
-        return Ok;
-    }
-    std::optional<QString> input(const Input&) override { return std::nullopt; }
-    std::optional<QString> openFile(const OpenFile&) override { return std::nullopt; }
-    void showModal(QDialog&) override {}
-};
 
 void report(const char* what, const std::vector<double>& ms, double goal)
 {

@@ -3,27 +3,13 @@
 #include "notation/ScoreBarView.h"
 
 #include <QAccessible>
-#include <QWindow>
 
 ScoreBarItemAccessible::ScoreBarItemAccessible(ScoreBarView* view, int bar)
-    : view_(view), bar_(bar)
+    : WidgetPartAccessible(view), view_(view), bar_(bar)
 {
 }
 
 bool ScoreBarItemAccessible::isValid() const { return view_ && bar_ < view_->barCount(); }
-
-QWindow* ScoreBarItemAccessible::window() const
-{
-    if (!view_)
-        return nullptr;
-    QWidget* top = view_->window();
-    return top ? top->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* ScoreBarItemAccessible::parent() const
-{
-    return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
-}
 
 QString ScoreBarItemAccessible::text(QAccessible::Text t) const
 {
@@ -34,21 +20,14 @@ QString ScoreBarItemAccessible::text(QAccessible::Text t) const
 
 QRect ScoreBarItemAccessible::rect() const
 {
-    if (!isValid())
-        return {};
-    const QRect r = view_->barRect(bar_).toAlignedRect();
-    return QRect(view_->mapToGlobal(r.topLeft()), r.size());
+    return isValid() ? onScreen(view_->barRect(bar_).toAlignedRect()) : QRect();
 }
 
 QAccessible::State ScoreBarItemAccessible::state() const
 {
-    QAccessible::State s;
-    if (!isValid()) {
-        s.invalid = true;
+    QAccessible::State s = partState();
+    if (s.invalid)
         return s;
-    }
-    s.readOnly = true;
-    s.selectable = true;
     s.focusable = true;
     if (view_->currentBar() == bar_) {
         s.selected = true;

@@ -429,6 +429,16 @@ TEST_F(ListeningTest, ATitleWithoutAKeyIsToldAndNothingPlays)
 class MusicTest : public ListeningTest {
 protected:
     MusicAid& music() const { return *window->Music; }
+    // The window started, the question played, answered with the last
+    // `wrongChords` chords wrong, and checked.
+    TfrmFilePlayer& checked(int wrongChords)
+    {
+        TfrmFilePlayer& w = start();
+        play();
+        answerCurrent(wrongChords);
+        check();
+        return w;
+    }
     ScoreWindow* score() const { return music().scoreWindow(); }
     bool scoreShown() const { return score() && score()->isVisible(); }
     void clickBar(int bar)
@@ -478,10 +488,7 @@ TEST_F(MusicTest, AfterTheCheckItShowsTheQuestionWithTheWrongBarsUntilTheSolutio
 {
     const QString title = QStringLiteral("C  Maj  I, ii, IV, V, vi");
     writeQuestions(title);
-    TfrmFilePlayer& w = start();
-    play();
-    answerCurrent(3);
-    check();
+    TfrmFilePlayer& w = checked(3);
     key(w.ShowRes, Qt::Key_M);
     ASSERT_TRUE(scoreShown());
     const Score::Model& shown = score()->view()->model();
@@ -512,10 +519,7 @@ TEST_F(MusicTest, AfterTheCheckItShowsTheQuestionWithTheWrongBarsUntilTheSolutio
 TEST_F(MusicTest, ABarOfTheScorePlaysAsHearThisBarPlaysIt)
 {
     writeQuestions();
-    TfrmFilePlayer& w = start();
-    play();
-    answerCurrent(2);
-    check();
+    TfrmFilePlayer& w = checked(2);
     music().ShowMusic->trigger();
     processEvents();
     ASSERT_TRUE(scoreShown());
@@ -549,10 +553,7 @@ TEST_F(MusicTest, ABarOfTheScorePlaysAsHearThisBarPlaysIt)
 TEST_F(MusicTest, TheOptionsChangeTheDrawingAndTheBroughtOutVoiceIsPlayedLouder)
 {
     writeQuestions();
-    TfrmFilePlayer& w = start();
-    play();
-    answerCurrent();
-    check();
+    TfrmFilePlayer& w = checked(0);
     music().ShowMusic->trigger();
     processEvents();
     ASSERT_TRUE(scoreShown());
@@ -595,10 +596,7 @@ TEST_F(MusicTest, TheOptionsChangeTheDrawingAndTheBroughtOutVoiceIsPlayedLouder)
 TEST_F(MusicTest, AScreenReaderReadsEachBarAndFollowsTheArrows)
 {
     writeQuestions();
-    TfrmFilePlayer& w = start();
-    play();
-    answerCurrent(3);
-    check();
+    TfrmFilePlayer& w = checked(3);
     key(w.ShowRes, Qt::Key_M);
     ASSERT_TRUE(scoreShown());
     ScoreBarView* view = score()->view();
@@ -640,10 +638,7 @@ TEST_F(MusicTest, TheMusicIsSavedAsAPictureOrAPdfWithTheTitleAndTheAnswer)
 {
     const QString title = QStringLiteral("C  Maj  I, ii, IV, V, vi");
     writeQuestions(title);
-    TfrmFilePlayer& w = start();
-    play();
-    answerCurrent(3);
-    check();
+    TfrmFilePlayer& w = checked(3);
     key(w.ShowRes, Qt::Key_M);
     ASSERT_TRUE(scoreShown());
     const ScoreSheet expected{title, {}, score()->view()->scoreLayout()};
@@ -714,10 +709,7 @@ TEST_F(MusicTest, TheMusicPrintsOnTheDefaultPrinter)
     writeQuestions(title);
     const QString outFolder = PdfText::cupsPdfOutputFolder();
     const QStringList before = QDir(outFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    TfrmFilePlayer& w = start();
-    play();
-    answerCurrent(2);
-    check();
+    TfrmFilePlayer& w = checked(2);
     key(w.ShowRes, Qt::Key_M);
     ASSERT_TRUE(scoreShown());
     score()->PrintMusic->click();
