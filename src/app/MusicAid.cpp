@@ -28,7 +28,7 @@ constexpr int kPictureWidth = 1600;
 }
 
 MusicAid::MusicAid(TfrmFilePlayer& window)
-    : QObject(&window), w_(window)
+    : QObject(&window), w_(window), solution_(window.DisplayAns)
 {
     // After the aids, with the key as theirs: shown here, pressed through
     // the answer keys.
@@ -132,7 +132,7 @@ void MusicAid::SaveMusicClick()
 
 bool MusicAid::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == w_.DisplayAns && e->type() == QEvent::Hide && score_)
+    if (watched == solution_ && e->type() == QEvent::Hide && score_)
         score_->hide();
     return false;
 }

@@ -2,12 +2,13 @@
 
 #include "notation/ScoreOptions.h"
 #include "notation/ScoreSheet.h"
+#include "notation/ScoreWindow.h"
 
 #include <QObject>
+#include <QPointer>
 #include <vector>
 
 class QAction;
-class ScoreWindow;
 class TfrmFilePlayer;
 
 // "Show the Music", the last item of the menu Listen (key M, where the
@@ -30,7 +31,7 @@ public:
     void PrintMusicClick();
     void SaveMusicClick();
     // Made on first use: the opening window has none.
-    ScoreWindow* scoreWindow() const { return score_; }
+    ScoreWindow* scoreWindow() const { return score_.data(); }
 
     // The bars (from 0) the check found wrong: the answered cell is not the
     // solution's; the first chord is not scored.
@@ -44,5 +45,8 @@ private:
     ScoreSheet sheet() const;
 
     TfrmFilePlayer& w_;
-    ScoreWindow* score_ = nullptr;  // a child of the window
+    // The solution row, compared by address only: its hiding also comes
+    // while the window is being destroyed.
+    const QObject* solution_;
+    QPointer<ScoreWindow> score_;  // a child of the window
 };
