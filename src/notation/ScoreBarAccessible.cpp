@@ -2,6 +2,7 @@
 
 #include "notation/ScoreBarItemAccessible.h"
 #include "notation/ScoreBarView.h"
+#include "notation/ScoreWindow.h"
 
 namespace {
 
@@ -9,6 +10,9 @@ QAccessibleInterface* create(const QString&, QObject* object)
 {
     if (auto* view = qobject_cast<ScoreBarView*>(object))
         return new ScoreBarAccessible(view);
+    // A window of the program's, as the main window is, not a bare pane.
+    if (auto* window = qobject_cast<ScoreWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     return nullptr;
 }
 

@@ -13,7 +13,8 @@ public:
     explicit ScoreBarAccessible(ScoreBarView* view);
     ~ScoreBarAccessible() override;
 
-    // Hands the toolkit this interface for every ScoreBarView; once a run.
+    // Hands the toolkit this interface for every ScoreBarView, and a
+    // window's for every ScoreWindow; once a run.
     static void install();
 
     int childCount() const override;
