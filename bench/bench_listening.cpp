@@ -8,6 +8,7 @@
 //    10 ms, as Play).
 //   build/bin/bench_listening [presses]
 
+#include "AnswerAll.h"
 #include "MonitorRecorder.h"
 #include "SoundFixture.h"
 #include "SoundServer.h"
@@ -51,19 +52,6 @@ std::vector<double> timed(int runs, const std::function<void()>& work)
     }
     return out;
 }
-
-// Every box is answered at once; the benchmark shows none on purpose.
-class AnswerAll : public Dialogs {
-public:
-    int message(const Message& m) override
-    {
-        std::printf("  (a box: %s)\n", qPrintable(m.text));
-        return Ok;
-    }
-    std::optional<QString> input(const Input&) override { return std::nullopt; }
-    std::optional<QString> openFile(const OpenFile&) override { return std::nullopt; }
-    void showModal(QDialog&) override {}
-};
 
 void building(const QString& questionPath)
 {

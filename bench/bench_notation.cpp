@@ -4,15 +4,26 @@
 //    painted at 1920x1080 (a maximized window), the music font loaded;
 //  - the median of many layouts, and of many paints at that size (goal: at
 //    most 10 ms a paint on a 2-core machine), and of the widget's own
-//    repaint of the same score.
+//    repaint of the same score;
+//  - Show the Music after Check Answer, through the main window on the
+//    built course: the item chosen to the score window painted (goal: at
+//    most 50 ms).
 //   build/bin/bench_notation [paints]
 
+#include "AnswerAll.h"
+
+#include "app/MusicAid.h"
+#include "app/TfrmFilePlayer.h"
+#include "controls/QuibBtn1.h"
 #include "notation/MusicFont.h"
+#include "notation/ScoreBarView.h"
+#include "notation/ScoreWindow.h"
 #include "notation/ScoreBuilder.h"
 #include "notation/ScoreLayout.h"
 #include "notation/ScorePainter.h"
 #include "notation/ScoreView.h"
 #include "playback/MidiFile.h"
+#include "playback/PlaybackEngine.h"
 #include "questions/CellTable.h"
 #include "questions/GridFile.h"
 
@@ -20,7 +31,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QAction>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -108,6 +121,46 @@ int main(int argc, char** argv)
         view.setOptions({true, true, false});
         view.resize(kMaximized);
         report("widget repaint at 1920x1080, outer voices", timed(paints, [&] { view.render(&target); }), 10.0);
+
+        // From the check: the first question of the course, checked; each
+        // run hides the answer, checks again and shows the music.
+        AnswerAll dialogs;
+        QTemporaryDir scratch;  // the check's record, never a real student's
+        TfrmFilePlayer::Options o;
+        o.installFolder = QStringLiteral(VORELLE_INSTALL_DIR);
+        o.privateFolder = scratch.path();
+        o.dialogs = &dialogs;
+        o.engine = PlaybackEngine::createManual();
+        o.openDocument = [](const QString&) { return true; };
+        TfrmFilePlayer window(std::move(o));
+        window.show();
+        QApplication::processEvents();
+        window.ShowAns->Click();
+        QApplication::processEvents();
+        const auto open = [&] {
+            window.Music->ShowMusic->trigger();
+            QApplication::processEvents();
+            window.Music->scoreWindow()->view()->repaint();
+        };
+        QElapsedTimer firstOpen;
+        firstOpen.start();
+        open();
+        std::printf("%-44s %8.3f ms  (the window made)\n", "Show the Music after the check, first",
+                    double(firstOpen.nsecsElapsed()) / 1e6);
+        const int opens = std::max(1, paints / 10);
+        std::vector<double> ms;
+        for (int i = 0; i < opens; ++i) {
+            window.ShowAns->Click();  // Hide Answer: the score goes too
+            window.ShowAns->Click();
+            QApplication::processEvents();
+            if (window.Music->scoreWindow()->isVisible())
+                std::abort();
+            QElapsedTimer t;
+            t.start();
+            open();
+            ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        report("Show the Music after the check", ms, 50.0);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_notation: %s\n", e.what());
         return 1;

@@ -34,7 +34,8 @@ bool AnswerKeyboard::eventFilter(QObject* watched, QEvent* e)
         // as shortcuts, Alt+H then A running Hear My Answer for About.
         // Accepted here, the key reaches the menu as a plain press.
         auto* k = static_cast<QKeyEvent*>(e);
-        if (AnswerKeys::map(k->key(), k->modifiers(), k->nativeScanCode()).action != AnswerKeys::Action::None) {
+        if (AnswerKeys::map(k->key(), k->modifiers(), k->nativeScanCode()).action != AnswerKeys::Action::None ||
+            isShowMusic(k)) {
             e->accept();
             return true;
         }
@@ -52,14 +53,20 @@ bool AnswerKeyboard::eventFilter(QObject* watched, QEvent* e)
 
     auto* k = static_cast<QKeyEvent*>(e);
     const AnswerKeys::Command command = AnswerKeys::map(k->key(), k->modifiers(), k->nativeScanCode());
-    if (command.action == AnswerKeys::Action::None)
-        return false;
     // A box that takes typing (the Score box, which the student may write
     // in) and the track bar keep the keys they use themselves.
     const AnswerKeys::Control control = target->testAttribute(Qt::WA_InputMethodEnabled)
                                             ? AnswerKeys::Control::TypingBox
                                         : qobject_cast<QAbstractSlider*>(target) ? AnswerKeys::Control::Slider
                                                                                 : AnswerKeys::Control::Other;
+    if (command.action == AnswerKeys::Action::None) {
+        // The score's key goes as Hear This Bar's does.
+        if (!isShowMusic(k) || AnswerKeys::controlKeeps(control, AnswerKeys::Action::HearBar))
+            return false;
+        if (!k->isAutoRepeat())
+            emit showMusicKey();
+        return true;
+    }
     if (AnswerKeys::controlKeeps(control, command.action))
         return false;
     if (k->isAutoRepeat() && !AnswerKeys::repeats(command.action))
@@ -83,6 +90,11 @@ bool AnswerKeyboard::eventFilter(QObject* watched, QEvent* e)
     case A::HearAnswer: emit listenKey(command.action); break;
     }
     return true;
+}
+
+bool AnswerKeyboard::isShowMusic(const QKeyEvent* k)
+{
+    return k->key() == Qt::Key_M && !(k->modifiers() & ~Qt::KeypadModifier);
 }
 
 void AnswerKeyboard::moveFocus(bool forward)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QKeyEvent;
 class QWidget;
 
 // The session's keys (see AnswerKeys) for one window, wherever its focus is:
@@ -31,6 +32,8 @@ signals:
     void playKey();
     // K, S, B or A: one of the listening aids.
     void listenKey(AnswerKeys::Action aid);
+    // M: Show the Music, held to the aids' rule (a typing box keeps it).
+    void showMusicKey();
     void nextQuestionKey();
     void previousQuestionKey();
     void eraseAllKey();
@@ -40,6 +43,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    static bool isShowMusic(const QKeyEvent* k);
     void moveFocus(bool forward);
 
     QPointer<QWidget> window_;

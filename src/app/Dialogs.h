@@ -41,6 +41,13 @@ public:
         QList<Place> places;     // besides the desktop's own
     };
 
+    struct SaveFile {
+        QString caption;
+        QString filter;          // "PDF files (*.pdf);;PNG pictures (*.png)" style
+        QString initialFolder;
+        QString currentFile;     // offered as the name
+    };
+
     virtual ~Dialogs() = default;
     // The button pressed, or NoButton when the box was closed otherwise.
     virtual int message(const Message& m) = 0;
@@ -48,6 +55,9 @@ public:
     virtual std::optional<QString> input(const Input& in) = 0;
     // The chosen path, nothing on Cancel.
     virtual std::optional<QString> openFile(const OpenFile& f) = 0;
+    // The path to save to, nothing on Cancel; an existing file is confirmed
+    // by the dialog. A dialog that offers no saving answers Cancel.
+    virtual std::optional<QString> saveFile(const SaveFile&) { return std::nullopt; }
     // Shows a secondary window modally and returns when it is closed.
     virtual void showModal(QDialog& window) = 0;
 };

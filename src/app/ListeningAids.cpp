@@ -181,13 +181,14 @@ void ListeningAids::HearBarClick() { hearBar(w_.ShowRes->Col()); }
 
 void ListeningAids::HearAnswerClick() { hearAnswer(w_.ShowRes->Col()); }
 
-void ListeningAids::hearBar(int column)
+void ListeningAids::hearBar(int column, const std::function<MidiFile(const MidiFile&)>& adjust)
 {
     if (!readyForBars())
         return;
     const MidiFile question = MidiFile::load(w_.mmPlayer->FileName());
     // The last chord is held beyond its bar: it is heard to the end.
-    playStandIn(BarExcerpt::cut(question, column, column == w_.ShowRes->ColCount() - 1));
+    const MidiFile bar = BarExcerpt::cut(question, column, column == w_.ShowRes->ColCount() - 1);
+    playStandIn(adjust ? adjust(bar) : bar);
 }
 
 void ListeningAids::hearAnswer(int column)

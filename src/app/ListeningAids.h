@@ -4,6 +4,7 @@
 #include "playback/TMediaPlayer.h"
 
 #include <QObject>
+#include <functional>
 
 class MidiFile;
 class QAction;
@@ -11,7 +12,7 @@ class QMenu;
 class TfrmFilePlayer;
 
 // The main window's listening aids: the menu "Listen" (Hear the Key, Play
-// Slower, Hear This Bar, Hear My Answer), a double-click on a cell of the
+// Slower, Hear This Bar, Hear My Answer; MusicAid adds its last item), a double-click on a cell of the
 // answer or the solution row, and the keys K, S, B and A where the chord
 // keys work.
 //
@@ -41,8 +42,9 @@ public:
     void HearBarClick();
     // The current cell's answer against the right chord.
     void HearAnswerClick();
-    // Bar `column` of the progression, from 0.
-    void hearBar(int column);
+    // Bar `column` of the progression, from 0; `adjust`, where given, makes
+    // the song played of the bar's excerpt.
+    void hearBar(int column, const std::function<MidiFile(const MidiFile&)>& adjust = {});
     // The chord answered in bar `column`, then the right one; for a right
     // (or empty) cell, the bar.
     void hearAnswer(int column);

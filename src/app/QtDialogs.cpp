@@ -115,6 +115,19 @@ void nameSidebarPlaces(QFileDialog& dialog, const QList<Dialogs::Place>& places)
     QObject::connect(model, &QAbstractItemModel::rowsInserted, sidebar, apply);
 }
 
+// The dialog's filter, folder and offered name; the chosen path on OK.
+std::optional<QString> runFileDialog(QFileDialog& dialog, const QString& filter, const QString& folder,
+                                     const QString& name)
+{
+    dialog.setNameFilter(filter);
+    dialog.setDirectory(folder);
+    if (!name.isEmpty())
+        dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 }
 
 std::optional<QString> QtDialogs::openFile(const OpenFile& f)
@@ -135,13 +148,15 @@ std::optional<QString> QtDialogs::openFile(const OpenFile& f)
     dialog.setFileMode(QFileDialog::AnyFile);  // a typed name need not exist
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    dialog.setNameFilter(f.filter);
-    dialog.setDirectory(f.initialFolder);
-    if (!f.currentFile.isEmpty())
-        dialog.selectFile(f.currentFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return runFileDialog(dialog, f.filter, f.initialFolder, f.currentFile);
+}
+
+std::optional<QString> QtDialogs::saveFile(const SaveFile& f)
+{
+    QFileDialog dialog(owner_, f.caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return runFileDialog(dialog, f.filter, f.initialFolder, f.currentFile);
 }
 
 void QtDialogs::showModal(QDialog& window) { window.exec(); }

@@ -11,6 +11,7 @@ public:
     int message(const Message& m) override;
     std::optional<QString> input(const Input& in) override;
     std::optional<QString> openFile(const OpenFile& f) override;
+    std::optional<QString> saveFile(const SaveFile& f) override;
     void showModal(QDialog& window) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "app/TfrmFilePlayer.h"
 
 #include "app/CheckResultLine.h"
+#include "app/MusicAid.h"
 #include "app/ElasticForm.h"
 #include "app/ErrorText.h"
 #include "app/ListeningAids.h"
@@ -97,6 +98,7 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
     nameControlsForScreenReaders();
     wireAnswerKeys();
     Listening = new ListeningAids(*this);
+    Music = new MusicAid(*this);
     checkResultLine = new CheckResultLine(GroupBox1, DisplayAns);
 
     // The window opens with its client area at the design size (the frame

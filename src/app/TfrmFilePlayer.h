@@ -30,6 +30,7 @@ class Announcer;
 class CheckResultLine;
 class ElasticForm;
 class ListeningAids;
+class MusicAid;
 class PlaybackEngine;
 class ProgressLink;
 class SeekRepeatGuard;
@@ -75,6 +76,8 @@ public:
     QString userFolder() const { return userFolder_; }
     QString privateFolder() const { return privateFolder_; }
     Dialogs& dialogs() { return *dialogs_; }
+    // The default printer, as the options found it.
+    const ScorePrinter& printer() const { return printer_; }
     TScoreRecord& ScoreRecord();
 
     // --- start-up, shutdown, help ---
@@ -232,6 +235,8 @@ public:
 
     // The menu "Listen" and the aids behind it.
     ListeningAids* Listening = nullptr;
+    // Its last item, "Show the Music", and the score window behind it.
+    MusicAid* Music = nullptr;
     // What the last check found, in words, while the solution is shown.
     CheckResultLine* checkResultLine = nullptr;
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 GridCellAccessible::GridCellAccessible(StringGrid* grid, int row, int col)
-    : grid_(grid), row_(row), col_(col)
+    : WidgetPartAccessible(grid), grid_(grid), row_(row), col_(col)
 {
 }
 
@@ -21,19 +21,6 @@ void* GridCellAccessible::interface_cast(QAccessible::InterfaceType t)
 bool GridCellAccessible::isValid() const
 {
     return grid_ && row_ < grid_->RowCount() && col_ < grid_->ColCount();
-}
-
-QWindow* GridCellAccessible::window() const
-{
-    if (!grid_)
-        return nullptr;
-    QWidget* top = grid_->window();
-    return top ? top->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* GridCellAccessible::parent() const
-{
-    return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
 }
 
 QString GridCellAccessible::text(QAccessible::Text t) const
@@ -61,23 +48,14 @@ QString GridCellAccessible::text(QAccessible::Text t) const
 
 QRect GridCellAccessible::rect() const
 {
-    if (!isValid())
-        return {};
-    const QRect r = grid_->CellRect(col_, row_);
-    if (r.isEmpty())
-        return {};
-    return QRect(grid_->mapToGlobal(r.topLeft()), r.size());
+    return isValid() ? onScreen(grid_->CellRect(col_, row_)) : QRect();
 }
 
 QAccessible::State GridCellAccessible::state() const
 {
-    QAccessible::State s;
-    if (!isValid()) {
-        s.invalid = true;
+    QAccessible::State s = partState();
+    if (s.invalid)
         return s;
-    }
-    s.readOnly = true;
-    s.selectable = true;
     // A screen reader presents a focused cell only if it could take the focus.
     s.focusable = grid_->focusPolicy() != Qt::NoFocus;
     s.selected = isSelected();

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QAccessibleInterface>
+#include "controls/WidgetPartAccessible.h"
+
 #include <QPointer>
 
 class StringGrid;
 
 // One cell of a string grid for a screen reader: its text is its name; a
 // cell framed in red (a wrong answer) says so in its description.
-class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class GridCellAccessible : public WidgetPartAccessible, public QAccessibleTableCellInterface {
 public:
     GridCellAccessible(StringGrid* grid, int row, int col);
 
@@ -16,15 +17,7 @@ public:
     void* interface_cast(QAccessible::InterfaceType t) override;
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;

@@ -32,7 +32,7 @@ void ScorePrinter::printFile(const QString& path) const
     printLines(document.lines, document.font, path);
 }
 
-void ScorePrinter::printLines(const QStringList& lines, const FontSetting& font, const QString& jobTitle) const
+std::unique_ptr<QPrinter> ScorePrinter::openPrinter(const QString& jobTitle) const
 {
     const QPrinterInfo info = defaultPrinter_();
     if (info.isNull() || info.printerName().isEmpty())
@@ -41,13 +41,37 @@ void ScorePrinter::printLines(const QStringList& lines, const FontSetting& font,
     if (!QPrinterInfo::availablePrinterNames().contains(name))
         fail(QStringLiteral("The printer \"%1\" is not available").arg(name));
 
-    QPrinter printer(info, QPrinter::HighResolution);
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     // Qt falls back to writing a PDF file when it cannot reach the printer.
-    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != name)
+    if (!printer->isValid() || printer->outputFormat() != QPrinter::NativeFormat || printer->printerName() != name)
         fail(QStringLiteral("Cannot print on \"%1\"").arg(name));
-    printer.setDocName(jobTitle);
-    printer.setCreator(QStringLiteral("Vorelle"));
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer->setDocName(jobTitle);
+    printer->setCreator(QStringLiteral("Vorelle"));
+    printer->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    return printer;
+}
+
+void ScorePrinter::printPage(const QString& jobTitle, const PageDrawer& draw) const
+{
+    const std::unique_ptr<QPrinter> printer = openPrinter(jobTitle);
+    const QString name = printer->printerName();
+    printer->setPageOrientation(QPageLayout::Landscape);
+    const QRectF page = printer->pageRect(QPrinter::DevicePixel);
+    if (page.width() <= 0 || page.height() <= 0)
+        fail(QStringLiteral("Cannot print on \"%1\": the page has no printable area").arg(name));
+    QPainter painter;
+    if (!painter.begin(printer.get()))
+        fail(QStringLiteral("Cannot print on \"%1\": the print job could not be started").arg(name));
+    draw(painter, QRectF(QPointF(0, 0), page.size()), printer->resolution());
+    if (!painter.end() || printer->printerState() == QPrinter::Error)
+        fail(QStringLiteral("Cannot print on \"%1\": the print job could not be finished").arg(name));
+}
+
+void ScorePrinter::printLines(const QStringList& lines, const FontSetting& font, const QString& jobTitle) const
+{
+    const std::unique_ptr<QPrinter> owned = openPrinter(jobTitle);
+    QPrinter& printer = *owned;
+    const QString name = printer.printerName();
 
     // The text is laid out at the printer's resolution, so that the
     // pages hold what they will print.

@@ -282,6 +282,35 @@ TEST(ScreenReader, AnswersAQuestionOverTheAccessibilityBusAlone)
     EXPECT_EQ(hearings.text(), hearingsBefore);
     EXPECT_EQ(int(run.boxes().size()), boxesBefore) << run.boxes().join('\n').toStdString();
 
+    // Show the Music: the score's window, its bars a list whose items are
+    // named as the score says them, the wrong bars marked.
+    const AtspiNode showMusic = run.app().find([](const AtspiNode& n) {
+        return n.roleName() == QLatin1String("menu item") && n.name() == QLatin1String("Show the Music");
+    });
+    ASSERT_FALSE(showMusic.isNull());
+    EXPECT_TRUE(showMusic.keyBinding(showMusic.actions().value(0)).contains(QLatin1String("M")));
+    ASSERT_TRUE(showMusic.doAction(showMusic.actions().value(0)));
+    AtspiNode bars;
+    ASSERT_TRUE(run.waitFor([&] {
+        for (const AtspiNode& w : run.app().children())
+            if (w.isWindow() && w.name().startsWith(QLatin1String("The Music: ")))
+                bars = w.find([](const AtspiNode& n) { return n.roleName() == QLatin1String("list"); });
+        return !bars.isNull() && bars.children().size() == 8;
+    })) << "no score window with a list of eight bars\n" << run.report();
+    EXPECT_EQ(bars.name(), QStringLiteral("Score"));
+    QList<int> wrongBars;
+    const std::vector<AtspiNode> barItems = bars.children();
+    for (int b = 0; b < int(barItems.size()); ++b) {
+        const QString said = barItems[std::size_t(b)].name();
+        std::cout << "score bar: " << said.toStdString() << "\n";
+        EXPECT_EQ(barItems[std::size_t(b)].roleName(), QStringLiteral("list item"));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^bar %1, [a-z ]+: soprano [A-G].*, bass [A-G]").arg(b + 1))
+                        .match(said).hasMatch()) << said.toStdString();
+        if (said.endsWith(QLatin1String(", wrong")))
+            wrongBars << b;
+    }
+    EXPECT_EQ(wrongBars, wrongBySolution);
+
     // What was announced on the way: the button's new caption and the
     // new score.
     run.waitFor([&] { return false; }, 1s);

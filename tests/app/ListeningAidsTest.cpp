@@ -3,22 +3,43 @@
 #include "WindowFixture.h"
 
 #include "course/QuestionMidi.h"
+#include "support/PdfText.h"
 
 #include "app/ListeningAids.h"
+#include "app/MusicAid.h"
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
+#include "notation/ScoreBarView.h"
+#include "notation/ScoreBuilder.h"
+#include "notation/ScoreSheet.h"
+#include "notation/ScoreSpeech.h"
+#include "notation/ScoreWindow.h"
+#include "notation/VoiceAccent.h"
 #include "playback/BarExcerpt.h"
 #include "playback/ListeningSongs.h"
 #include "playback/PlaybackEngine.h"
 #include "playback/Song.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUuid>
+#include <QPrinterInfo>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSlider>
 #include <QTest>
 #include <QTextEdit>
+
+#include <map>
 
 namespace {
 
@@ -111,8 +132,8 @@ TEST_F(ListeningTest, TheMenuListenStandsAfterLevelsWithTheKeysBesideItsItems)
         items << a->iconText();
         keys << a->shortcut().toString();
     }
-    EXPECT_EQ(items, (QStringList{"Hear the Key", "Play Slower", "Hear This Bar", "Hear My Answer"}));
-    EXPECT_EQ(keys, (QStringList{"K", "S", "B", "A"}));
+    EXPECT_EQ(items, (QStringList{"Hear the Key", "Play Slower", "Hear This Bar", "Hear My Answer", "Show the Music"}));
+    EXPECT_EQ(keys, (QStringList{"K", "S", "B", "A", "M"}));
 }
 
 TEST_F(ListeningTest, TheKeysCadenceIsNoHearingAndPlayThenPlaysTheQuestionAsLoaded)
@@ -384,9 +405,9 @@ TEST_F(ListeningTest, TheLettersAreTextInTheScoreBox)
     writeQuestions();
     TfrmFilePlayer& w = start();
     w.Score->setFocus();
-    QTest::keyClicks(w.Score, "ksba");
+    QTest::keyClicks(w.Score, "ksbam");
     processEvents();
-    EXPECT_EQ(box(w.Score), "ksba");
+    EXPECT_EQ(box(w.Score), "ksbam");
     EXPECT_FALSE(w.mmPlayer->isStandIn());
     EXPECT_FALSE(engine->isPlaying());
     EXPECT_EQ(w.state.TotalHearings, 0);
@@ -402,4 +423,318 @@ TEST_F(ListeningTest, ATitleWithoutAKeyIsToldAndNothingPlays)
     ASSERT_EQ(dialogs.messageTexts().size(), 1);
     EXPECT_TRUE(dialogs.lastMessage().text.contains("key"));
     EXPECT_FALSE(w.mmPlayer->isStandIn());
+}
+
+// Show the Music: the score of the checked question in a window of its own.
+class MusicTest : public ListeningTest {
+protected:
+    MusicAid& music() const { return *window->Music; }
+    // The window started, the question played, answered with the last
+    // `wrongChords` chords wrong, and checked.
+    TfrmFilePlayer& checked(int wrongChords)
+    {
+        TfrmFilePlayer& w = start();
+        play();
+        answerCurrent(wrongChords);
+        check();
+        return w;
+    }
+    ScoreWindow* score() const { return music().scoreWindow(); }
+    bool scoreShown() const { return score() && score()->isVisible(); }
+    void clickBar(int bar)
+    {
+        ScoreBarView* view = score()->view();
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->barRect(bar).center().toPoint());
+        processEvents();
+    }
+    // The velocity of each note-on of the song in the player, by key.
+    std::map<int, int> velocities() const
+    {
+        std::map<int, int> out;
+        for (const Song::Event& e : engine->song()->events())
+            if ((e.status & 0xF0) == 0x90 && e.data2 > 0)
+                out[e.data1] = e.data2;
+        return out;
+    }
+};
+
+TEST_F(MusicTest, TheMusicWaitsForTheCheck)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = start();
+    play();
+    answerCurrent();
+    dialogs.press(Dialogs::Ok).press(Dialogs::Ok);
+    key(w.ShowRes, Qt::Key_M);
+    music().ShowMusic->trigger();
+    processEvents();
+    ASSERT_EQ(dialogs.messageTexts().size(), 2);
+    EXPECT_TRUE(dialogs.messageTexts()[0].startsWith("Check the answer first"));
+    EXPECT_TRUE(dialogs.messageTexts()[1].startsWith("Check the answer first"));
+    EXPECT_FALSE(scoreShown());
+
+    // Once the answer is hidden again, the music waits for the next check:
+    // it shows the solution, and would outlast the question.
+    check();
+    check();
+    ASSERT_TRUE(w.DisplayAns->isHidden());
+    dialogs.press(Dialogs::Ok);
+    key(w.ShowRes, Qt::Key_M);
+    EXPECT_EQ(dialogs.messageTexts().size(), 3);
+    EXPECT_FALSE(scoreShown());
+}
+
+TEST_F(MusicTest, AfterTheCheckItShowsTheQuestionWithTheWrongBarsUntilTheSolutionGoes)
+{
+    const QString title = QStringLiteral("C  Maj  I, ii, IV, V, vi");
+    writeQuestions(title);
+    TfrmFilePlayer& w = checked(3);
+    key(w.ShowRes, Qt::Key_M);
+    ASSERT_TRUE(scoreShown());
+    const Score::Model& shown = score()->view()->model();
+    const Score::Model expected = ScoreBuilder::build(question(), title, kChords, {5, 6, 7});
+    ASSERT_EQ(shown.bars.size(), expected.bars.size());
+    std::vector<int> wrong;
+    for (std::size_t b = 0; b < shown.bars.size(); ++b) {
+        if (shown.bars[b].wrong)
+            wrong.push_back(int(b));
+        EXPECT_EQ(shown.bars[b].symbol, expected.bars[b].symbol);
+        ASSERT_EQ(shown.bars[b].notes.size(), expected.bars[b].notes.size());
+        for (std::size_t n = 0; n < shown.bars[b].notes.size(); ++n)
+            EXPECT_EQ(shown.bars[b].notes[n].midiKey, expected.bars[b].notes[n].midiKey);
+    }
+    EXPECT_EQ(wrong, (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(score()->view()->scoreLayout().wrongFrames.size(), 3u);
+
+    check();  // Hide Answer
+    EXPECT_FALSE(scoreShown());
+    check();
+    music().ShowMusic->trigger();
+    processEvents();
+    ASSERT_TRUE(scoreShown());
+    next();
+    EXPECT_FALSE(scoreShown());
+}
+
+TEST_F(MusicTest, ABarOfTheScorePlaysAsHearThisBarPlaysIt)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = checked(2);
+    music().ShowMusic->trigger();
+    processEvents();
+    ASSERT_TRUE(scoreShown());
+    const int hearings = w.state.TotalHearings;
+
+    clickBar(3);
+    EXPECT_TRUE(w.mmPlayer->isStandIn());
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 3)));
+    EXPECT_EQ(w.mmPlayer->Length(), kBarMs);
+    EXPECT_EQ(w.state.TotalHearings, hearings);
+    clickBar(7);
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 7, true)));
+
+    // From the keyboard: the arrows move the bar, Enter and Space play it.
+    ScoreBarView* view = score()->view();
+    view->setFocus();
+    view->setCurrentBar(2);
+    key(view, Qt::Key_Right);
+    EXPECT_EQ(view->currentBar(), 3);
+    key(view, Qt::Key_Right);
+    key(view, Qt::Key_Return);
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 4)));
+    key(view, Qt::Key_Left);
+    key(view, Qt::Key_Space);
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 3)));
+    key(view, Qt::Key_Home);
+    key(view, Qt::Key_Left);
+    EXPECT_EQ(view->currentBar(), 0);
+}
+
+TEST_F(MusicTest, TheOptionsChangeTheDrawingAndTheBroughtOutVoiceIsPlayedLouder)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = checked(0);
+    music().ShowMusic->trigger();
+    processEvents();
+    ASSERT_TRUE(scoreShown());
+    score()->resize(800, 300);
+    processEvents();
+    const QImage plain = score()->view()->grab().toImage();
+    clickBar(3);
+    const auto before = velocities();
+    ASSERT_EQ(before.size(), 4u);
+
+    score()->StrongSoprano->setChecked(true);
+    const QImage strong = score()->view()->grab().toImage();
+    EXPECT_NE(strong, plain);
+    clickBar(3);
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 3)));
+    const auto louder = velocities();
+    ASSERT_EQ(louder.size(), 4u);
+    const int soprano = louder.rbegin()->first;
+    for (const auto& [k, v] : louder)
+        EXPECT_EQ(v, k == soprano ? std::min(127, before.at(k) + VoiceAccent::kLouder) : before.at(k)) << k;
+
+    score()->StrongSoprano->setChecked(false);
+    score()->StrongBass->setChecked(true);
+    clickBar(3);
+    const int bass = velocities().begin()->first;
+    for (const auto& [k, v] : velocities())
+        EXPECT_EQ(v, k == bass ? std::min(127, before.at(k) + VoiceAccent::kLouder) : before.at(k)) << k;
+
+    score()->StrongBass->setChecked(false);
+    score()->HideInner->setChecked(true);
+    EXPECT_NE(score()->view()->grab().toImage(), plain);
+    EXPECT_EQ(score()->view()->barSpeech(3).count(QStringLiteral("alto")), 0);
+    clickBar(3);
+    EXPECT_EQ(velocities(), before);
+    EXPECT_TRUE(w.mmPlayer->isStandIn());
+}
+
+// A screen reader sees the bars as a list, each item named as ScoreSpeech
+// says the bar, the focused one the bar the arrows moved to.
+TEST_F(MusicTest, AScreenReaderReadsEachBarAndFollowsTheArrows)
+{
+    writeQuestions();
+    TfrmFilePlayer& w = checked(3);
+    key(w.ShowRes, Qt::Key_M);
+    ASSERT_TRUE(scoreShown());
+    ScoreBarView* view = score()->view();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 8);
+    for (int b = 0; b < 8; ++b) {
+        QAccessibleInterface* item = list->child(b);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->parent(), list);
+        EXPECT_EQ(list->indexOfChild(item), b);
+        EXPECT_EQ(item->text(QAccessible::Name), ScoreSpeech::bar(view->model().bars[std::size_t(b)]));
+        EXPECT_TRUE(item->text(QAccessible::Name).startsWith(QStringLiteral("bar %1, ").arg(b + 1)));
+        EXPECT_EQ(item->text(QAccessible::Name).endsWith(", wrong"), b >= 5) << b;
+        EXPECT_TRUE(view->rect().contains(view->mapFromGlobal(item->rect().center())));
+    }
+
+    // The focus event itself goes over the bus (tests/a11y, tests/orca).
+    QApplication::setActiveWindow(score());
+    view->setCurrentBar(4);
+    view->setFocus();
+    processEvents();
+    ASSERT_TRUE(view->hasFocus());
+    key(view, Qt::Key_Right);
+    EXPECT_TRUE(list->child(5)->state().focused);
+    EXPECT_FALSE(list->child(4)->state().focused);
+    EXPECT_EQ(list->focusChild(), list->child(5));
+
+    // Hiding the inner voices hides them from the names too.
+    score()->HideInner->setChecked(true);
+    EXPECT_FALSE(list->child(5)->text(QAccessible::Name).contains("alto"));
+}
+
+// The music kept: saved as a PNG picture or a PDF file, written whole and
+// never through a link, the title over it and the answer under it.
+TEST_F(MusicTest, TheMusicIsSavedAsAPictureOrAPdfWithTheTitleAndTheAnswer)
+{
+    const QString title = QStringLiteral("C  Maj  I, ii, IV, V, vi");
+    writeQuestions(title);
+    TfrmFilePlayer& w = checked(3);
+    key(w.ShowRes, Qt::Key_M);
+    ASSERT_TRUE(scoreShown());
+    const ScoreSheet expected{title, {}, score()->view()->scoreLayout()};
+
+    const QString png = folder(QStringLiteral("music.png"));
+    dialogs.choose(png);
+    score()->SaveMusic->click();
+    processEvents();
+    ASSERT_EQ(dialogs.shown().back().what, ScriptedDialogs::Shown::What::SaveFile);
+    QImage saved;
+    ASSERT_TRUE(saved.load(png, "PNG"));
+    EXPECT_EQ(saved.size(), expected.image(1600).size());
+    EXPECT_GT(saved.height(), 200);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = folder(QStringLiteral("music.pdf"));
+    dialogs.choose(pdf);
+    score()->SaveMusic->click();
+    processEvents();
+    const QString text = PdfText::of(pdf).simplified();
+    EXPECT_TRUE(text.contains(title.simplified())) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Your answer: ") + answerRow().join(u' '))) << text.toStdString();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+
+    // Another ending is refused with what to do; Cancel writes nothing.
+    dialogs.choose(folder(QStringLiteral("music.txt"))).press(Dialogs::Ok).cancel();
+    score()->SaveMusic->click();
+    score()->SaveMusic->click();
+    processEvents();
+    EXPECT_FALSE(QFile::exists(folder(QStringLiteral("music.txt"))));
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs.messageTexts()[0].contains(".pdf"));
+
+    // A link planted under the name is not written through.
+    const QString other = folder(QStringLiteral("other.txt"));
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("kept") == 4);
+    }
+    const QString link = folder(QStringLiteral("link.pdf"));
+    ASSERT_TRUE(QFile::link(other, link));
+    dialogs.choose(link).press(Dialogs::Ok);
+    score()->SaveMusic->click();
+    processEvents();
+    ASSERT_EQ(dialogs.messageTexts().size(), 2);
+    EXPECT_EQ(dialogs.lastMessage().kind, Dialogs::Kind::Error);
+    QFile kept(other);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "kept");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(dialogs.allAnswersUsed());
+}
+
+// Printed on the default printer: a cups-pdf queue, read back.
+TEST_F(MusicTest, TheMusicPrintsOnTheDefaultPrinter)
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull())
+        GTEST_SKIP() << "no default printer; scripts/start-cups.sh sets up CUPS with a PDF queue";
+    if (!printer.makeAndModel().contains(QStringLiteral("PDF"), Qt::CaseInsensitive))
+        GTEST_SKIP() << "the default printer " << printer.printerName().toStdString() << " is not a cups-pdf queue";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // A title found in no other printout.
+    const QString marker = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString title = QStringLiteral("C  Maj  I, ii, IV, V, vi  ") + marker;
+    writeQuestions(title);
+    const QString outFolder = PdfText::cupsPdfOutputFolder();
+    const QStringList before = QDir(outFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    TfrmFilePlayer& w = checked(2);
+    key(w.ShowRes, Qt::Key_M);
+    ASSERT_TRUE(scoreShown());
+    score()->PrintMusic->click();
+    processEvents();
+    ASSERT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(' ').toStdString();
+
+    QString text;
+    QString found;
+    QElapsedTimer waited;
+    waited.start();
+    while (found.isEmpty() && waited.elapsed() < 90000) {
+        for (const QString& name : QDir(outFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            const QString candidate = QDir(outFolder).filePath(name);
+            if (before.contains(name))
+                continue;
+            if (const QString t = PdfText::of(candidate).simplified(); t.contains(marker)) {
+                found = candidate;
+                text = t;
+            }
+        }
+        if (found.isEmpty())
+            QThread::msleep(250);
+    }
+    ASSERT_FALSE(found.isEmpty()) << "no PDF with the music's title appeared in " << outFolder.toStdString();
+    EXPECT_TRUE(text.contains(title.simplified())) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Your answer: ") + answerRow().join(u' '))) << text.toStdString();
+    QFile::remove(found);
 }

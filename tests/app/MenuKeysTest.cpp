@@ -15,6 +15,7 @@ namespace {
 
 const QString kCheckFirst = QStringLiteral(
     "Check the answer first. Then each bar can be heard on its own, and your answer beside the right chord.");
+const QString kCheckForMusic = QStringLiteral("Check the answer first. Then the music");
 
 class MenuKeysTest : public WindowTest {
 protected:
@@ -49,6 +50,10 @@ TEST_F(MenuKeysTest, TheOpenMenusAccessLettersWinOverTheAidsKeys)
         {"Alt+H Esc A", {{Qt::Key_H, Qt::AltModifier}, {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_A, Qt::NoModifier}}, {}},
         // In the window the key is the aid's.
         {"A", {{Qt::Key_A, Qt::NoModifier}}, kCheckFirst},
+        // Show the Music's M alike.
+        {"Alt+L M", {{Qt::Key_L, Qt::AltModifier}, {Qt::Key_M, Qt::NoModifier}}, kCheckForMusic},
+        {"Alt+H Esc M", {{Qt::Key_H, Qt::AltModifier}, {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_M, Qt::NoModifier}}, {}},
+        {"M", {{Qt::Key_M, Qt::NoModifier}}, kCheckForMusic},
     };
     writeFiles();
     TfrmFilePlayer& w = start();

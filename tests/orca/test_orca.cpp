@@ -3,7 +3,8 @@
 // question is answered with keys alone (XTEST, as from the keyboard), and
 // after each step the test reads in Orca's debug log what Orca spoke: the
 // chord entered, the chord taken back, the score and the wrong bars after
-// Check Answer, the next question's key, leaving the answer row with
+// Check Answer, a bar of the score (Show the Music), the next question's
+// key, leaving the answer row with
 // Ctrl+Tab. Everything Orca said is kept in
 // orca-transcript.txt beside the test. Run by CTest under xvfb-run; see
 // CMakeLists.txt beside this file.
@@ -159,6 +160,21 @@ TEST(Orca, SpeaksEachStepOfAQuestionAnsweredFromTheKeyboard)
     const QStringList sinceCheck = orca.sinceMark();
     EXPECT_EQ(sinceCheck.filter(pattern(QStringLiteral("wrong|every chord right"))).size(), 1)
         << sinceCheck.join(QStringLiteral(" | ")).toStdString();
+
+    // Show the Music: the score's window, its first bar said as the score
+    // has it, then the next bar with Right and back with Left; Escape goes
+    // back to the window.
+    EXPECT_TRUE(run.press("M", Keysym::M, false,
+                          QStringLiteral("\\bbar 1, [a-z ]+: soprano [A-G]( sharp| flat)? ?\\d, alto .*, bass [A-G]"), &said))
+        << said.toStdString() << "\n" << run.report();
+    EXPECT_TRUE(run.press("Right", Keysym::Right, false,
+                          QStringLiteral("\\bbar 2, [a-z ]+: soprano [A-G]( sharp| flat)? ?\\d.*bass [A-G]( sharp| flat)? ?\\d"), &said))
+        << said.toStdString();
+    EXPECT_TRUE(run.press("Left", Keysym::Left, false, QStringLiteral("\\bbar 1, [a-z ]+: soprano"), &said))
+        << said.toStdString();
+    run.press("Escape", Keysym::Escape, false, QStringLiteral("Zav Chord Function"), &said);
+    x.focus(*w);
+    run.heard("back", QStringLiteral("Answer"), &said);
 
     // Next Question by its key.
     EXPECT_TRUE(run.press("Page Down", Keysym::PageDown, false, QStringLiteral("Question 2: [A-G]( sharp| flat)? major"), &said))

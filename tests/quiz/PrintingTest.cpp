@@ -3,6 +3,7 @@
 
 #include "quiz/RtfWriter.h"
 #include "quiz/ScorePrinter.h"
+#include "support/PdfText.h"
 #include "support/TestFiles.h"
 
 #include <QDateTime>
@@ -15,8 +16,6 @@
 #include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <unistd.h>
 
 #include <stdexcept>
 
@@ -70,34 +69,6 @@ TEST(ScorePrinter, AFileThatCannotBeReadIsNotPrinted)
     EXPECT_FALSE(asked) << "the file is read before the printer is looked for";
 }
 
-// Where cups-pdf puts its files: the "Out" folder of its configuration,
-// ${HOME} being the home folder of the user who prints.
-QString cupsPdfOutputFolder()
-{
-    QString out = QStringLiteral("${HOME}/PDF");
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (conf.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& raw : conf.readAll().split('\n')) {
-            const QByteArray line = raw.trimmed();
-            if (line.startsWith("Out ") || line.startsWith("Out\t"))
-                out = QString::fromLocal8Bit(line.mid(4).trimmed());
-        }
-    }
-    const passwd* user = ::getpwuid(::getuid());
-    const QString home = user ? QString::fromLocal8Bit(user->pw_dir) : QDir::homePath();
-    out.replace(QStringLiteral("${HOME}"), home);
-    return out;
-}
-
-QString pdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // pdfinfo's value of one field ("Pages", "Title").
 QString pdfInfo(const QString& pdf, const QString& field)
 {
@@ -123,7 +94,7 @@ TEST(ScorePrinter, PrintsOnTheDefaultCupsQueue)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
 
-    const QString outFolder = cupsPdfOutputFolder();
+    const QString outFolder = PdfText::cupsPdfOutputFolder();
     const QStringList before = QDir(outFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
 
     // Enough lines for a second page, each one findable in the printout.
@@ -148,7 +119,7 @@ TEST(ScorePrinter, PrintsOnTheDefaultCupsQueue)
             if (before.contains(name))
                 continue;
             const QString candidate = QDir(outFolder).filePath(name);
-            const QString candidateText = pdfText(candidate);
+            const QString candidateText = PdfText::of(candidate);
             if (candidateText.contains(QStringLiteral("End of ") + marker)) {
                 found = candidate;
                 text = candidateText;

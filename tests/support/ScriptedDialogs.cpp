@@ -62,6 +62,16 @@ std::optional<QString> ScriptedDialogs::openFile(const OpenFile& f)
     return take<Choose>(QStringLiteral("file dialog")).path;
 }
 
+std::optional<QString> ScriptedDialogs::saveFile(const SaveFile& f)
+{
+    shown_.push_back(Shown{Shown::What::SaveFile, {}, {}, {}, f});
+    if (!answers_.empty() && std::holds_alternative<Cancel>(answers_.front())) {
+        answers_.pop_front();
+        return std::nullopt;
+    }
+    return take<Choose>(QStringLiteral("save dialog")).path;
+}
+
 void ScriptedDialogs::showModal(QDialog& window)
 {
     shown_.push_back(Shown{Shown::What::Modal, {}, {}, {}});

@@ -13,10 +13,11 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        enum class What { Message, Input, OpenFile, Modal } what;
+        enum class What { Message, Input, OpenFile, Modal, SaveFile } what;
         Message message;   // for What::Message
         Input input;       // for What::Input
         OpenFile open;     // for What::OpenFile
+        SaveFile save{};   // for What::SaveFile
     };
 
     // Queue answers, consumed in order by whichever dialog comes next.
@@ -29,6 +30,7 @@ public:
     int message(const Message& m) override;
     std::optional<QString> input(const Input& in) override;
     std::optional<QString> openFile(const OpenFile& f) override;
+    std::optional<QString> saveFile(const SaveFile& f) override;
     void showModal(QDialog& window) override;
 
     const std::vector<Shown>& shown() const { return shown_; }
