@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -177,6 +178,21 @@ TEST_F(FigureEntryTest, BackspaceTakesTheWholeFiguredChordBack)
     pressChord(kButtonIV);
     figure(kFigure65);
     EXPECT_EQ(cell(0), "IV") << "the chord taken back leaves no figure behind";
+}
+
+TEST_F(FigureEntryTest, AHeldSlashStartsTheStepOnce)
+{
+    startFigured();
+    pressChord(kButtonV);
+    // One press and three repeats: a repeat would take the step back.
+    for (int i = 0; i < 4; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Slash, Qt::NoModifier, QStringLiteral("/"), i > 0);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        processEvents();
+    }
+    EXPECT_EQ(cell(0), "V/\u2026");
+    key(Qt::Key_6);  // vi
+    EXPECT_EQ(cell(0), "V/vi");
 }
 
 TEST_F(FigureEntryTest, AWholeFiguredQuestionByKeysAlone)
