@@ -178,6 +178,16 @@ TEST_F(FigureEntryTest, BackspaceTakesTheWholeFiguredChordBack)
     pressChord(kButtonIV);
     figure(kFigure65);
     EXPECT_EQ(cell(0), "IV") << "the chord taken back leaves no figure behind";
+
+    // A V waiting for its chord is taken back with the step.
+    key(Qt::Key_Backspace);
+    pressChord(kButtonV);
+    applied();
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(cell(0), "");
+    pressChord(kButtonI);
+    EXPECT_EQ(cell(0), "I");
+    EXPECT_EQ(w.state.AnswerCursor, 1);
 }
 
 TEST_F(FigureEntryTest, AHeldSlashStartsTheStepOnce)
