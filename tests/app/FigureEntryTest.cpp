@@ -51,6 +51,14 @@ protected:
         QTest::keyClick(focus, Qt::Key(k), mods);
         processEvents();
     }
+    // V, 7, of, ii: V7/ii in the first free cell.
+    void enterV7ofii()
+    {
+        pressChord(kButtonV);
+        figure(kFigure7);
+        applied();
+        pressChord(kButtonii);
+    }
     QString cell(int c) const { return window->ShowRes->Cells(c, 0).trimmed(); }
     QString said() const { return window->findChild<Announcer*>()->message(); }
     bool rowShown() const
@@ -88,6 +96,25 @@ TEST_F(FigureEntryTest, TheRowShowsForAFiguredFileOnlyAndItsKeysDoNothingWithout
     EXPECT_FALSE(row().appliedButton()->isEnabled());
     w.Functions->trigger();
     EXPECT_TRUE(row().figureButton(0)->isEnabled());
+}
+
+TEST_F(FigureEntryTest, TheRowCoversNoOtherControl)
+{
+    TfrmFilePlayer& w = startFigured();
+    w.Chords1->trigger();
+    processEvents();
+    QList<QWidget*> buttons{row().appliedButton()};
+    for (int f = 0; f < FigureRow::kFigures; ++f)
+        buttons << row().figureButton(f);
+    for (QWidget* b : buttons) {
+        ASSERT_TRUE(b->isVisible());
+        for (QWidget* other : w.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!buttons.contains(other) && other->isVisible()) {
+                EXPECT_FALSE(b->geometry().intersects(other->geometry()))
+                    << b->objectName().toStdString() << " covers " << other->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(FigureEntryTest, AFigureCompletesTheLastChordInFunctionsAndChordSymbols)
@@ -131,10 +158,7 @@ TEST_F(FigureEntryTest, TheAppliedStepWaitsInTheRowForTheChordItAppliesTo)
 
     w.Chords1->trigger();
     processEvents();
-    pressChord(kButtonV);
-    figure(kFigure7);
-    applied();
-    pressChord(kButtonii);
+    enterV7ofii();
     EXPECT_EQ(cell(0), "A7");
 }
 
@@ -167,10 +191,7 @@ TEST_F(FigureEntryTest, ARefusedFigureOrStepChangesNothing)
 TEST_F(FigureEntryTest, BackspaceTakesTheWholeFiguredChordBack)
 {
     TfrmFilePlayer& w = startFigured();
-    pressChord(kButtonV);
-    figure(kFigure7);
-    applied();
-    pressChord(kButtonii);
+    enterV7ofii();
     key(Qt::Key_Backspace);
     EXPECT_EQ(cell(0), "");
     EXPECT_EQ(w.state.AnswerCursor, 0);
