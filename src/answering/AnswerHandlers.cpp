@@ -212,8 +212,15 @@ void TfrmFilePlayer::ShowResMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QP
     // A press beside the eight cells, or on the border above or below them,
     // keeps the cursor where it was: the grid's current cell does not move
     // then either, and the next chord must go where the student sees it.
-    if (col >= 0 && col < kAnswerCells && row == 0)
+    if (col >= 0 && col < kAnswerCells && row == 0) {
         state.AnswerCursor = std::int8_t(col);
+        // A V waiting for its chord stays as it was: the next chord goes
+        // where the student pressed.
+        if (const int waiting = figureEntry_.applying(); waiting >= 0) {
+            figureEntry_.cancelApplied();
+            writeFigured(waiting, figureEntry_.symbol(waiting));
+        }
+    }
 }
 
 void TfrmFilePlayer::ShowAnsClick()

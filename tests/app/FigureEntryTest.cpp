@@ -162,6 +162,22 @@ TEST_F(FigureEntryTest, TheAppliedStepWaitsInTheRowForTheChordItAppliesTo)
     EXPECT_EQ(cell(0), "A7");
 }
 
+TEST_F(FigureEntryTest, PressingACellEndsAWaitingStep)
+{
+    TfrmFilePlayer& w = startFigured();
+    pressChord(kButtonI);
+    pressChord(kButtonV);
+    applied();
+    const QRect first = w.ShowRes->CellRect(0, 0);
+    QTest::mousePress(w.ShowRes, Qt::LeftButton, {}, first.center());
+    QTest::mouseRelease(w.ShowRes, Qt::LeftButton, {}, first.center());
+    processEvents();
+    EXPECT_EQ(cell(1), "V");
+    pressChord(kButtonIV);
+    EXPECT_EQ(cell(0), "IV");
+    EXPECT_EQ(cell(1), "V");
+}
+
 TEST_F(FigureEntryTest, ARefusedFigureOrStepChangesNothing)
 {
     TfrmFilePlayer& w = startFigured();
