@@ -8,11 +8,15 @@
 #include "app/AnswerCellFont.h"
 #include "app/CheckResultLine.h"
 #include "app/ElasticForm.h"
+#include "app/FigureRow.h"
+#include "controls/Announcer.h"
+#include "answering/SpokenChords.h"
 #include "controls/Gradbtn.h"
 #include "controls/QuibBtn1.h"
 #include "controls/impgrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBlock>
@@ -63,6 +67,7 @@ void TfrmFilePlayer::setModeButtons(bool qualities)
         b->setFontColor(qualities ? QColor(Qt::black) : QColor(Qt::white));
         b->setFaceColor(qualities ? look.face : QColor(Qt::black));
     }
+    figureRow->setQualities(qualities);
     Label2->setVisible(!qualities);
     Label3->setVisible(!qualities);
     for (int i : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13}) {
@@ -105,6 +110,17 @@ void TfrmFilePlayer::ApplyChordSymbols()
 
 void TfrmFilePlayer::ChordButtonClick(int button)
 {
+    // After "of" the button names the chord the waiting V applies to.
+    if (const int waiting = figureEntry_.applying(); waiting >= 0) {
+        const QString target = QString::fromLatin1(ChordTables::functionCaptions()[size_t(button)]);
+        if (const auto symbol = figureEntry_.applyTo(target)) {
+            writeFigured(waiting, *symbol);
+        } else {
+            writeFigured(waiting, figureEntry_.symbol(waiting));
+            refuseEntry(FiguredAnswers::spoken(target) + QStringLiteral(" has no dominant of its own"));
+        }
+        return;
+    }
     if (state.AnswerCursor >= kAnswerCells) {
         dialogs().message({Dialogs::Kind::Information, {}, QStringLiteral("That was the last chord."), Dialogs::Ok,
                            std::nullopt});
@@ -112,15 +128,64 @@ void TfrmFilePlayer::ChordButtonClick(int button)
     }
     ShowRes->setFocus();
     ShowRes->setCells(state.AnswerCursor, 0, chordButtons[size_t(button)]->Caption());
+    figureEntry_.wrote(state.AnswerCursor, QString::fromLatin1(ChordTables::functionCaptions()[size_t(button)]));
     ++state.AnswerCursor;
     announceEntry(state.AnswerCursor);
     if (state.AnswerCursor < kAnswerCells)
         postKey(Qt::Key_Right);
 }
 
+void TfrmFilePlayer::FigureClick(int figure)
+{
+    // The chord last written is the one before the cursor.
+    const int cell = state.AnswerCursor - 1;
+    const FigureEntry::Button& b = FigureEntry::buttons()[size_t(figure)];
+    if (const auto symbol = figureEntry_.setFigure(cell, b.figure)) {
+        writeFigured(cell, *symbol);
+        return;
+    }
+    const QString chord = figureEntry_.symbol(cell);
+    refuseEntry(chord.isEmpty() ? QStringLiteral("no chord to figure")
+                                : FiguredAnswers::spoken(chord) + QStringLiteral(" takes no ") +
+                                      QLatin1String(b.words));
+}
+
+void TfrmFilePlayer::AppliedStepClick()
+{
+    const int cell = state.AnswerCursor - 1;
+    const int waiting = figureEntry_.applying();
+    if (figureEntry_.startApplied(cell)) {
+        // The row shows the V waiting for its chord: "V7/…".
+        ShowRes->setFocus();
+        const QString shown = FiguredAnswers::translate(figureEntry_.symbol(cell), answerMode(), chordCaptions(),
+                                                        txtFilename->text());
+        ShowRes->setCells(cell, 0, shown + QStringLiteral("/\u2026"));
+        announcer_->say(SpokenChords::entered(cell + 1, shown, FiguredAnswers::spoken) + QStringLiteral(" of"));
+    } else if (waiting >= 0) {
+        writeFigured(waiting, figureEntry_.symbol(waiting));  // pressed again: the step is taken back
+    } else {
+        refuseEntry(QStringLiteral("only five or five seven is applied"));
+    }
+}
+
+void TfrmFilePlayer::writeFigured(int cell, const QString& symbol)
+{
+    ShowRes->setFocus();
+    ShowRes->setCells(cell, 0, FiguredAnswers::translate(symbol, answerMode(), chordCaptions(), txtFilename->text()));
+    announceEntry(cell + 1);
+}
+
+void TfrmFilePlayer::refuseEntry(const QString& said)
+{
+    // No box: the row stays as it was, and the student answers on.
+    QApplication::beep();
+    announcer_->say(said);
+}
+
 void TfrmFilePlayer::ClearAnswer()
 {
     state.AnswerCursor = 0;
+    figureEntry_.clear();
     for (int c = 0; c < kAnswerCells; ++c)
         ShowRes->setCells(c, 0, kBlankCell);
     postKey(Qt::Key_Home);
@@ -131,6 +196,7 @@ void TfrmFilePlayer::EraseLastChord()
     if (state.AnswerCursor <= 0)
         return;
     --state.AnswerCursor;
+    figureEntry_.erased(state.AnswerCursor);
     ShowRes->setCells(state.AnswerCursor, 0, kBlankCell);
     ShowRes->setCurrentCell(state.AnswerCursor, 0);
     announceEntry(state.AnswerCursor + 1);
@@ -146,8 +212,15 @@ void TfrmFilePlayer::ShowResMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QP
     // A press beside the eight cells, or on the border above or below them,
     // keeps the cursor where it was: the grid's current cell does not move
     // then either, and the next chord must go where the student sees it.
-    if (col >= 0 && col < kAnswerCells && row == 0)
+    if (col >= 0 && col < kAnswerCells && row == 0) {
         state.AnswerCursor = std::int8_t(col);
+        // A V waiting for its chord stays as it was: the next chord goes
+        // where the student pressed.
+        if (const int waiting = figureEntry_.applying(); waiting >= 0) {
+            figureEntry_.cancelApplied();
+            writeFigured(waiting, figureEntry_.symbol(waiting));
+        }
+    }
 }
 
 void TfrmFilePlayer::ShowAnsClick()
@@ -237,6 +310,7 @@ void TfrmFilePlayer::fitAnswerCells()
         answerCellsFont_ = ElasticForm1->designFont(ShowRes);
     if (!answerCellsFont_)
         return;
+    figureRow->setFileUsesFigures(!shown.isEmpty());
     // A file of plain symbols keeps the rows' own font.
     const QFont font = AnswerCellFont::fitting(*answerCellsFont_, shown, kAnswerCellWidth);
     for (Timpgrid* grid : {ShowRes, DisplayAns})

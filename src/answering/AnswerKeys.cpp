@@ -41,6 +41,8 @@ const KeyRow kKeys[] = {
     {Qt::Key_S, kNone, A::PlaySlower},
     {Qt::Key_B, kNone, A::HearBar},
     {Qt::Key_A, kNone, A::HearAnswer},
+    {Qt::Key_Slash, kNone, A::AppliedStep},
+    {Qt::Key_O, kNone, A::AppliedStep},
 };
 
 }
@@ -55,6 +57,8 @@ AnswerKeys::Command AnswerKeys::map(int key, Qt::KeyboardModifiers modifiers, qu
         if (const int column = digitColumn(key, nativeScanCode); column >= 0)
             return {Action::Chord, column + ((mods & Qt::ShiftModifier) ? kButtonsPerRow : 0)};
     }
+    if (mods == kNone && key >= Qt::Key_F2 && key < Qt::Key_F2 + kFigureButtons)
+        return {Action::Figure, key - Qt::Key_F2};
     for (const KeyRow& row : kKeys)
         if (row.key == key && row.modifiers == mods)
             return {row.action, -1};

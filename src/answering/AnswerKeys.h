@@ -20,6 +20,10 @@
 // Listening: K hears the key, S plays slower, B hears this bar, A hears my
 // answer against the right chord.
 //
+// Figured files: F2 to F7 are the figure row's buttons from the left (6,
+// 6/4, 7, 6/5, 4/3, 4/2; the digits with Control or Alt stay the menus'
+// and the desktop's); / or O is the applied step ("of").
+//
 // A new key is one more row in kKeys (AnswerKeys.cpp) and one more Action.
 class AnswerKeys {
 public:
@@ -38,10 +42,12 @@ public:
         PlaySlower,
         HearBar,
         HearAnswer,
+        Figure,
+        AppliedStep,
     };
     struct Command {
         Action action = Action::None;
-        int button = -1;  // the chord button, 0..13, for Action::Chord
+        int button = -1;  // the chord button, 0..13, for Action::Chord; the figure, 0..5, for Action::Figure
         bool operator==(const Command&) const = default;
     };
 
@@ -49,6 +55,7 @@ public:
     // X11 and Wayland report them.
     static constexpr quint32 kDigitOneScanCode = 10;
     static constexpr int kButtonsPerRow = 7;
+    static constexpr int kFigureButtons = 6;
 
     static Command map(int key, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode);
 

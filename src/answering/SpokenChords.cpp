@@ -120,9 +120,11 @@ QString question(int number, const QString& titleText)
     return said.isEmpty() ? head : head + QStringLiteral(": ") + said;
 }
 
-QString entered(int bar, const QString& shown)
+QString entered(int bar, const QString& shown) { return entered(bar, shown, chord); }
+
+QString entered(int bar, const QString& shown, const std::function<QString(const QString&)>& said)
 {
-    return QStringLiteral("bar %1, %2").arg(bar).arg(chord(shown));
+    return QStringLiteral("bar %1, %2").arg(bar).arg(said(shown));
 }
 
 }

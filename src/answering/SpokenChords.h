@@ -33,5 +33,7 @@ QString question(int number, const QString& title);
 
 // A chord entered into a bar of the answer row, or taken back ("bar 3, blank").
 QString entered(int bar, const QString& shown);
+// The same with the chord said by `said` ("bar 4, five six-five").
+QString entered(int bar, const QString& shown, const std::function<QString(const QString&)>& said);
 
 }

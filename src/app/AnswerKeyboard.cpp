@@ -82,6 +82,8 @@ bool AnswerKeyboard::eventFilter(QObject* watched, QEvent* e)
     case A::PreviousQuestion: emit previousQuestionKey(); break;
     case A::EraseAll: emit eraseAllKey(); break;
     case A::NextFile: emit nextFileKey(); break;
+    case A::Figure: emit figureKey(command.button); break;
+    case A::AppliedStep: emit appliedKey(); break;
     case A::FocusNext: moveFocus(true); break;
     case A::FocusPrevious: moveFocus(false); break;
     case A::HearKey:

@@ -38,6 +38,9 @@ signals:
     void previousQuestionKey();
     void eraseAllKey();
     void nextFileKey();
+    // F2 to F7: the figure row's button, 0..5; / or O: "of".
+    void figureKey(int figure);
+    void appliedKey();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -4,6 +4,7 @@
 #include "app/TfrmFilePlayer.h"
 
 #include "app/AnswerKeyboard.h"
+#include "app/FigureRow.h"
 #include "answering/FiguredAnswers.h"
 #include "answering/SpokenChords.h"
 #include "controls/Announcer.h"
@@ -76,6 +77,9 @@ void TfrmFilePlayer::wireAnswerKeys()
     connect(keys, &AnswerKeyboard::previousQuestionKey, Previous, &TGradButton::Click);
     connect(keys, &AnswerKeyboard::eraseAllKey, EraseAllChds, &QToolButton::click);
     connect(keys, &AnswerKeyboard::nextFileKey, Button1, &QPushButton::click);
+    // The figure row's keys are its buttons' clicks: nothing while it is hidden.
+    connect(keys, &AnswerKeyboard::figureKey, this, [this](int figure) { figureRow->figureButton(figure)->Click(); });
+    connect(keys, &AnswerKeyboard::appliedKey, figureRow, [this] { figureRow->appliedButton()->Click(); });
 
     // The menus show their keys beside the captions.
     Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -108,7 +112,8 @@ void TfrmFilePlayer::wireAnswerKeys()
 
 void TfrmFilePlayer::announceEntry(int bar)
 {
-    announcer_->say(bar >= 1 && bar <= ShowRes->ColCount() ? SpokenChords::entered(bar, ShowRes->Cells(bar - 1, 0))
+    announcer_->say(bar >= 1 && bar <= ShowRes->ColCount() ? SpokenChords::entered(bar, ShowRes->Cells(bar - 1, 0),
+                                                                                  FiguredAnswers::spoken)
                                                            : QString());
 }
 

@@ -4,6 +4,7 @@
 #include "app/MusicAid.h"
 #include "app/ElasticForm.h"
 #include "app/ErrorText.h"
+#include "app/FigureRow.h"
 #include "app/ListeningAids.h"
 #include "app/HelpViewer.h"
 #include "app/InstallLayout.h"
@@ -348,6 +349,8 @@ void TfrmFilePlayer::buildControls(std::shared_ptr<PlaybackEngine> engine)
     quesRepeats =
         richBox("quesRepeats", 376, 30, pixelFont(QStringLiteral("Arial"), 16, true), Qt::AlignRight, true);
 
+    figureRow = new FigureRow(client);
+
     RichEdit1 = new QTextEdit(client);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(229, 165, 185, 89);
@@ -519,6 +522,9 @@ void TfrmFilePlayer::wireEvents()
     for (int i = 0; i < ChordTables::kButtons; ++i)
         connect(chordButtons[size_t(i)], &TGradButton::clicked, this, guarded(kChordHandlers[i]));
 
+    connect(figureRow, &FigureRow::figurePressed, this,
+            [this](int figure) { runCommand([this, figure] { FigureClick(figure); }); });
+    connect(figureRow, &FigureRow::appliedPressed, this, guarded(&TfrmFilePlayer::AppliedStepClick));
     connect(ShowRes, &StringGrid::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos) {
                 runCommand([=, this] { ShowResMouseDown(button, shift, pos); });

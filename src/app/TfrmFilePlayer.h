@@ -3,6 +3,7 @@
 #include "app/Dialogs.h"
 #include "app/PracticeState.h"
 #include "answering/ChordTables.h"
+#include "answering/FigureEntry.h"
 #include "playback/TMediaPlayer.h"
 #include "quiz/ScorePrinter.h"
 
@@ -29,6 +30,7 @@ class QToolButton;
 class Announcer;
 class CheckResultLine;
 class ElasticForm;
+class FigureRow;
 class ListeningAids;
 class MusicAid;
 class PlaybackEngine;
@@ -113,6 +115,10 @@ public:
 
     // --- answer entry ---
     void ChordButtonClick(int button);        // the handler of one chord button
+    // A figured file's figure row: a figure completes the chord before the
+    // answer cursor; "of" makes its V the dominant of the next chord.
+    void FigureClick(int figure);
+    void AppliedStepClick();
     void GradButton0Click() { ChordButtonClick(0); }
     void iiClick() { ChordButtonClick(1); }
     void iiiClick() { ChordButtonClick(2); }
@@ -239,6 +245,8 @@ public:
     MusicAid* Music = nullptr;
     // What the last check found, in words, while the solution is shown.
     CheckResultLine* checkResultLine = nullptr;
+    // The figures and the applied step, shown for a figured file.
+    FigureRow* figureRow = nullptr;
 
     // The current captions of the fourteen chord buttons.
     std::array<QString, ChordTables::kButtons> chordCaptions() const;
@@ -272,6 +280,10 @@ private:
     void fitAnswerCells();
     std::optional<QFont> answerCellsFont_;  // the rows' own, before any file
     void showCheckResult();
+    // The answer row's chords as figured symbols, for the figure row.
+    FigureEntry figureEntry_;
+    void writeFigured(int cell, const QString& shown);
+    void refuseEntry(const QString& said);
     // Hands the check to the progress record; never throws, never waits.
     void recordCheck(bool first) noexcept;
     void endOfPass();

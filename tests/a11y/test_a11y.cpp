@@ -9,6 +9,8 @@
 #include "AtspiEvents.h"
 #include "AtspiNode.h"
 #include "ChildProcess.h"
+#include "support/FixtureCourse.h"
+#include "support/TestFiles.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -437,5 +439,47 @@ TEST(ScreenReader, PressesBehindAMessageBoxDoNothing)
     EXPECT_TRUE(run.boxes().last().contains(QStringLiteral("That was the last chord."))) << run.boxes().last().toStdString();
     ASSERT_TRUE(next.doAction(QStringLiteral("Press")));
     EXPECT_TRUE(run.waitFor([&] { return number.text().trimmed() == "2"; })) << run.report();
+    proc.kill();
+}
+
+// A figured file opened from the command line: the figure row is read by
+// its captions and words, and a figure pressed over the bus completes the
+// chord before it, as a click does.
+TEST(ScreenReader, AFigurePressedOverTheBusCompletesTheChord)
+{
+    REQUIRE_ACCESSIBILITY_BUS();
+    const QString program = programUnderTest();
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << "build the program first: " << program.toStdString();
+
+    TestFolder folder;
+    FixtureCourse::writeQuestionFile(
+        folder.path(), QStringLiteral("Figured01"),
+        FixtureCourse::simpleQuestions(QStringLiteral("Figured01"), 2,
+                                       {"I", "V65", "I", "V7/ii", "ii", "V6", "V7", "I"},
+                                       QStringLiteral("C  Maj  applied")));
+    AtspiEvents events({});
+    ChildProcess proc(program, {folder.path(QStringLiteral("ChordQuests/Figured01.zav"))},
+                      outputFile(QStringLiteral("vorelle-a11y-figures.log")),
+                      {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                       {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1")}});
+    ReadProgram run(proc, events);
+    AtspiNode window;
+    ASSERT_TRUE(run.waitFor([&] { return !(window = run.mainWindow()).isNull(); }, 60s)) << run.report();
+    AtspiNode sixFive;
+    ASSERT_TRUE(run.waitFor([&] {
+        sixFive = byName(window, QStringLiteral("6/5"), &AtspiNode::isPushButton);
+        return !sixFive.isNull() && sixFive.showing();
+    }, 60s)) << "the figure row never showed\n" << run.report();
+    EXPECT_EQ(sixFive.description(), QStringLiteral("six-five, key F5"));
+    const AtspiNode chordV = byName(window, QStringLiteral("V"), &AtspiNode::isPushButton);
+    const AtspiNode answer = byName(window, QStringLiteral("Answer"), &AtspiNode::isTable);
+    ASSERT_FALSE(chordV.isNull() || answer.isNull());
+
+    ASSERT_TRUE(chordV.doAction(QStringLiteral("Press")));
+    ASSERT_TRUE(run.waitFor([&] { return answer.cell(0, 0).name() == "V"; })) << run.report();
+    ASSERT_TRUE(sixFive.doAction(QStringLiteral("Press")));
+    EXPECT_TRUE(run.waitFor([&] { return answer.cell(0, 0).name() == "V65"; }))
+        << rowNames(answer).join(',').toStdString() << "\n" << run.report();
+    EXPECT_EQ(answer.cell(0, 0).description(), QStringLiteral("five six-five"));
     proc.kill();
 }

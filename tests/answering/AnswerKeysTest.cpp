@@ -77,6 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ControlRight", Qt::Key_Right, Qt::ControlModifier, 114, {Action::NextFile, -1}},
         KeyCase{"ControlShiftRight", Qt::Key_Right, Qt::ControlModifier | kShift, 114, {}},
         KeyCase{"ControlLeft", Qt::Key_Left, Qt::ControlModifier, 113, {}},
+        // The figure row and the applied step.
+        KeyCase{"F2", Qt::Key_F2, kNone, 68, {Action::Figure, 0}},
+        KeyCase{"F5", Qt::Key_F5, kNone, 71, {Action::Figure, 3}},
+        KeyCase{"F7", Qt::Key_F7, kNone, 73, {Action::Figure, 5}},
+        KeyCase{"F8", Qt::Key_F8, kNone, 74, {}},
+        KeyCase{"ShiftF2", Qt::Key_F2, kShift, 68, {}},
+        KeyCase{"Slash", Qt::Key_Slash, kNone, 61, {Action::AppliedStep, -1}},
+        KeyCase{"O", Qt::Key_O, kNone, 32, {Action::AppliedStep, -1}},
+        KeyCase{"ControlO", Qt::Key_O, Qt::ControlModifier, 32, {}},
         // The focus leaves the answer row with Control; plain Tab stays the row's.
         KeyCase{"ControlTab", Qt::Key_Tab, Qt::ControlModifier, 23, {Action::FocusNext, -1}},
         KeyCase{"ControlShiftBacktab", Qt::Key_Backtab, Qt::ControlModifier | kShift, 23, {Action::FocusPrevious, -1}},

@@ -2,7 +2,9 @@
 // nothing there: the window's real boxes, open in their own event loops.
 #include "WindowFixture.h"
 
+#include "app/FigureRow.h"
 #include "controls/Gradbtn.h"
+#include "controls/impgrid.h"
 #include "playback/PlaybackEngine.h"
 
 #include <QAccessible>
@@ -108,4 +110,33 @@ TEST_F(ModalCommandsTest, PressesBehindTheEndOfPassBoxDoNothing)
     press(w.EraseAllChds);
     processEvents();
     EXPECT_EQ(w.ShowRes->Cells(0, 0), QStringLiteral("   "));
+}
+
+// A figured file's figure buttons too: behind "That was the last chord."
+// a figure pressed over the bus completes nothing; with the box gone it does.
+TEST_F(ModalCommandsTest, AFigurePressedBehindABoxDoesNothing)
+{
+    FixtureCourse::writeQuestionFile(
+        folder(), "Questions01",
+        FixtureCourse::simpleQuestions("Questions01", 2, {"I", "V6", "I", "V", "I", "V", "V", "I"}, "C  Maj  figures"));
+    TfrmFilePlayer& w = startWithRealBoxes();
+    TGradButton* six = w.figureRow->figureButton(0);
+    ASSERT_TRUE(six->isVisible());
+    for (int c = 0; c < 8; ++c)
+        pressChord(4);  // V
+    bool sawBox = false;
+    BoxCounter boxes([&](QMessageBox& lastChord) {
+        sawBox = QApplication::activeModalWidget() == &lastChord;
+        press(six);
+        processEvents();
+        EXPECT_EQ(w.ShowRes->Cells(7, 0), QStringLiteral("V"));
+        lastChord.close();
+    });
+    press(w.chordButtons[4]);
+    processEvents();
+    EXPECT_TRUE(sawBox);
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+    press(six);
+    processEvents();
+    EXPECT_EQ(w.ShowRes->Cells(7, 0), QStringLiteral("V6"));
 }
