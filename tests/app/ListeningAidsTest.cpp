@@ -400,7 +400,10 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(midi) == midi.size());
         }
         TfrmFilePlayer& w = start();
-        (mode == ChordTables::AnswerMode::ChordSymbols ? w.Chords1 : w.Functions)->trigger();
+        (mode == ChordTables::AnswerMode::ChordSymbols ? w.Chords1
+         : mode == ChordTables::AnswerMode::Qualities  ? w.Qualities1
+                                                       : w.Functions)
+            ->trigger();
         processEvents();
         play();
         for (int col = 0; col < 8; ++col)
@@ -480,6 +483,17 @@ TEST_F(FiguredListeningTest, AChordSymbolAnsweredForAnAppliedDominantIsPlayedBes
     // The right inversion plays its bar.
     aids().hearAnswer(2);
     EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 2)));
+}
+
+TEST_F(FiguredListeningTest, AQualityAnswerIsPlayedAsOnAPlainQuestion)
+{
+    // Bar 5 is IV (F major); "min" names the quality alone, so the plain
+    // triads are played.
+    startChecked(ChordTables::AnswerMode::Qualities, {"Maj", "Dom7", "Maj", "Maj", "min", "Maj", "Dom7", "Maj"});
+    aids().hearAnswer(4);
+    const auto at = ListeningSongs::settingAt(question(), 4, ChordTables::Key::C);
+    EXPECT_EQ(openNotes(), notesOf(ListeningSongs::chordPair({5, Harmony::Quality::Minor},
+                                                             {5, Harmony::Quality::Major}, at)));
 }
 
 TEST_F(ListeningTest, TheBarAndTheAnswerWaitForTheCheck)
