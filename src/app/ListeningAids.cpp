@@ -3,6 +3,7 @@
 #include "app/AnswerKeyboard.h"
 #include "app/TfrmFilePlayer.h"
 #include "answering/AnsweredChord.h"
+#include "answering/FiguredAnswers.h"
 #include "controls/impgrid.h"
 #include "playback/BarExcerpt.h"
 #include "playback/ListeningSongs.h"
@@ -200,6 +201,25 @@ void ListeningAids::hearAnswer(int column)
     const ChordTables::AnswerMode mode = w_.answerMode();
     const auto captions = w_.chordCaptions();
     const auto key = ChordTables::keyForTitle(w_.state.CurrentTitle);
+    QStringList stored;
+    for (int c = 0; c < w_.ShowRes->ColCount(); ++c)
+        stored << w_.QuestAns->Cells(c + 1, w_.state.CurrentRow);
+    // A figured question plays each chord with its figure, so its own bass.
+    // A quality names neither root nor bass: in quality mode the cell is
+    // played as on a plain question.
+    if (key && mode != ChordTables::AnswerMode::Qualities && FiguredAnswers::anyFigured(stored)) {
+        const QString title = w_.state.CurrentTitle;
+        const auto a = ListeningSongs::figuredOf(cell, mode, captions, title);
+        const auto r = ListeningSongs::figuredOf(solution, ChordTables::AnswerMode::Functions, captions, title);
+        const QString shown = FiguredAnswers::translate(solution, mode, captions, title);
+        if (!a || !r || FiguredAnswers::judge(cell, shown, mode) == CheckResult::Verdict::Right) {
+            hearBar(column);
+            return;
+        }
+        const MidiFile question = MidiFile::load(w_.mmPlayer->FileName());
+        playStandIn(ListeningSongs::figuredPair(*a, *r, ListeningSongs::settingAt(question, column, *key)));
+        return;
+    }
     // A right cell, an empty one, or one that names no chord in a key: the bar.
     if (cell == ChordTables::translate(solution, mode, captions) || !key) {
         hearBar(column);

@@ -1,9 +1,12 @@
 #include "playback/ListeningSongs.h"
 
+#include "answering/FiguredAnswers.h"
 #include "course/QuestionMidi.h"
 
 #include "playback/BarExcerpt.h"
 #include "playback/MidiWriter.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,6 +64,48 @@ private:
 bool sameTones(const Voicing& v, const std::array<int, 3>& tones)
 {
     if (pitchClass(v.bass) != tones[0])
+        return false;
+    for (int u : v.upper)
+        if (std::find(tones.begin(), tones.end(), pitchClass(u)) == tones.end())
+            return false;
+    return true;
+}
+
+// Every symbol of the figured vocabulary, the plain triads first: a text
+// two symbols show alike ("C": I and V/IV) sounds the same either way.
+const QStringList& figuredVocabulary()
+{
+    static const QStringList symbols = [] {
+        QStringList out;
+        const char* figures[] = {"", "6", "64", "7", "65", "43", "42"};
+        for (const char* f : figures)
+            for (int c = 0; c < Harmony::kChords; ++c) {
+                const QString triad = QLatin1String(Harmony::symbol(Harmony::Chord(c)));
+                out << triad + QLatin1String(f);
+                if (triad.endsWith(QLatin1Char('o')))
+                    out << triad.chopped(1) + QChar(0x00F8) + QLatin1String(f);
+            }
+        for (const char* v : {"V", "V7", "V6", "V65", "V64", "V43", "V42"})
+            for (int c = 0; c < Harmony::kChords; ++c)
+                out << QLatin1String(v) + QLatin1Char('/') + QLatin1String(Harmony::symbol(Harmony::Chord(c)));
+        return out;
+    }();
+    return symbols;
+}
+
+std::optional<FiguredChord> figuredChord(const QString& symbol, const Tonality& key)
+{
+    try {
+        return FiguredChord(FiguredSymbol::parse(symbol), key);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+bool sameChord(const Voicing& v, const FiguredChord& chord)
+{
+    const std::vector<int> tones = chord.pitchClasses();
+    if (pitchClass(v.bass) != chord.bass().pitchClass())
         return false;
     for (int u : v.upper)
         if (std::find(tones.begin(), tones.end(), pitchClass(u)) == tones.end())
@@ -132,15 +177,14 @@ std::optional<ListeningSongs::Chord> ListeningSongs::chordOf(const AnsweredChord
     return Chord{pitchClass(ChordTables::tonicPitchClass(key) + Harmony::rootOffset(*function)), *quality};
 }
 
-Voicing ListeningSongs::nearest(Chord chord, const Setting& at)
+namespace {
+
+// The closest of the options to the bar's four parts, or to its bass and
+// top where it has not four.
+Voicing closestTo(const std::vector<Voicing>& options, const ListeningSongs::Setting& at)
 {
-    const std::vector<Voicing> options = Voicer::candidates(chord.tones(), chord.quality == Quality::Diminished);
     if (options.empty())
         throw std::runtime_error("no voicing for the chord");
-    // The bar's own voicing when it is this chord; else the closest to its
-    // four parts, or to its bass and top where it has not four.
-    if (at.heard && sameTones(*at.heard, chord.tones()))
-        return *at.heard;
     const auto distance = [&at](const Voicing& v) {
         if (at.heard) {
             int d = std::abs(v.bass - at.heard->bass);
@@ -152,6 +196,58 @@ Voicing ListeningSongs::nearest(Chord chord, const Setting& at)
     };
     return *std::min_element(options.begin(), options.end(),
                              [&](const Voicing& a, const Voicing& b) { return distance(a) < distance(b); });
+}
+
+// The smoothest of the options into `to`.
+Voicing leadingInto(const std::vector<Voicing>& options, const Voicing& to)
+{
+    if (options.empty())
+        throw std::runtime_error("no voicing for the chord");
+    return *std::min_element(options.begin(), options.end(), [&to](const Voicing& a, const Voicing& b) {
+        return Voicer::cost(a, to) < Voicer::cost(b, to);
+    });
+}
+
+QByteArray pairBytes(const Voicing& from, const Voicing& to, const ListeningSongs::Setting& at)
+{
+    ChordSong song(at);
+    song.chord(from, 2 * kQuarter);
+    song.rest(kQuarter);
+    song.chord(to, 2 * kQuarter);
+    song.rest(kQuarter);
+    return song.bytes();
+}
+
+}
+
+Voicing ListeningSongs::nearest(Chord chord, const Setting& at)
+{
+    // The bar's own voicing when it is this chord.
+    if (at.heard && sameTones(*at.heard, chord.tones()))
+        return *at.heard;
+    return closestTo(Voicer::candidates(chord.tones(), chord.quality == Quality::Diminished), at);
+}
+
+std::optional<FiguredChord> ListeningSongs::figuredOf(const QString& cell, ChordTables::AnswerMode mode,
+                                                      const std::array<QString, ChordTables::kButtons>& captions,
+                                                      const QString& title)
+{
+    const auto key = FiguredAnswers::keyOfTitle(title);
+    if (!key || cell.isEmpty() || mode == ChordTables::AnswerMode::Qualities)
+        return std::nullopt;
+    for (const QString& symbol : figuredVocabulary())
+        if (FiguredAnswers::translate(symbol, mode, captions, title) == cell)
+            if (auto chord = figuredChord(symbol, *key))
+                return chord;
+    return std::nullopt;
+}
+
+MidiFile ListeningSongs::figuredPair(const FiguredChord& answered, const FiguredChord& right, const Setting& at)
+{
+    // The bar's own voicing when it is this chord in this inversion.
+    const Voicing to = at.heard && sameChord(*at.heard, right) ? *at.heard : closestTo(Voicer::candidates(right), at);
+    const Voicing from = leadingInto(Voicer::candidates(answered), to);
+    return MidiFile::parse(pairBytes(from, to, at), QStringLiteral("chords"));
 }
 
 QByteArray ListeningSongs::cadenceBytes(const Setting& at, bool minor)
@@ -177,19 +273,8 @@ MidiFile ListeningSongs::cadence(const Setting& at, bool minor)
 QByteArray ListeningSongs::chordPairBytes(Chord answered, Chord right, const Setting& at)
 {
     const Voicing to = nearest(right, at);
-    const std::vector<Voicing> options =
-        Voicer::candidates(answered.tones(), answered.quality == Quality::Diminished);
-    if (options.empty())
-        throw std::runtime_error("no voicing for the chord");
-    const Voicing from = *std::min_element(options.begin(), options.end(), [&to](const Voicing& a, const Voicing& b) {
-        return Voicer::cost(a, to) < Voicer::cost(b, to);
-    });
-    ChordSong song(at);
-    song.chord(from, 2 * kQuarter);
-    song.rest(kQuarter);
-    song.chord(to, 2 * kQuarter);
-    song.rest(kQuarter);
-    return song.bytes();
+    const Voicing from = leadingInto(Voicer::candidates(answered.tones(), answered.quality == Quality::Diminished), to);
+    return pairBytes(from, to, at);
 }
 
 MidiFile ListeningSongs::chordPair(Chord answered, Chord right, const Setting& at)

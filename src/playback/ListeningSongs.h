@@ -1,5 +1,6 @@
 #pragma once
 
+#include "harmony/FiguredChord.h"
 #include "harmony/Harmony.h"
 #include "harmony/Voicer.h"
 
@@ -7,6 +8,7 @@
 #include "playback/MidiFile.h"
 
 #include <QByteArray>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -52,6 +54,18 @@ public:
     // moving to it as smoothly as the voicer knows how.
     static QByteArray chordPairBytes(Chord answered, Chord right, const Setting& at);
     static MidiFile chordPair(Chord answered, Chord right, const Setting& at);
+
+    // The figured chord a cell of a figured question shows in a mode: the
+    // symbol whose text the mode gives that cell ("G/B" in C: V6); none for
+    // text no symbol of the vocabulary shows. Quality mode is left out: a
+    // quality names no root and no bass.
+    static std::optional<FiguredChord> figuredOf(const QString& cell, ChordTables::AnswerMode mode,
+                                                 const std::array<QString, ChordTables::kButtons>& captions,
+                                                 const QString& title);
+
+    // As chordPair(), of two figured chords, each with its own bass in the
+    // bass.
+    static MidiFile figuredPair(const FiguredChord& answered, const FiguredChord& right, const Setting& at);
 
     // The voicing of the chord nearest to the bar's own.
     static Voicing nearest(Chord chord, const Setting& at);

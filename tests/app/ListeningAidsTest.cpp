@@ -40,6 +40,7 @@
 #include <QTextEdit>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -374,6 +375,125 @@ TEST_F(ListeningTest, AWrongChordSymbolIsPlayedInTheKeyOfTheTitle)
     const auto at = ListeningSongs::settingAt(question(), 3, ChordTables::Key::G);
     EXPECT_EQ(openNotes(), notesOf(ListeningSongs::chordPair({0, Harmony::Quality::Major},
                                                              {4, Harmony::Quality::Minor}, at)));
+}
+
+namespace {
+
+const QStringList kFiguredChords{"I", "V7/V", "V6", "I", "IV", "V", "V7", "I"};
+
+class FiguredListeningTest : public ListeningTest {
+protected:
+    // Questions01 of figured chords in C, its MIDI voiced as the figured
+    // voicer voices them; checked with `answered` in the answer row.
+    void startChecked(ChordTables::AnswerMode mode, const QStringList& answered)
+    {
+        const auto questions = FixtureCourse::simpleQuestions(QStringLiteral("Questions01"), 2, kFiguredChords,
+                                                              QStringLiteral("C  Maj  cadences"));
+        FixtureCourse::writeQuestionFile(folder(), QStringLiteral("Questions01"), questions, true);
+        const Tonality c = Tonality::ofProgramKey(ChordTables::Key::C, Tonality::Mode::Major);
+        std::vector<FiguredChord> chords;
+        for (const QString& s : kFiguredChords)
+            chords.emplace_back(FiguredSymbol::parse(s), c);
+        midi = QuestionMidi::build(Voicer().voice(chords, 72), c, kBpm, "question");
+        for (const auto& q : questions) {
+            QFile f(folder(QStringLiteral("ChordQuests/") + q.midi));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(midi) == midi.size());
+        }
+        TfrmFilePlayer& w = start();
+        (mode == ChordTables::AnswerMode::ChordSymbols ? w.Chords1
+         : mode == ChordTables::AnswerMode::Qualities  ? w.Qualities1
+                                                       : w.Functions)
+            ->trigger();
+        processEvents();
+        play();
+        for (int col = 0; col < 8; ++col)
+            w.ShowRes->setCells(col, 0, answered[col]);
+        check();
+    }
+    static FiguredChord inC(const char* symbol)
+    {
+        return FiguredChord(FiguredSymbol::parse(QLatin1String(symbol)),
+                            Tonality::ofProgramKey(ChordTables::Key::C, Tonality::Mode::Major));
+    }
+    // The keys struck at the song's first note and at its last note-on.
+    std::pair<std::vector<int>, std::vector<int>> struckChords() const
+    {
+        std::vector<std::tuple<std::int64_t, int, int>> ons;
+        for (const auto& n : openNotes())
+            if ((std::get<1>(n) & 0xF0) == 0x90)
+                ons.push_back(n);
+        std::pair<std::vector<int>, std::vector<int>> out;
+        if (ons.empty())
+            return out;
+        for (const auto& [frame, status, key] : ons) {
+            if (frame == std::get<0>(ons.front()))
+                out.first.push_back(key);
+            if (frame == std::get<0>(ons.back()))
+                out.second.push_back(key);
+        }
+        std::sort(out.first.begin(), out.first.end());
+        std::sort(out.second.begin(), out.second.end());
+        return out;
+    }
+    static std::set<int> pitchClasses(const std::vector<int>& keys)
+    {
+        std::set<int> out;
+        for (int k : keys)
+            out.insert(k % 12);
+        return out;
+    }
+};
+
+}
+
+TEST_F(FiguredListeningTest, AWrongRootPositionIsPlayedBesideTheRightInversionWithTheLeadingToneInTheBass)
+{
+    startChecked(ChordTables::AnswerMode::Functions, {"I", "V7/V", "V", "I", "IV", "V", "V7", "I"});
+    aids().hearAnswer(2);
+    ASSERT_TRUE(window->mmPlayer->isStandIn());
+    const auto at = ListeningSongs::settingAt(question(), 2, ChordTables::Key::C);
+    EXPECT_EQ(openNotes(), notesOf(ListeningSongs::figuredPair(inC("V"), inC("V6"), at)));
+    const auto [answered, right] = struckChords();
+    ASSERT_EQ(answered.size(), 4u);
+    ASSERT_EQ(right.size(), 4u);
+    EXPECT_EQ(answered.front() % 12, 7);  // G in the bass
+    EXPECT_EQ(right.front() % 12, 11);    // B, the leading tone
+    EXPECT_EQ(pitchClasses(answered), (std::set<int>{7, 11, 2}));
+    EXPECT_EQ(pitchClasses(right), (std::set<int>{7, 11, 2}));
+
+    // A right cell plays its bar.
+    aids().hearAnswer(1);
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 1)));
+}
+
+TEST_F(FiguredListeningTest, AChordSymbolAnsweredForAnAppliedDominantIsPlayedBesideIt)
+{
+    // V7/V is D7 in C; the answer Dm is ii.
+    startChecked(ChordTables::AnswerMode::ChordSymbols, {"C", "Dm", "G/B", "C", "F", "G", "G7", "C"});
+    aids().hearAnswer(1);
+    ASSERT_TRUE(window->mmPlayer->isStandIn());
+    const auto [answered, right] = struckChords();
+    ASSERT_EQ(answered.size(), 4u);
+    ASSERT_EQ(right.size(), 4u);
+    EXPECT_EQ(answered.front() % 12, 2);
+    EXPECT_EQ(pitchClasses(answered), (std::set<int>{2, 5, 9}));
+    EXPECT_EQ(right.front() % 12, 2);
+    EXPECT_EQ(pitchClasses(right), (std::set<int>{2, 6, 9, 0}));
+
+    // The right inversion plays its bar.
+    aids().hearAnswer(2);
+    EXPECT_EQ(openNotes(), notesOf(BarExcerpt::cut(question(), 2)));
+}
+
+TEST_F(FiguredListeningTest, AQualityAnswerIsPlayedAsOnAPlainQuestion)
+{
+    // Bar 5 is IV (F major); "min" names the quality alone, so the plain
+    // triads are played.
+    startChecked(ChordTables::AnswerMode::Qualities, {"Maj", "Dom7", "Maj", "Maj", "min", "Maj", "Dom7", "Maj"});
+    aids().hearAnswer(4);
+    const auto at = ListeningSongs::settingAt(question(), 4, ChordTables::Key::C);
+    EXPECT_EQ(openNotes(), notesOf(ListeningSongs::chordPair({5, Harmony::Quality::Minor},
+                                                             {5, Harmony::Quality::Major}, at)));
 }
 
 TEST_F(ListeningTest, TheBarAndTheAnswerWaitForTheCheck)
