@@ -3,6 +3,8 @@
 #include "sets/RefuseInput.h"
 #include "sets/SetName.h"
 
+#include "harmony/FiguredSymbol.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <stdexcept>
@@ -32,6 +34,18 @@ QString quoted(const QString& text)
     for (QChar c : text.left(40))
         out += c.unicode() >= 0x20 && c.unicode() < 0x7F ? c : QLatin1Char('?');
     return QLatin1Char('"') + out + (text.size() > 40 ? QStringLiteral("...\"") : QStringLiteral("\""));
+}
+
+// The set's grammar draws plain triads only; a figured symbol gets its own
+// refusal so the teacher is not told it is unknown.
+bool isFigured(const QString& text)
+{
+    try {
+        FiguredSymbol::parse(text);
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
 }
 
 int number(const QString& text, const char* what, int low, int high)
@@ -212,6 +226,9 @@ SetOptions SetOptions::parse(const QStringList& arguments)
         o.source = Source::Chords;
         for (const QString& part : parser.value(chords).split(QLatin1Char(','))) {
             const auto c = chordNamed(part);
+            if (!c && isFigured(part.trimmed()))
+                refuseInput(QStringLiteral("%1 in --chords is a figured symbol; --chords takes only the symbols %2")
+                           .arg(quoted(part.trimmed()), allChordNames()));
             if (!c)
                 refuseInput(QStringLiteral("unknown chord symbol %1 in --chords; the symbols are %2")
                            .arg(quoted(part.trimmed()), allChordNames()));

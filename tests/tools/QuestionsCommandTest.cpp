@@ -10,6 +10,7 @@
 #include "questions/GridFile.h"
 #include "support/TestFiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -175,8 +176,16 @@ std::vector<BadInput> badInputs()
          progressions(QStringLiteral("# week 3\nI IV V I ii V V I\nI IV V I ii V I\n"))},
         {"a progression line of nine symbols", fromFile, "line 1 has 9 chord symbols",
          progressions(QStringLiteral("I IV V I ii V V I I\n"))},
-        {"an unknown symbol in a progression", fromFile, "line 2: \"Vii\" is not a chord symbol",
+        {"an unknown symbol in a progression", fromFile, "line 2, chord 3: \"Vii\" is not a chord symbol: ",
          progressions(QStringLiteral("\nI IV Vii I ii V V I\n"))},
+        {"an unknown figure in a progression", fromFile,
+         "lesson.txt: line 3, chord 4: \"V8\" is not a chord symbol: ",
+         progressions(QStringLiteral("# week 5\nI IV V I ii V V I\nI ii V V8 I IV V I\n"))},
+        {"a figured symbol in a progression", fromFile,
+         "lesson.txt: line 1, chord 2: \"V65\" is a figured symbol; a progression file holds only the triads",
+         progressions(QStringLiteral("I V65 I IV ii V V I\n"))},
+        {"a figured symbol in --chords", with(kChords, "--chords", "I,IV,V7,ii"),
+         "\"V7\" in --chords is a figured symbol; --chords takes only the symbols"},
         {"a progression file without progressions", fromFile, "holds no progression",
          progressions(QStringLiteral("# only a comment\n\n"))},
         {"more progressions than the program asks", fromFile, "line 129: more than 128 progressions",
@@ -397,6 +406,26 @@ TEST(QuestionsCommand, TheSameSeedWritesTheSameBytes)
     const auto one = snapshot(a.path());
     EXPECT_EQ(one.size(), 1u + 1u + 25u);
     EXPECT_EQ(one, snapshot(b.path()));
+}
+
+// A plain progression file writes the bytes it wrote before figured symbols
+// were looked for: the hash is of the set this file and seed gave then.
+TEST(QuestionsCommand, APlainProgressionFileWritesTheBytesItAlwaysWrote)
+{
+    TestFolder dir;
+    const QString file = dir.write(QStringLiteral("week4.txt"),
+                                   "# Week 4: cadences\nI IV V I ii V V I\nI vi ii V I IV V I\nI i iv V I VI iio V\n");
+    const CommandRun r = runCommand(setArgs(dir.path(), QStringLiteral("Week4"),
+                                            {"--key", "F Maj,A Maj", "--progressions", file, "--seed", "11",
+                                             "--tempo", "60-66"}));
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto& [path, bytes] : snapshot(dir.path()))
+        if (!path.endsWith(QStringLiteral(".txt"))) {
+            hash.addData(path.toUtf8() + '\0');
+            hash.addData(bytes);
+        }
+    EXPECT_EQ(hash.result().toHex().toStdString(), "8831771c72a4f59f31e18f88dac31611e0e3fa13b9af15bed06363f04fb05e1b");
 }
 
 TEST(QuestionsCommand, ForceReplacesTheOldSetAndRemovesOnlyItsStaleFiles)

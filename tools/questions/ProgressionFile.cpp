@@ -4,6 +4,7 @@
 #include "sets/SetOptions.h"
 
 #include "files/RegularFile.h"
+#include "harmony/FiguredSymbol.h"
 
 #include <QRegularExpression>
 #include <stdexcept>
@@ -17,6 +18,21 @@ QString shown(const QString& word)
     for (QChar c : word.left(20))
         out += c.unicode() >= 0x20 && c.unicode() < 0x7F ? c : QLatin1Char('?');
     return QLatin1Char('"') + out + (word.size() > 20 ? QStringLiteral("...\"") : QStringLiteral("\""));
+}
+
+// A symbol that is no plain triad: the figured parser says what is wrong
+// in it, or that it is figured, which this command cannot voice yet.
+[[noreturn]] void refuseSymbol(const QString& word, int lineNumber, int cell)
+{
+    const QString where = QStringLiteral("line %1, chord %2: %3").arg(lineNumber).arg(cell).arg(shown(word));
+    try {
+        FiguredSymbol::parse(word);
+    } catch (const std::invalid_argument& e) {
+        refuseInput(QStringLiteral("%1 is not a chord symbol: %2").arg(where, QString::fromStdString(e.what())));
+    }
+    refuseInput(QStringLiteral("%1 is a figured symbol; a progression file holds only the triads I, ii, iii, IV, V, "
+                               "vi, viio, i, iio, III, iv, VI")
+                    .arg(where));
 }
 
 }
@@ -43,10 +59,7 @@ std::vector<ChordGrammar::Progression> ProgressionFile::parse(const QByteArray& 
         for (int bar = 0; bar < ChordGrammar::kBars; ++bar) {
             const auto chord = SetOptions::chordNamed(words[bar]);
             if (!chord)
-                refuseInput(QStringLiteral("line %1: %2 is not a chord symbol (I, ii, iii, IV, V, vi, viio, i, iio, III, "
-                                      "iv, VI)")
-                           .arg(lineNumber)
-                           .arg(shown(words[bar])));
+                refuseSymbol(words[bar], lineNumber, bar + 1);
             p[size_t(bar)] = *chord;
         }
         if (int(out.size()) == kMaxProgressions)
