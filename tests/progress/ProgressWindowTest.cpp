@@ -278,8 +278,11 @@ TEST_F(ProgressWindowTest, AWrongInversionIsCountedApartFromAWrongChord)
 {
     writeFiles(3, 1, 3);
     // V: V65 as V6 and V7 as V name the chord in another inversion; V as IV
-    // is a wrong chord; so is IV as ii.
-    store(ProgressFixture::check(clock, QStringLiteral("I V65 V I IV V7 V I"), QStringLiteral("I V6 IV I ii V V I")));
+    // is a wrong chord; so is IV as ii. iiø65 is iio65 written otherwise, judged right.
+    CheckRecord c = ProgressFixture::check(clock, QStringLiteral("I V65 V I IV V7 V iio65"),
+                                           QString::fromUtf8("I V6 IV I ii V V ii\u00F865"));
+    c.chords[7].correct = true;
+    store(c);
     start();
     ProgressWindow* w = openProgress();
     ASSERT_NE(w, nullptr);
@@ -289,6 +292,9 @@ TEST_F(ProgressWindowTest, AWrongInversionIsCountedApartFromAWrongChord)
     EXPECT_EQ(text(w->chords, 4, 5), QStringLiteral("2"));
     EXPECT_EQ(text(w->chords, 3, 5), QStringLiteral("0"));
     EXPECT_EQ(text(w->chords, 0, 5), QStringLiteral("0"));
+    EXPECT_EQ(text(w->chords, 8, 0), QStringLiteral("iio"));
+    EXPECT_EQ(text(w->chords, 8, 4), QStringLiteral("100% of 1"));
+    EXPECT_EQ(text(w->chords, 8, 5), QStringLiteral("0"));
     EXPECT_EQ(text(w->chords, 5, 5), QStringLiteral("-"));  // vi: never played
     // Read over the accessibility bus as the other cells are.
     QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(w->chords)->tableInterface();
