@@ -13,6 +13,10 @@ struct ConfusionTable {
 
     std::array<std::array<int, kChords + 1>, kChords> counts{};
     std::array<int, kChords> right{};  // answers scored right, per chord played
+    // Answers judged wrong that name the chord played in another inversion
+    // or figure (V6 for V65): counted apart, as they are not a wrong chord.
+    std::array<int, kChords> wrongInversion{};
+    bool figured = false;  // some chord played or answered carries a figure
 
     int total(int played) const;
     double accuracy(int played) const;  // 0..1; 0 when never played

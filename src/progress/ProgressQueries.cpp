@@ -89,9 +89,21 @@ bool ProgressQueries::fill(ConfusionTable& table, const QString& sql, const QVar
         const int played = RomanChord::orderIndex(q.value(0).toString());
         if (played < 0)
             continue;
-        const int answered = RomanChord::orderIndex(q.value(1).toString());
-        table.counts[size_t(played)][size_t(answered < 0 ? ConfusionTable::kOther : answered)] += q.value(2).toInt();
-        table.right[size_t(played)] += q.value(3).toInt();
+        const QString playedRoman = q.value(0).toString();
+        const QString answeredRoman = q.value(1).toString();
+        const int answered = RomanChord::orderIndex(answeredRoman);
+        const int count = q.value(2).toInt();
+        const int right = q.value(3).toInt();
+        table.counts[size_t(played)][size_t(answered < 0 ? ConfusionTable::kOther : answered)] += count;
+        table.right[size_t(played)] += right;
+        // A symbol outside the table's order is a figured one (or no symbol).
+        const auto figuredSymbol = [](const QString& s, int index) {
+            return index >= 0 && s != QLatin1String(RomanChord::order()[size_t(index)]);
+        };
+        if (figuredSymbol(playedRoman, played) || figuredSymbol(answeredRoman, answered))
+            table.figured = true;
+        if (answered == played && answeredRoman != playedRoman)
+            table.wrongInversion[size_t(played)] += count - right;
     }
     return true;
 }

@@ -287,6 +287,18 @@ void ProgressWindow::showChords()
                                         : QStringLiteral("%1 of %2").arg(percent(100 * t.accuracy(c))).arg(n)));
         }
     }
+    // A record of plain chords has no inversions to tell apart; its page
+    // stays as it was.
+    const ConfusionTable& all = tables_.back();
+    const int plainColumns = int(kPeriods.size()) + 1;
+    chords->setColumnCount(all.figured ? plainColumns + 1 : plainColumns);
+    if (!all.figured)
+        return;
+    chords->setHorizontalHeaderItem(plainColumns, new QTableWidgetItem(QStringLiteral("Wrong inversion, all time")));
+    for (int c = 0; c < ConfusionTable::kChords; ++c)
+        chords->setItem(c, plainColumns,
+                        cell(all.total(c) == 0 ? QStringLiteral("-")
+                                               : QString::number(all.wrongInversion[size_t(c)])));
 }
 
 void ProgressWindow::showConfusions()

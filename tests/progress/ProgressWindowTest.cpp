@@ -234,6 +234,8 @@ TEST_F(ProgressWindowTest, TheViewsCountByDayAndWeek)
     EXPECT_EQ(text(w->chords, 4, 3), QStringLiteral("67% of 12"));
     EXPECT_EQ(text(w->chords, 4, 4), QStringLiteral("53% of 15"));
     EXPECT_EQ(text(w->chords, 3, 2), QStringLiteral("0% of 1"));
+    // No figures in the record: no column for inversions.
+    EXPECT_EQ(w->chords->columnCount(), 5);
 
     // Confusions, all time: counts and shares in the cells, spoken texts.
     ConfusionHeatmap* h = w->heatmap;
@@ -270,6 +272,36 @@ TEST_F(ProgressWindowTest, TheViewsCountByDayAndWeek)
     EXPECT_EQ(points[1].scored, 21);
     EXPECT_EQ(w->plot->accessibleDescription(),
               QStringLiteral("Week of 23 Feb 2026: 71% of 14 chords, highest level I, V; Week of 2 Mar 2026: 81% of 21 chords"));
+}
+
+TEST_F(ProgressWindowTest, AWrongInversionIsCountedApartFromAWrongChord)
+{
+    writeFiles(3, 1, 3);
+    // V: V65 as V6 and V7 as V name the chord in another inversion; V as IV
+    // is a wrong chord; so is IV as ii. iiø65 is iio65 written otherwise, judged right.
+    CheckRecord c = ProgressFixture::check(clock, QStringLiteral("I V65 V I IV V7 V iio65"),
+                                           QString::fromUtf8("I V6 IV I ii V V ii\u00F865"));
+    c.chords[7].correct = true;
+    store(c);
+    start();
+    ProgressWindow* w = openProgress();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->chords->columnCount(), 6);
+    EXPECT_EQ(w->chords->horizontalHeaderItem(5)->text(), QStringLiteral("Wrong inversion, all time"));
+    EXPECT_EQ(text(w->chords, 4, 4), QStringLiteral("25% of 4"));
+    EXPECT_EQ(text(w->chords, 4, 5), QStringLiteral("2"));
+    EXPECT_EQ(text(w->chords, 3, 5), QStringLiteral("0"));
+    EXPECT_EQ(text(w->chords, 0, 5), QStringLiteral("0"));
+    EXPECT_EQ(text(w->chords, 8, 0), QStringLiteral("iio"));
+    EXPECT_EQ(text(w->chords, 8, 4), QStringLiteral("100% of 1"));
+    EXPECT_EQ(text(w->chords, 8, 5), QStringLiteral("0"));
+    EXPECT_EQ(text(w->chords, 5, 5), QStringLiteral("-"));  // vi: never played
+    // Read over the accessibility bus as the other cells are.
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(w->chords)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columnCount(), 6);
+    EXPECT_EQ(table->cellAt(4, 5)->text(QAccessible::Name), QStringLiteral("2"));
+    EXPECT_EQ(table->columnDescription(5), QStringLiteral("Wrong inversion, all time"));
 }
 
 TEST_F(ProgressWindowTest, ThisSessionCountsTheChecksOfThisRun)
