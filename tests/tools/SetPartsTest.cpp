@@ -122,9 +122,10 @@ TEST(ProgressionFile, RefusesWithTheLineThatIsWrong)
     } cases[] = {
         {"I IV V I ii V V I\n\nI IV V I ii V I\n", "line 3 has 7 chord symbols"},
         {"I IV V I ii V V I I", "line 1 has 9 chord symbols"},
-        {"I, IV, V, I, ii, V, V, I", "line 1: \"I,\" is not a chord symbol"},  // blanks separate, not commas
-        {"#\nI IV V I ii V7 V I", "line 2: \"V7\" is not a chord symbol"},
-        {"I IV V I ii V V \xff\xfe", "line 1: \"??\" is not a chord symbol"},
+        // blanks separate, not commas
+        {"I, IV, V, I, ii, V, V, I", "line 1, chord 1: \"I,\" is not a chord symbol: \",\" is not a figure"},
+        {"#\nI IV V I ii V7 V I", "line 2, chord 6: \"V7\" is a figured symbol"},
+        {"I IV V I ii V V \xff\xfe", "line 1, chord 8: \"??\" is not a chord symbol: it does not start"},
         {"", "holds no progression"},
         {"# nothing\n\n   \n", "holds no progression"},
         {QByteArray("I IV V I ii V V I\n").repeated(129), "line 129: more than 128 progressions"},

@@ -28,7 +28,11 @@ QString shown(const QString& word)
     try {
         FiguredSymbol::parse(word);
     } catch (const std::invalid_argument& e) {
-        refuseInput(QStringLiteral("%1 is not a chord symbol: %2").arg(where, QString::fromStdString(e.what())));
+        // The parser names the symbol as typed; the file's line names it as shown.
+        const QString reason = QString::fromStdString(e.what());
+        const QString lead = QStringLiteral("is not a chord symbol: ");
+        const qsizetype at = reason.indexOf(lead);
+        refuseInput(QStringLiteral("%1 %2%3").arg(where, lead, at >= 0 ? reason.mid(at + lead.size()) : reason));
     }
     refuseInput(QStringLiteral("%1 is a figured symbol; a progression file holds only the triads I, ii, iii, IV, V, "
                                "vi, viio, i, iio, III, iv, VI")
