@@ -278,11 +278,12 @@ TEST(KeyboardSession, ASetFromAnotherFolderNamedOnTheCommandLinePlaysItsMidiFile
     TestFolder scratch;
     // A teacher's set in a class folder, which the student's own sets and
     // the course know nothing of.
+    // The folder first: the command refuses a folder that does not exist.
+    ASSERT_TRUE(QDir().mkpath(scratch.path(QStringLiteral("class"))));
     QProcess teacher;
     teacher.start(QStringLiteral(VORELLE_BIN_DIR "/vorelle-questions"),
                   {"--name", "Class1", "--key", "C Maj", "--chords", "I,IV,V", "--count", "3", "--seed", "5",
                    "--folder", scratch.path(QStringLiteral("class"))});
-    ASSERT_TRUE(QDir().mkpath(scratch.path(QStringLiteral("class"))));
     ASSERT_TRUE(teacher.waitForFinished(60000));
     ASSERT_EQ(teacher.exitCode(), 0) << teacher.readAllStandardError().toStdString();
     const QString set = scratch.path(QStringLiteral("class/ChordQuests/Class1.zav"));
