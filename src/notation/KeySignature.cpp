@@ -37,12 +37,7 @@ KeySignature KeySignature::forTitle(const QString& title)
     return key ? of(*key, isMinorTitle(title)) : KeySignature();
 }
 
-bool KeySignature::isMinorTitle(const QString& title)
-{
-    const QString word = title.mid(2).section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-    return word.compare(QLatin1String("min"), Qt::CaseInsensitive) == 0
-           || word.compare(QLatin1String("minor"), Qt::CaseInsensitive) == 0;
-}
+bool KeySignature::isMinorTitle(const QString& title) { return ChordTables::isMinorTitle(title); }
 
 int KeySignature::tonicPitchClass() const { return (SpelledPitch::naturalPitchClass(letter_) + alter_ + 12) % 12; }
 

@@ -3,6 +3,7 @@
 #include "answering/FiguredAnswers.h"
 #include "course/QuestionMidi.h"
 
+#include "answering/ChordTables.h"
 #include "playback/BarExcerpt.h"
 #include "playback/MidiWriter.h"
 
@@ -282,10 +283,4 @@ MidiFile ListeningSongs::chordPair(Chord answered, Chord right, const Setting& a
     return MidiFile::parse(chordPairBytes(answered, right, at), QStringLiteral("chords"));
 }
 
-bool ListeningSongs::isMinorTitle(const QString& title)
-{
-    // The key takes the first two characters.
-    const QString word = title.mid(2).section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-    return word.compare(QLatin1String("min"), Qt::CaseInsensitive) == 0
-           || word.compare(QLatin1String("minor"), Qt::CaseInsensitive) == 0;
-}
+bool ListeningSongs::isMinorTitle(const QString& title) { return ChordTables::isMinorTitle(title); }
