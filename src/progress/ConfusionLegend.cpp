@@ -40,6 +40,7 @@ QString ConfusionLegend::inWords()
 QSize ConfusionLegend::sizeHint() const
 {
     const QFontMetrics fm(font());
+    //: a legend entry: a cell of no answers
     const int width = kSwatch + fm.horizontalAdvance(tr("none")) + 2 * kGap + kBar + 2 * kGap + kSwatch +
                       fm.horizontalAdvance(tr("under %1 answers").arg(ConfusionHeatmap::kMinAnswers)) + 2 * kGap + kSwatch +
                       fm.horizontalAdvance(tr("right answer")) + 2 * kGap;
@@ -64,6 +65,7 @@ void ConfusionLegend::paintEvent(QPaintEvent*)
         p.drawText(QRect(x + kSwatch + 4, y, w + 2, kSwatch), Qt::AlignLeft | Qt::AlignVCenter, label);
         x += kSwatch + 4 + w + 2 * kGap;
     };
+    //: a legend entry: a cell of no answers
     swatch(palette().color(QPalette::Base), tr("none"), false);
 
     // The colour scale as the cells use it, marked where the shares fall.

@@ -19,15 +19,18 @@ QString ProgressQueries::periodName(Period p)
 {
     switch (p) {
     case Period::Session:
-        //: a period of the answers counted
+        //: a period of the answers counted; a column header takes it with its first letter made a capital
         return QCoreApplication::translate("ProgressQueries", "this session");
     case Period::Today:
+        //: a period of the answers counted
         return QCoreApplication::translate("ProgressQueries", "today");
     case Period::Week:
+        //: a period of the answers counted
         return QCoreApplication::translate("ProgressQueries", "the last 7 days");
     case Period::AllTime:
         break;
     }
+    //: a period of the answers counted
     return QCoreApplication::translate("ProgressQueries", "all time");
 }
 

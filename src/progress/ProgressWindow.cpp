@@ -122,9 +122,18 @@ QWidget* ProgressWindow::buildWhereIAm()
 {
     auto* page = new QWidget;
     files = readOnlyTable(6,
-                          //: column headers of the question files practised
-                          {tr("Question file"), tr("Level"), tr("Last score"),
-                           tr("Best"), tr("Last practised"), tr("Questions checked")},
+                          {//: a column header of the question files practised
+                           tr("Question file"),
+                           //: a column header: the level of a question file
+                           tr("Level"),
+                           //: a column header of the question files practised
+                           tr("Last score"),
+                           //: a column header: the best score of a question file
+                           tr("Best"),
+                           //: a column header of the question files practised
+                           tr("Last practised"),
+                           //: a column header of the question files practised
+                           tr("Questions checked")},
                           tr("Question files practised"));
     continueButton = new QPushButton(tr("Co&ntinue"));
     continueButton->setObjectName(QStringLiteral("ContinueLast"));
