@@ -1,16 +1,18 @@
 #include "files/BareFileName.h"
 
+#include <QCoreApplication>
+
 QString BareFileName::problem(const QString& name)
 {
     if (name.isEmpty())
-        return QStringLiteral("it is empty");
+        return QCoreApplication::translate("BareFileName", "it is empty");
     if (name == u"." || name == u"..")
-        return QStringLiteral("it names a folder");
+        return QCoreApplication::translate("BareFileName", "it names a folder");
     // A backslash separates folders where question files are often written.
     if (name.contains(u'/') || name.contains(u'\\'))
-        return QStringLiteral("it holds a folder separator");
+        return QCoreApplication::translate("BareFileName", "it holds a folder separator");
     for (QChar ch : name)
         if (ch.category() == QChar::Other_Control)
-            return QStringLiteral("it holds a control character");
+            return QCoreApplication::translate("BareFileName", "it holds a control character");
     return {};
 }

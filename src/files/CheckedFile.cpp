@@ -2,6 +2,7 @@
 
 #include "files/OpenFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ Outcome beginStep(bool counted)
 
 [[noreturn]] void raiseError(const QString& path, int error)
 {
-    throw std::runtime_error(QStringLiteral("Cannot create file \"%1\". %2")
+    throw std::runtime_error(QCoreApplication::translate("CheckedFile", "Cannot create file \"%1\". %2")
                                  .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error)))
                                  .toStdString());
 }
@@ -204,7 +205,7 @@ bool CheckedFile::replaceStreamed(const QString& path, const std::function<bool(
     // In a folder others can write to, a link of the file's name could send
     // the write anywhere the writer may write: it is never followed.
     if (replacing && S_ISLNK(old.st_mode))
-        throw std::runtime_error(QStringLiteral("Cannot create file \"%1\". It is a symbolic link, which is never "
+        throw std::runtime_error(QCoreApplication::translate("CheckedFile", "Cannot create file \"%1\". It is a symbolic link, which is never "
                                                 "written through; remove it or choose another name")
                                      .arg(QDir::toNativeSeparators(path))
                                      .toStdString());

@@ -2,6 +2,7 @@
 
 #include "files/OpenFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ QByteArray lockName(const QByteArray& name) { return (name.startsWith('.') ? nam
 [[noreturn]] void refuse(const QString& path, const QString& why)
 {
     throw std::runtime_error(
-        QStringLiteral("Cannot lock file \"%1\". %2").arg(QDir::toNativeSeparators(path), why).toStdString());
+        QCoreApplication::translate("FileLock", "Cannot lock file \"%1\". %2").arg(QDir::toNativeSeparators(path), why).toStdString());
 }
 
 // The account's name, or its number where the system knows no name.
@@ -42,7 +43,7 @@ QString userName(uid_t uid)
 QString reason(int error)
 {
     if (error == ELOOP)
-        return QStringLiteral("Its lock file is a symbolic link");
+        return QCoreApplication::translate("FileLock", "Its lock file is a symbolic link");
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
@@ -70,7 +71,7 @@ FileLock::FileLock(const QString& path, std::chrono::milliseconds patience)
         // Made by someone whose umask keeps others out: only they, or the
         // folder's keeper, can open it to the others.
         if (error == EACCES && folder.entry(name, st) && S_ISREG(st.st_mode) && st.st_uid != ::geteuid())
-            refuse(path, QStringLiteral("Its lock file %1 belongs to another user (%2), and others may not read it")
+            refuse(path, QCoreApplication::translate("FileLock", "Its lock file %1 belongs to another user (%2), and others may not read it")
                              .arg(QString::fromUtf8(name), userName(st.st_uid)));
         refuse(path, reason(error));
     }
@@ -78,7 +79,7 @@ FileLock::FileLock(const QString& path, std::chrono::milliseconds patience)
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd_);
         fd_ = -1;
-        refuse(path, QStringLiteral("Its lock file %1 is not a regular file").arg(QString::fromUtf8(name)));
+        refuse(path, QCoreApplication::translate("FileLock", "Its lock file %1 is not a regular file").arg(QString::fromUtf8(name)));
     }
     // The others sharing the folder must be able to open it whatever the
     // umask it was made with, and for writing: on NFS flock() becomes a
@@ -97,7 +98,7 @@ FileLock::FileLock(const QString& path, std::chrono::milliseconds patience)
         if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) {
             ::close(fd_);
             fd_ = -1;
-            refuse(path, error == EWOULDBLOCK ? QStringLiteral("Another program is changing it; try again")
+            refuse(path, error == EWOULDBLOCK ? QCoreApplication::translate("FileLock", "Another program is changing it; try again")
                                               : reason(error));
         }
         std::this_thread::sleep_for(kRetry);

@@ -1,5 +1,6 @@
 #include "files/OpenFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,10 +20,10 @@ OpenFolder::OpenFolder(const QString& path) : OpenFolder(path, std::nothrow)
 {
     if (fd_ < 0) {
         const int error = errno;
-        const QString why = error == ENOTDIR ? QStringLiteral("It is not a folder")
+        const QString why = error == ENOTDIR ? QCoreApplication::translate("OpenFolder", "It is not a folder")
                                              : QString::fromLocal8Bit(std::strerror(error));
         throw std::runtime_error(
-            QStringLiteral("Cannot open folder \"%1\". %2").arg(QDir::toNativeSeparators(path), why).toStdString());
+            QCoreApplication::translate("OpenFolder", "Cannot open folder \"%1\". %2").arg(QDir::toNativeSeparators(path), why).toStdString());
     }
 }
 
@@ -46,7 +47,7 @@ QString OpenFolder::makePath(const QString& folder, mode_t mode)
         struct stat st {};
         if (::stat(name.constData(), &st) == 0) {
             if (!S_ISDIR(st.st_mode))
-                return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(part));
+                return QCoreApplication::translate("OpenFolder", "%1 is not a folder").arg(QDir::toNativeSeparators(part));
         } else if (::mkdir(name.constData(), mode) != 0 && errno != EEXIST) {
             return QString::fromLocal8Bit(std::strerror(errno));
         }

@@ -1,5 +1,6 @@
 #include "files/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -27,7 +28,7 @@ QString systemReason(int error) { return qt_error_string(error); }
 
 QString tooLarge(qint64 maxBytes)
 {
-    return QStringLiteral("it is larger than %1")
+    return QCoreApplication::translate("RegularFile", "it is larger than %1")
         .arg(QLocale::c().formattedDataSize(maxBytes, 0, QLocale::DataSizeTraditionalFormat));
 }
 
@@ -35,11 +36,11 @@ QString tooLarge(qint64 maxBytes)
 QString refusal(const struct stat& st, qint64 maxBytes)
 {
     if (S_ISDIR(st.st_mode))
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("RegularFile", "it is a folder");
     if (S_ISLNK(st.st_mode))
-        return QStringLiteral("it is a symbolic link");
+        return QCoreApplication::translate("RegularFile", "it is a symbolic link");
     if (!S_ISREG(st.st_mode))
-        return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is not a regular file");
     if (st.st_size > maxBytes)
         return tooLarge(maxBytes);
     return {};
@@ -69,7 +70,7 @@ ReadResult RegularFile::read(const QString& path, qint64 maxBytes, Links links)
     if ((follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
-            return failed(ReadResult::Missing, QStringLiteral("the file does not exist"));
+            return failed(ReadResult::Missing, QCoreApplication::translate("RegularFile", "the file does not exist"));
         return failed(ReadResult::CannotOpen, systemReason(error));
     }
     if (const QString why = refusal(st, maxBytes); !why.isEmpty())
@@ -79,7 +80,7 @@ ReadResult RegularFile::read(const QString& path, qint64 maxBytes, Links links)
     // the name was given to something else in between.
     const Fd fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (follow ? 0 : O_NOFOLLOW)));
     if (fd.get() < 0)
-        return failed(ReadResult::CannotOpen, !follow && errno == ELOOP ? QStringLiteral("it is a symbolic link")
+        return failed(ReadResult::CannotOpen, !follow && errno == ELOOP ? QCoreApplication::translate("RegularFile", "it is a symbolic link")
                                                                          : systemReason(errno));
     if (::fstat(fd.get(), &st) != 0)
         return failed(ReadResult::CannotOpen, systemReason(errno));
@@ -113,6 +114,8 @@ ReadResult RegularFile::read(const QString& path, qint64 maxBytes, Links links)
 
 QString RegularFile::errorText(const ReadResult& result, const QString& path)
 {
-    const QString verb = result.failure == ReadResult::CannotRead ? QStringLiteral("read") : QStringLiteral("open");
-    return QStringLiteral("Cannot %1 file \"%2\": %3").arg(verb, QDir::toNativeSeparators(path), result.reason);
+    const QString text = result.failure == ReadResult::CannotRead
+                             ? QCoreApplication::translate("RegularFile", "Cannot read file \"%1\": %2")
+                             : QCoreApplication::translate("RegularFile", "Cannot open file \"%1\": %2");
+    return text.arg(QDir::toNativeSeparators(path), result.reason);
 }

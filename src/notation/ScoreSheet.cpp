@@ -2,6 +2,7 @@
 
 #include "notation/ScorePainter.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -64,7 +65,7 @@ QImage ScoreSheet::image(int width) const
                           scoreHeight(layout, inner) + 2 * kPictureMargin;
     QImage out(QSize(width, int(std::ceil(height))), QImage::Format_RGB32);
     if (out.isNull())
-        throw std::runtime_error("The picture of the score is too large to make.");
+        throw std::runtime_error(QCoreApplication::translate("ScoreSheet", "The picture of the score is too large to make.").toStdString());
     out.setDotsPerMeterX(int(kScreenDpi / 0.0254));
     out.setDotsPerMeterY(int(kScreenDpi / 0.0254));
     out.fill(Qt::white);
@@ -81,7 +82,7 @@ QByteArray ScoreSheet::pdf() const
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))
-        throw std::runtime_error("The PDF file of the score could not be made.");
+        throw std::runtime_error(QCoreApplication::translate("ScoreSheet", "The PDF file of the score could not be made.").toStdString());
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Vorelle"));
@@ -90,12 +91,12 @@ QByteArray ScoreSheet::pdf() const
                                          QPageLayout::Millimeter));
         QPainter p;
         if (!p.begin(&writer))
-            throw std::runtime_error("The PDF file of the score could not be made.");
+            throw std::runtime_error(QCoreApplication::translate("ScoreSheet", "The PDF file of the score could not be made.").toStdString());
         draw(p, QRectF(writer.pageLayout().paintRectPixels(writer.resolution())).translated(
                     -writer.pageLayout().paintRectPixels(writer.resolution()).topLeft()),
              writer.resolution());
         if (!p.end())
-            throw std::runtime_error("The PDF file of the score could not be made.");
+            throw std::runtime_error(QCoreApplication::translate("ScoreSheet", "The PDF file of the score could not be made.").toStdString());
     }
     return bytes;
 }

@@ -13,7 +13,8 @@ ScoreWindow::ScoreWindow(QWidget* owner)
     setObjectName(QStringLiteral("ScoreWindow"));
     view_ = new ScoreBarView(this);
     view_->setObjectName(QStringLiteral("ScoreBars"));
-    view_->setAccessibleName(QStringLiteral("Score"));
+    //: the picture of the music, as a screen reader names it
+    view_->setAccessibleName(tr("Score"));
     view_->setMinimumSize(320, 160);
 
     auto box = [this](const char* name, const QString& caption) {
@@ -22,18 +23,18 @@ ScoreWindow::ScoreWindow(QWidget* owner)
         connect(b, &QCheckBox::toggled, this, [this] { view_->setOptions(options()); });
         return b;
     };
-    StrongBass = box("StrongBass", QStringLiteral("Bring Out the &Bass"));
-    StrongSoprano = box("StrongSoprano", QStringLiteral("Bring Out the &Soprano"));
-    HideInner = box("HideInner", QStringLiteral("&Hide the Inner Voices"));
+    StrongBass = box("StrongBass", tr("Bring Out the &Bass"));
+    StrongSoprano = box("StrongSoprano", tr("Bring Out the &Soprano"));
+    HideInner = box("HideInner", tr("&Hide the Inner Voices"));
 
     auto* options = new QHBoxLayout;
     options->addWidget(StrongBass);
     options->addWidget(StrongSoprano);
     options->addWidget(HideInner);
     options->addStretch();
-    PrintMusic = new QPushButton(QStringLiteral("&Print"), this);
+    PrintMusic = new QPushButton(tr("&Print"), this);
     PrintMusic->setObjectName(QStringLiteral("PrintMusic"));
-    SaveMusic = new QPushButton(QStringLiteral("Sa&ve..."), this);
+    SaveMusic = new QPushButton(tr("Sa&ve..."), this);
     SaveMusic->setObjectName(QStringLiteral("SaveMusic"));
     options->addWidget(PrintMusic);
     options->addWidget(SaveMusic);
@@ -54,7 +55,7 @@ ScoreOptions ScoreWindow::options() const
 
 void ScoreWindow::showScore(const QString& title, const Score::Model& model)
 {
-    setWindowTitle(QStringLiteral("The Music: %1").arg(title.simplified()));
+    setWindowTitle(tr("The Music: %1").arg(title.simplified()));
     view_->showScore(model);
     // The bars take the keys (and a screen reader's attention) first.
     view_->setFocus();

@@ -1,5 +1,6 @@
 #include "notation/SpelledPitch.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -34,6 +35,14 @@ QString SpelledPitch::name() const
 
 QString SpelledPitch::spoken() const
 {
-    static const std::array<const char*, 5> words = {" double flat ", " flat ", "", " sharp ", " double sharp "};
-    return QLatin1Char(kLetters[size_t(letter)]) + QLatin1String(words[size_t(signIndex(alter))]) + QString::number(octave);
+    // Whole phrases, so that a language may place the sign as it says it.
+    //: a pitch, spoken: %1 its letter, %2 its octave
+    static const std::array<const char*, 5> words = {QT_TRANSLATE_NOOP("SpelledPitch", "%1 double flat %2"),
+                                                     QT_TRANSLATE_NOOP("SpelledPitch", "%1 flat %2"), "%1%2",
+                                                     QT_TRANSLATE_NOOP("SpelledPitch", "%1 sharp %2"),
+                                                     QT_TRANSLATE_NOOP("SpelledPitch", "%1 double sharp %2")};
+    const int sign = signIndex(alter);
+    const char* said = words[size_t(sign)];
+    const QString phrase = sign == 2 ? QString::fromLatin1(said) : QCoreApplication::translate("SpelledPitch", said);
+    return phrase.arg(QLatin1Char(kLetters[size_t(letter)])).arg(octave);
 }

@@ -2,6 +2,7 @@
 
 #include "playback/MidiWriter.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -26,7 +27,8 @@ QByteArray BarExcerpt::bytes(const MidiFile& file, int bar, bool toEnd)
     const std::int64_t start = bar < 0 ? file.lengthUs() : file.barStartUs(bar);
     const std::int64_t end = toEnd ? file.lengthUs() : std::min(file.lengthUs(), file.barStartUs(bar + 1));
     if (start >= file.lengthUs() || end <= start)
-        throw std::runtime_error("The progression has no bar " + std::to_string(bar + 1) + ".");
+        throw std::runtime_error(
+            QCoreApplication::translate("BarExcerpt", "The progression has no bar %1.").arg(bar + 1).toStdString());
     const std::int64_t unit = (end - start) / kMaxTick + 1;
     const auto tickOf = [&](std::int64_t us) { return std::min(kMaxTick, (us - start) / unit); };
 

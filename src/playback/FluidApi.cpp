@@ -1,5 +1,6 @@
 #include "playback/FluidApi.h"
 
+#include <QCoreApplication>
 #include <dlfcn.h>
 
 #include <stdexcept>
@@ -21,8 +22,10 @@ FluidApi FluidApi::open(const char* library)
     ::dlerror();  // a stale message must not be mistaken for ours
     void* handle = ::dlopen(library, RTLD_NOW | RTLD_LOCAL);
     if (!handle)
-        throw std::runtime_error("Cannot load the FluidSynth library " + std::string(library) + " ("
-                                 + lastDlError() + "); install the package libfluidsynth3");
+        throw std::runtime_error(QCoreApplication::translate("FluidApi", "Cannot load the FluidSynth library %1 (%2); "
+                                                                   "install the package libfluidsynth3")
+                                     .arg(QString::fromLocal8Bit(library), QString::fromStdString(lastDlError()))
+                                     .toStdString());
     FluidApi api;
     const char* missing = nullptr;
 #define VORELLE_FLUID_RESOLVE(name)                                                  \
@@ -35,8 +38,10 @@ FluidApi FluidApi::open(const char* library)
 #undef VORELLE_FLUID_RESOLVE
     if (missing) {
         ::dlclose(handle);
-        throw std::runtime_error("The FluidSynth library " + std::string(library) + " has no function "
-                                 + missing + "; FluidSynth 2.3 or newer is needed");
+        throw std::runtime_error(QCoreApplication::translate("FluidApi", "The FluidSynth library %1 has no function "
+                                                                       "%2; FluidSynth 2.3 or newer is needed")
+                                     .arg(QString::fromLocal8Bit(library), QString::fromLatin1(missing))
+                                     .toStdString());
     }
     return api;
 }

@@ -2,6 +2,7 @@
 
 #include "files/RegularFile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <stdexcept>
 
@@ -21,7 +22,7 @@ struct RawEvent {
 [[noreturn]] void fail(const QString& name, const QString& why)
 {
     throw std::runtime_error(
-        QStringLiteral("\"%1\" is not a valid MIDI file: %2").arg(name, why).toStdString());
+        QCoreApplication::translate("MidiFile", "\"%1\" is not a valid MIDI file: %2").arg(name, why).toStdString());
 }
 
 QString hex2(unsigned v)
@@ -51,19 +52,19 @@ public:
         std::int64_t tick = 0;
         std::uint8_t running = 0;
         while (pos_ < end_) {
-            tick += vlq("delta time");
-            need(1, "an event");
+            tick += vlq(QT_TRANSLATE_NOOP("MidiFile", "delta time"));
+            need(1, QT_TRANSLATE_NOOP("MidiFile", "an event"));
             const std::uint8_t b = b_[pos_];
             if (b == 0xFF) {
                 ++pos_;
-                need(1, "a meta event type");
+                need(1, QT_TRANSLATE_NOOP("MidiFile", "a meta event type"));
                 const std::uint8_t type = b_[pos_++];
-                const std::uint32_t len = vlq("a meta event length");
-                need(len, "a meta event");
+                const std::uint32_t len = vlq(QT_TRANSLATE_NOOP("MidiFile", "a meta event length"));
+                need(len, QT_TRANSLATE_NOOP("MidiFile", "a meta event"));
                 running = 0;  // meta events cancel running status
                 if (type == 0x51) {
                     if (len < 3)
-                        failHere(QStringLiteral("tempo event with %1 data bytes").arg(len));
+                        failHere(QCoreApplication::translate("MidiFile", "tempo event with %1 data bytes").arg(len));
                     const std::uint32_t t = (std::uint32_t(b_[pos_]) << 16)
                         | (std::uint32_t(b_[pos_ + 1]) << 8) | b_[pos_ + 2];
                     add(out, {tick, RawEvent::Tempo, 0, 0, 0, t});
@@ -78,12 +79,12 @@ public:
                 pos_ += len;
             } else if (b == 0xF0 || b == 0xF7) {
                 ++pos_;
-                const std::uint32_t len = vlq("a system-exclusive length");
-                need(len, "a system-exclusive event");
+                const std::uint32_t len = vlq(QT_TRANSLATE_NOOP("MidiFile", "a system-exclusive length"));
+                need(len, QT_TRANSLATE_NOOP("MidiFile", "a system-exclusive event"));
                 pos_ += len;
                 running = 0;
             } else if (b > 0xF0) {
-                failHere(QStringLiteral("unexpected status byte %1").arg(hex2(b)));
+                failHere(QCoreApplication::translate("MidiFile", "unexpected status byte %1").arg(hex2(b)));
             } else {
                 std::uint8_t status = running;
                 if (b & 0x80) {
@@ -91,11 +92,11 @@ public:
                     running = b;
                     ++pos_;
                 } else if (status == 0) {
-                    failHere(QStringLiteral("data byte %1 without a status byte").arg(hex2(b)));
+                    failHere(QCoreApplication::translate("MidiFile", "data byte %1 without a status byte").arg(hex2(b)));
                 }
                 const int kind = status & 0xF0;
                 const int count = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
-                need(std::size_t(count), "a channel message");
+                need(std::size_t(count), QT_TRANSLATE_NOOP("MidiFile", "a channel message"));
                 RawEvent e{tick, RawEvent::Channel, status, dataByte(), 0, 0};
                 if (count == 2)
                     e.data2 = dataByte();
@@ -110,7 +111,7 @@ private:
     void add(std::vector<RawEvent>& out, const RawEvent& e) const
     {
         if (out.size() >= MidiFile::MaxEvents)
-            fail(name_, QStringLiteral("it holds more than %1 events").arg(MidiFile::MaxEvents));
+            fail(name_, QCoreApplication::translate("MidiFile", "it holds more than %1 events").arg(MidiFile::MaxEvents));
         out.push_back(e);
     }
 
@@ -119,33 +120,33 @@ private:
         std::uint32_t v = 0;
         for (int i = 0; i < 4; ++i) {
             if (pos_ >= end_)
-                failHere(QStringLiteral("track ends inside %1").arg(QLatin1String(what)));
+                failHere(QCoreApplication::translate("MidiFile", "track ends inside %1").arg(QCoreApplication::translate("MidiFile", what)));
             const std::uint8_t c = b_[pos_++];
             v = (v << 7) | (c & 0x7F);
             if (!(c & 0x80))
                 return v;
         }
-        failHere(QStringLiteral("%1 is longer than four bytes").arg(QLatin1String(what)));
+        failHere(QCoreApplication::translate("MidiFile", "%1 is longer than four bytes").arg(QCoreApplication::translate("MidiFile", what)));
     }
 
     void need(std::size_t n, const char* what)
     {
         if (end_ - pos_ < n)
-            failHere(QStringLiteral("track ends inside %1").arg(QLatin1String(what)));
+            failHere(QCoreApplication::translate("MidiFile", "track ends inside %1").arg(QCoreApplication::translate("MidiFile", what)));
     }
 
     std::uint8_t dataByte()
     {
         const std::uint8_t c = b_[pos_];
         if (c & 0x80)
-            failHere(QStringLiteral("channel message is missing a data byte"));
+            failHere(QCoreApplication::translate("MidiFile", "channel message is missing a data byte"));
         ++pos_;
         return c;
     }
 
     [[noreturn]] void failHere(const QString& why)
     {
-        fail(name_, QStringLiteral("track %1, byte %2: %3").arg(track_).arg(pos_).arg(why));
+        fail(name_, QCoreApplication::translate("MidiFile", "track %1, byte %2: %3").arg(track_).arg(pos_).arg(why));
     }
 
     std::span<const std::uint8_t> b_;
@@ -168,27 +169,27 @@ MidiFile MidiFile::parse(std::span<const std::uint8_t> b, const QString& name)
 {
     const std::size_t size = b.size();
     if (size < 4 || !std::equal(b.begin(), b.begin() + 4, "MThd"))
-        fail(name, QStringLiteral("it does not start with a MIDI header (MThd)"));
+        fail(name, QCoreApplication::translate("MidiFile", "it does not start with a MIDI header (MThd)"));
     if (size < 8)
-        fail(name, QStringLiteral("the header chunk is truncated"));
+        fail(name, QCoreApplication::translate("MidiFile", "the header chunk is truncated"));
     const std::uint32_t headerLen = be32(&b[4]);
     if (headerLen < 6)
-        fail(name, QStringLiteral("the header chunk is only %1 bytes long").arg(headerLen));
+        fail(name, QCoreApplication::translate("MidiFile", "the header chunk is only %1 bytes long").arg(headerLen));
     if (size - 8 < headerLen)
-        fail(name, QStringLiteral("the header chunk is truncated"));
+        fail(name, QCoreApplication::translate("MidiFile", "the header chunk is truncated"));
 
     MidiFile f;
     f.format_ = be16(&b[8]);
     const int declaredTracks = be16(&b[10]);
     const std::uint16_t division = be16(&b[12]);
     if (f.format_ == 2)
-        fail(name, QStringLiteral("format 2 (independent sequences) is not supported"));
+        fail(name, QCoreApplication::translate("MidiFile", "format 2 (independent sequences) is not supported"));
     if (f.format_ > 2)
-        fail(name, QStringLiteral("unknown format %1").arg(f.format_));
+        fail(name, QCoreApplication::translate("MidiFile", "unknown format %1").arg(f.format_));
     if (division & 0x8000)
-        fail(name, QStringLiteral("SMPTE time division is not supported"));
+        fail(name, QCoreApplication::translate("MidiFile", "SMPTE time division is not supported"));
     if (division == 0)
-        fail(name, QStringLiteral("the time division is zero"));
+        fail(name, QCoreApplication::translate("MidiFile", "the time division is zero"));
     f.division_ = division;
 
     std::vector<RawEvent> raw;
@@ -196,12 +197,13 @@ MidiFile MidiFile::parse(std::span<const std::uint8_t> b, const QString& name)
     int track = 0;
     while (track < declaredTracks) {
         if (size - pos < 8)
-            fail(name, QStringLiteral("track %1 of %2 is missing").arg(track + 1).arg(declaredTracks));
+            fail(name, QCoreApplication::translate("MidiFile", "track %1 of %2 is missing").arg(track + 1).arg(declaredTracks));
         const std::uint32_t len = be32(&b[pos + 4]);
         const bool isTrack = std::equal(b.begin() + std::ptrdiff_t(pos), b.begin() + std::ptrdiff_t(pos) + 4, "MTrk");
         if (size - pos - 8 < len) {
-            fail(name, QStringLiteral("%1 chunk is truncated (%2 bytes declared, %3 present)")
-                           .arg(isTrack ? QStringLiteral("track %1's").arg(track + 1) : QStringLiteral("a"))
+            fail(name, (isTrack ? QCoreApplication::translate("MidiFile", "track %1's chunk is truncated (%2 bytes declared, %3 present)")
+                                    .arg(track + 1)
+                              : QCoreApplication::translate("MidiFile", "a chunk is truncated (%1 bytes declared, %2 present)"))
                            .arg(len)
                            .arg(size - pos - 8));
         }
@@ -232,12 +234,12 @@ MidiFile MidiFile::parse(std::span<const std::uint8_t> b, const QString& name)
             std::int64_t num = 0;
             if (__builtin_mul_overflow(e.tick - tick, std::int64_t(tempo), &num)
                 || num / division > MaxLengthUs - us)
-                fail(name, QStringLiteral("it is longer than 24 hours"));
+                fail(name, QCoreApplication::translate("MidiFile", "it is longer than 24 hours"));
             num += rem;
             us += num / division;
             rem = num % division;
             if (us > MaxLengthUs)
-                fail(name, QStringLiteral("it is longer than 24 hours"));
+                fail(name, QCoreApplication::translate("MidiFile", "it is longer than 24 hours"));
             tick = e.tick;
         }
         switch (e.kind) {
@@ -306,8 +308,9 @@ MidiFile MidiFile::load(const QString& path)
     const RegularFile::ReadResult file = RegularFile::read(path);
     if (!file.ok()) {
         const bool opening = file.failure != RegularFile::ReadResult::CannotRead;
-        throw std::runtime_error(QStringLiteral("Cannot %1 \"%2\": %3")
-                                     .arg(opening ? QStringLiteral("open") : QStringLiteral("read"), path, file.reason)
+        throw std::runtime_error((opening ? QCoreApplication::translate("MidiFile", "Cannot open \"%1\": %2")
+                                          : QCoreApplication::translate("MidiFile", "Cannot read \"%1\": %2"))
+                                     .arg(path, file.reason)
                                      .toStdString());
     }
     return parse(file.bytes, path);

@@ -22,12 +22,19 @@ namespace {
 constexpr int ConnectMs = 3000;
 constexpr int ReconnectMs = 1000;
 
-const QString NoDeviceMessage = QStringLiteral(
+// Asked for when shown, not at start-up, so that they follow the chosen language.
+QString noDeviceMessage()
+{
+    return PlaybackEngine::tr(
     "No sound device could be opened, so the progressions will play silently. Check that the computer's "
     "sound is working and restart the program to hear them.");
-const QString DeviceLostMessage = QStringLiteral(
+}
+QString deviceLostMessage()
+{
+    return PlaybackEngine::tr(
     "The sound device stopped working, so the progressions will play silently. Check that the "
     "computer's sound is working; the program tries it again each time Play is pressed.");
+}
 
 } // namespace
 
@@ -168,7 +175,7 @@ void PlaybackEngine::connectOutput()
     if (!out) {
         out = std::make_unique<SilentOutput>(sequencer_, options_.sampleRate, options_.periodFrames);
         if (options_.output == Output::Device)
-            unavailable = NoDeviceMessage;
+            unavailable = noDeviceMessage();
     }
     {
         std::lock_guard lock(mutex_);
@@ -244,11 +251,11 @@ void PlaybackEngine::reconnectIfLost()
     if (!out) {
         {
             std::lock_guard lock(mutex_);
-            unavailable_ = DeviceLostMessage;
+            unavailable_ = deviceLostMessage();
         }
         // After the press has been handled, not inside it.
         QMetaObject::invokeMethod(
-            this, [this] { emit audioUnavailable(DeviceLostMessage); }, Qt::QueuedConnection);
+            this, [this] { emit audioUnavailable(deviceLostMessage()); }, Qt::QueuedConnection);
         return;
     }
     std::unique_ptr<AudioOutput> silent;

@@ -3,6 +3,7 @@
 #include "playback/FluidLog.h"
 #include "playback/LoadTrace.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -20,8 +21,8 @@ QString Synthesizer::findSoundFont(const QStringList& candidates)
             return c;
     }
     throw std::runtime_error(
-        QStringLiteral("No General MIDI SoundFont is installed (looked for %1); install the package fluid-soundfont-gm")
-            .arg(candidates.join(QStringLiteral(" and ")))
+        QCoreApplication::translate("Synthesizer", "No General MIDI SoundFont is installed (looked for %1); install the package fluid-soundfont-gm")
+            .arg(candidates.join(QCoreApplication::translate("Synthesizer", " and ")))
             .toStdString());
 }
 
@@ -33,7 +34,7 @@ Synthesizer::Synthesizer(int sampleRate, const QString& soundFont, double gain, 
     FluidLog::install(*fl_);
     settings_ = fl_->new_fluid_settings();
     if (!settings_)
-        throw std::runtime_error("Cannot create the synthesizer's settings");
+        throw std::runtime_error(QCoreApplication::translate("Synthesizer", "Cannot create the synthesizer's settings").toStdString());
     fl_->fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
     fl_->fluid_settings_setnum(settings_, "synth.gain", gain);
     // Only the samples of selected programs are held in memory.
@@ -44,7 +45,7 @@ Synthesizer::Synthesizer(int sampleRate, const QString& soundFont, double gain, 
     synth_ = fl_->new_fluid_synth(settings_);
     if (!synth_) {
         fl_->delete_fluid_settings(settings_);
-        throw std::runtime_error("Cannot create the FluidSynth synthesizer");
+        throw std::runtime_error(QCoreApplication::translate("Synthesizer", "Cannot create the FluidSynth synthesizer").toStdString());
     }
     // The presets are not selected on loading: that would read the samples
     // of the piano and of the drum kit (channel 10) on every channel, and the
@@ -54,7 +55,7 @@ Synthesizer::Synthesizer(int sampleRate, const QString& soundFont, double gain, 
         fl_->delete_fluid_synth(synth_);
         fl_->delete_fluid_settings(settings_);
         throw std::runtime_error(
-            QStringLiteral("Cannot load the SoundFont \"%1\"").arg(soundFont).toStdString());
+            QCoreApplication::translate("Synthesizer", "Cannot load the SoundFont \"%1\"").arg(soundFont).toStdString());
     }
     LoadTrace::mark("SoundFont read");
     for (std::size_t i = 0; i < std::size(KeptControllers); ++i) {

@@ -81,15 +81,16 @@ TMediaPlayer::TMediaPlayer(QWidget* parent, std::shared_ptr<PlaybackEngine> engi
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
-    const char* tips[] = {"Play", "Stop", "Prev"};
+    //: the player's buttons, as tooltips and spoken names; Prev goes back to the progression's start
+    const QString tips[] = {tr("Play"), tr("Stop"), tr("Prev")};
     setFocusPolicy(Qt::StrongFocus);
     // A screen reader sees a tool bar of three buttons, the chosen one focused.
     setProperty(ToolBarAccessible::kToolBarProperty, true);
     for (Button b : {btPlay, btStop, btPrev}) {
         auto* button = new PlayerButton(this);
         button->setIcon(glyph(b));
-        button->setToolTip(QString::fromLatin1(tips[b]));
-        button->setAccessibleName(QString::fromLatin1(tips[b]));
+        button->setToolTip(tips[b]);
+        button->setAccessibleName(tips[b]);
         button->setAutoRaise(false);
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

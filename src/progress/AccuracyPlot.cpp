@@ -2,6 +2,7 @@
 
 #include "LevelName.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -10,8 +11,13 @@ namespace {
 
 // The shown weeks: the latest ones, so that years of practice stay readable.
 constexpr int kMostWeeks = 26;
-const QString kCaption = QStringLiteral("Week (from Monday); the number above a point is the chords answered that "
-                                        "week; a dashed line: the highest level practised changes");
+// Asked for when drawn, not at start-up, so that it follows the chosen language.
+QString caption()
+{
+    return QCoreApplication::translate("AccuracyPlot",
+                                       "Week (from Monday); the number above a point is the chords answered that "
+                                       "week; a dashed line: the highest level practised changes");
+}
 
 double share(const ProgressQueries::WeekPoint& w) { return w.scored > 0 ? 100.0 * w.right / w.scored : 0.0; }
 
@@ -27,7 +33,7 @@ QRectF centred(double x, double y, double width, double height, double left, dou
 AccuracyPlot::AccuracyPlot(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("AccuracyPlot"));
-    setAccessibleName(QStringLiteral("Accuracy per week"));
+    setAccessibleName(tr("Accuracy per week"));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(520, 300);
     setAutoFillBackground(true);
@@ -36,7 +42,7 @@ AccuracyPlot::AccuracyPlot(QWidget* parent) : QWidget(parent)
 
 QString AccuracyPlot::describe(const ProgressQueries::WeekPoint& p)
 {
-    return QStringLiteral("Week of %1: %2% of %3 chords")
+    return tr("Week of %1: %2% of %3 chords")
         .arg(p.monday.toString(QStringLiteral("d MMM yyyy")))
         .arg(qRound(share(p)))
         .arg(p.scored);
@@ -52,10 +58,10 @@ void AccuracyPlot::setPoints(std::vector<ProgressQueries::WeekPoint> points)
         QString line = describe(points_[i]);
         const int level = points_[i].level;
         if (level > 0 && (i == 0 || points_[i - 1].level != level) && !LevelName::of(level).isEmpty())
-            line += QStringLiteral(", highest level %1").arg(LevelName::of(level));
+            line += tr(", highest level %1").arg(LevelName::of(level));
         lines << line;
     }
-    setAccessibleDescription(lines.isEmpty() ? QStringLiteral("No answers yet.") : lines.join(QStringLiteral("; ")));
+    setAccessibleDescription(lines.isEmpty() ? tr("No answers yet.") : lines.join(QStringLiteral("; ")));
     update();
 }
 
@@ -79,7 +85,7 @@ AccuracyPlot::Layout AccuracyPlot::layout(const std::vector<ProgressQueries::Wee
     Layout out;
     const int line = fm.height();
     const int width = size.width();
-    const QRect captionBox = fm.boundingRect(QRect(0, 0, width - 8, 10 * line), Qt::TextWordWrap, kCaption);
+    const QRect captionBox = fm.boundingRect(QRect(0, 0, width - 8, 10 * line), Qt::TextWordWrap, caption());
     // Above the axes: a band for the level names, then room for a count
     // over a point at the top; below: the dates, then the caption.
     const int top = 2 * line + 10;
@@ -152,7 +158,7 @@ AccuracyPlot::Layout AccuracyPlot::layout(const std::vector<ProgressQueries::Wee
             continue;
         out.texts.push_back({QRectF(x, 2, fm.horizontalAdvance(name) + 1, line), name, int(Qt::AlignLeft | Qt::AlignVCenter)});
     }
-    out.texts.push_back({QRectF(4, size.height() - captionBox.height() - 4, width - 8, captionBox.height()), kCaption,
+    out.texts.push_back({QRectF(4, size.height() - captionBox.height() - 4, width - 8, captionBox.height()), caption(),
                          int(Qt::AlignCenter | Qt::TextWordWrap)});
     return out;
 }
@@ -164,7 +170,7 @@ void AccuracyPlot::paintEvent(QPaintEvent*)
     const QColor ink = palette().color(QPalette::Text);
     if (points_.empty()) {
         p.setPen(ink);
-        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("No answers yet."));
+        p.drawText(rect(), Qt::AlignCenter, tr("No answers yet."));
         return;
     }
     const Layout l = layout(points_, size(), QFontMetrics(font()));

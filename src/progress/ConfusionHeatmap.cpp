@@ -50,8 +50,8 @@ public:
 ConfusionHeatmap::ConfusionHeatmap(QWidget* parent) : QTableWidget(ConfusionTable::kChords, ConfusionTable::kChords + 1, parent)
 {
     setObjectName(QStringLiteral("ConfusionHeatmap"));
-    setAccessibleName(QStringLiteral("Confusions"));
-    setAccessibleDescription(QStringLiteral("Rows: the chord played. Columns: the chord answered."));
+    setAccessibleName(tr("Confusions"));
+    setAccessibleDescription(tr("Rows: the chord played. Columns: the chord answered."));
     setItemDelegate(new CellPainter(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -95,12 +95,12 @@ QString ConfusionHeatmap::spoken(int played, int answered, int count, int of)
 {
     const QString chord = ConfusionTable::columnName(played);
     if (of == 0)
-        return QStringLiteral("%1 never played").arg(chord);
-    const QString as = answered == ConfusionTable::kOther ? QStringLiteral("no single chord")
+        return tr("%1 never played").arg(chord);
+    const QString as = answered == ConfusionTable::kOther ? tr("no single chord")
                                                           : ConfusionTable::columnName(answered);
     if (count == 0)
-        return QStringLiteral("%1 answered as %2, none of %3").arg(chord, as).arg(of);
-    return QStringLiteral("%1 answered as %2, %3 of %4").arg(chord, as).arg(count).arg(of);
+        return tr("%1 answered as %2, none of %3").arg(chord, as).arg(of);
+    return tr("%1 answered as %2, %3 of %4").arg(chord, as).arg(count).arg(of);
 }
 
 void ConfusionHeatmap::setTable(const ConfusionTable& table)
@@ -117,7 +117,7 @@ void ConfusionHeatmap::setTable(const ConfusionTable& table)
             auto* item = new QTableWidgetItem(count > 0 ? QStringLiteral("%1\n%2").arg(count).arg(percent) : QString());
             item->setData(Qt::BackgroundRole, few ? greyed() : count == 0 ? empty() : shade(share));
             item->setData(Qt::AccessibleTextRole, spoken(p, a, count, total) +
-                                                      (few && total > 0 ? QStringLiteral(", too few answers to tell")
+                                                      (few && total > 0 ? tr(", too few answers to tell")
                                                                         : QString()));
             item->setData(kOutlineRole, a == p);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);

@@ -18,20 +18,20 @@ QString percentMark(double share) { return QStringLiteral("%1%").arg(qRound(100 
 ConfusionLegend::ConfusionLegend(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ConfusionLegend"));
-    setAccessibleName(QStringLiteral("Legend"));
+    setAccessibleName(tr("Legend"));
     setAccessibleDescription(inWords());
     setToolTip(otherExplained());
 }
 
 QString ConfusionLegend::otherExplained()
 {
-    return QStringLiteral("\"other\": a bar left blank, or an answer that names no single chord (such as a quality "
+    return tr("\"other\": a bar left blank, or an answer that names no single chord (such as a quality "
                           "that is not the chord's own)");
 }
 
 QString ConfusionLegend::inWords()
 {
-    return QStringLiteral("Each cell is shaded by its share of the chord played, dark for a few, yellow for all; "
+    return tr("Each cell is shaded by its share of the chord played, dark for a few, yellow for all; "
                           "blank: none; grey: fewer than %1 answers; outlined: the right answer. ")
                .arg(ConfusionHeatmap::kMinAnswers) +
            otherExplained() + u'.';
@@ -40,9 +40,10 @@ QString ConfusionLegend::inWords()
 QSize ConfusionLegend::sizeHint() const
 {
     const QFontMetrics fm(font());
-    const int width = kSwatch + fm.horizontalAdvance(QStringLiteral("none")) + 2 * kGap + kBar + 2 * kGap + kSwatch +
-                      fm.horizontalAdvance(QStringLiteral("under 5 answers")) + 2 * kGap + kSwatch +
-                      fm.horizontalAdvance(QStringLiteral("right answer")) + 2 * kGap;
+    //: a legend entry: a cell of no answers
+    const int width = kSwatch + fm.horizontalAdvance(tr("none")) + 2 * kGap + kBar + 2 * kGap + kSwatch +
+                      fm.horizontalAdvance(tr("under %1 answers").arg(ConfusionHeatmap::kMinAnswers)) + 2 * kGap + kSwatch +
+                      fm.horizontalAdvance(tr("right answer")) + 2 * kGap;
     return {width, kSwatch + fm.height() + 8};
 }
 
@@ -64,7 +65,8 @@ void ConfusionLegend::paintEvent(QPaintEvent*)
         p.drawText(QRect(x + kSwatch + 4, y, w + 2, kSwatch), Qt::AlignLeft | Qt::AlignVCenter, label);
         x += kSwatch + 4 + w + 2 * kGap;
     };
-    swatch(palette().color(QPalette::Base), QStringLiteral("none"), false);
+    //: a legend entry: a cell of no answers
+    swatch(palette().color(QPalette::Base), tr("none"), false);
 
     // The colour scale as the cells use it, marked where the shares fall.
     const QRect bar(x, y, kBar, kSwatch);
@@ -85,6 +87,6 @@ void ConfusionLegend::paintEvent(QPaintEvent*)
         p.drawText(QRect(left, bar.bottom() + 3, w + 1, fm.height()), Qt::AlignCenter, mark);
     }
     x += kBar + 2 * kGap;
-    swatch(ConfusionHeatmap::greyed(), QStringLiteral("under %1 answers").arg(ConfusionHeatmap::kMinAnswers), false);
-    swatch(palette().color(QPalette::Base), QStringLiteral("right answer"), true);
+    swatch(ConfusionHeatmap::greyed(), tr("under %1 answers").arg(ConfusionHeatmap::kMinAnswers), false);
+    swatch(palette().color(QPalette::Base), tr("right answer"), true);
 }

@@ -2,6 +2,7 @@
 
 #include "RomanChord.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
 
@@ -44,13 +45,14 @@ std::vector<ConfusionTable::Confusion> ConfusionTable::largest(int n) const
 
 QString ConfusionTable::columnName(int column)
 {
-    return column == kOther ? QStringLiteral("other") : QString::fromLatin1(RomanChord::order()[size_t(column)]);
+    //: the column of answers that name no single chord
+    return column == kOther ? QCoreApplication::translate("ConfusionTable", "other") : QString::fromLatin1(RomanChord::order()[size_t(column)]);
 }
 
 QString ConfusionTable::describe(const Confusion& c)
 {
     const QString played = columnName(c.played);
     if (c.answered == kOther)
-        return QStringLiteral("%1 answered as no single chord: %2 of %3").arg(played).arg(c.count).arg(c.of);
-    return QStringLiteral("%1 answered as %2: %3 of %4").arg(played, columnName(c.answered)).arg(c.count).arg(c.of);
+        return QCoreApplication::translate("ConfusionTable", "%1 answered as no single chord: %2 of %3").arg(played).arg(c.count).arg(c.of);
+    return QCoreApplication::translate("ConfusionTable", "%1 answered as %2: %3 of %4").arg(played, columnName(c.answered)).arg(c.count).arg(c.of);
 }

@@ -2,6 +2,7 @@
 
 #include "files/CheckedFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -38,7 +39,7 @@ void appendField(QByteArray& out, const QString& text)
 [[noreturn]] void unreadable(const QSqlQuery& q)
 {
     throw std::runtime_error(
-        QStringLiteral("The answers could not be read: %1").arg(q.lastError().text()).toStdString());
+        QCoreApplication::translate("CsvExport", "The answers could not be read: %1").arg(q.lastError().text()).toStdString());
 }
 
 }
@@ -119,8 +120,10 @@ CsvExport::Outcome CsvExport::write(QSqlDatabase& db, const Options& options)
                 // same rows again, which would never end.
                 const qint64 id = q.value(fields).toLongLong();
                 if (id <= after)
-                    throw std::runtime_error("The answers could not be read: the record is damaged "
-                                             "(its answers repeat)");
+                    throw std::runtime_error(QCoreApplication::translate("CsvExport",
+                                                                         "The answers could not be read: the record "
+                                                                         "is damaged (its answers repeat)")
+                                                 .toStdString());
                 after = id;
                 ++rows;
                 if (piece.size() >= kPieceBytes) {

@@ -10,12 +10,12 @@
 
 CsvExportDialog::CsvExportDialog(QWidget* parent, const QString& recordPath, const QString& target,
                                  std::function<void(const QString& text)> tell, std::function<void()> threadStarted)
-    : QProgressDialog(QStringLiteral("Exporting the answers to %1...").arg(QDir::toNativeSeparators(target)),
-                      QStringLiteral("Cancel"), 0, 1000, parent),
+    : QProgressDialog(tr("Exporting the answers to %1...").arg(QDir::toNativeSeparators(target)),
+                      tr("Cancel"), 0, 1000, parent),
       target_(target), tell_(std::move(tell))
 {
     setObjectName(QStringLiteral("CsvExportProgress"));
-    setWindowTitle(QStringLiteral("Export CSV"));
+    setWindowTitle(tr("Export CSV"));
     // Over the progress window only: the main window stays free.
     setWindowModality(Qt::WindowModal);
     setAutoClose(false);
@@ -45,8 +45,8 @@ std::optional<QString> CsvExportDialog::askPath(QWidget* parent)
 {
     const QString start = CsvExport::startPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                                                QDir::homePath());
-    const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Export Answers"), start,
-                                                        QStringLiteral("CSV files (*.csv)"));
+    const QString chosen = QFileDialog::getSaveFileName(parent, tr("Export Answers"), start,
+                                                        tr("CSV files (*.csv)"));
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen;
@@ -65,10 +65,10 @@ void CsvExportDialog::done(bool written, qint64 answers, const QString& error)
     if (!error.isEmpty())
         text = error;
     else if (written)
-        text = QStringLiteral("%1 chord answers were exported to %2.")
+        text = tr("%1 chord answers were exported to %2.")
                    .arg(QLocale().toString(answers), QDir::toNativeSeparators(target_));
     else
-        text = QStringLiteral("The export was cancelled; %1 was left as it was.")
+        text = tr("The export was cancelled; %1 was left as it was.")
                    .arg(QDir::toNativeSeparators(target_));
     deleteLater();
     if (tell_)

@@ -2,6 +2,7 @@
 
 #include "ProgressStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <exception>
 
@@ -48,14 +49,14 @@ void CsvExportJob::run()
         ProgressStore store(o);
         const QString problem = store.open();
         if (!problem.isEmpty())
-            error = QStringLiteral("The progress record %1 cannot be read: %2.")
+            error = QCoreApplication::translate("CsvExportJob", "The progress record %1 cannot be read: %2.")
                         .arg(QDir::toNativeSeparators(options_.recordPath), problem);
         else
             outcome = CsvExport::write(store.database(), csv);
     } catch (const std::exception& e) {
         error = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        error = QStringLiteral("The answers could not be exported.");
+        error = QCoreApplication::translate("CsvExportJob", "The answers could not be exported.");
     }
     if (context_) {
         QMetaObject::invokeMethod(context_, [this, outcome, error] {

@@ -1,5 +1,7 @@
 #include "LevelName.h"
 
+#include <QCoreApplication>
+
 #include "questions/LevelTable.h"
 
 namespace {
@@ -10,7 +12,8 @@ QString named(const LevelEntry* level)
         return {};
     const QString caption = QString::fromUtf8(level->caption).trimmed();
     if (level->parent && QLatin1String(level->parent) == QLatin1String("Level20"))
-        return QStringLiteral("Mixed Diatonic Chords > ") + caption;
+        //: a level's name under its menu, "Mixed Diatonic Chords > I, IV, V"
+        return QCoreApplication::translate("LevelName", "Mixed Diatonic Chords > %1").arg(caption);
     return caption;
 }
 

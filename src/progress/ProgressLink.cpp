@@ -91,7 +91,7 @@ void ProgressLink::note(const QString& text)
 {
     notes_ << text;
     // Not modal: the note must not hold up a quiz.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("My Progress"), text, QMessageBox::Ok,
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("My Progress"), text, QMessageBox::Ok,
                                 options_.mainWindow);
     box->setObjectName(QStringLiteral("ProgressNote"));
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -114,7 +114,7 @@ bool ProgressLink::refusedInQuiz()
     if (!options_.quizInProgress || !options_.quizInProgress())
         return false;
     if (options_.inform)
-        options_.inform(QStringLiteral("A quiz is in progress. Finish it (Quiz Mode > Off) before you change the "
+        options_.inform(tr("A quiz is in progress. Finish it (Quiz Mode > Off) before you change the "
                                        "question file."));
     return true;
 }
@@ -152,14 +152,14 @@ void ProgressLink::practiseWeakSpots()
         // as the set numbers its questions.
         const auto picks = WeakSpotSet::playable(window_->pickWeakSpots(options_.courseFolder, s));
         if (options_.privateFolder.isEmpty())
-            throw std::runtime_error("no folder of your own is known (HOME is not set)");
+            throw std::runtime_error(tr("no folder of your own is known (HOME is not set)").toStdString());
         const QString path = WeakSpotSet::write(options_.privateFolder, picks, s);
         window_->showReasons(picks);
         if (options_.openQuestionFile)
             options_.openQuestionFile(path);
     } catch (const std::exception& e) {
         if (options_.inform)
-            options_.inform(QStringLiteral("No weak-spot set was made: %1").arg(QString::fromLocal8Bit(e.what())));
+            options_.inform(tr("No weak-spot set was made: %1").arg(QString::fromLocal8Bit(e.what())));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ProgressSchema.h"
 #include "RomanChord.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -18,15 +19,19 @@ QString ProgressQueries::periodName(Period p)
 {
     switch (p) {
     case Period::Session:
-        return QStringLiteral("this session");
+        //: a period of the answers counted; a column header takes it with its first letter made a capital
+        return QCoreApplication::translate("ProgressQueries", "this session");
     case Period::Today:
-        return QStringLiteral("today");
+        //: a period of the answers counted
+        return QCoreApplication::translate("ProgressQueries", "today");
     case Period::Week:
-        return QStringLiteral("the last 7 days");
+        //: a period of the answers counted
+        return QCoreApplication::translate("ProgressQueries", "the last 7 days");
     case Period::AllTime:
         break;
     }
-    return QStringLiteral("all time");
+    //: a period of the answers counted
+    return QCoreApplication::translate("ProgressQueries", "all time");
 }
 
 std::vector<ProgressQueries::FileProgress> ProgressQueries::whereIAm() const

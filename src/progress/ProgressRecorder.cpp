@@ -4,6 +4,7 @@
 #include "files/FileLock.h"
 #include "files/OpenFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -83,7 +84,7 @@ void ProgressRecorder::Shared::keep(const std::vector<CheckRecord>& checks, bool
         // record can be written, which the student must at least be told.
         if (byTheEnd)
             std::fprintf(stderr, "vorelle: %d answers were not stored: %s\n", int(checks.size()), qPrintable(problem));
-        tell(QStringLiteral("Your answers not yet stored cannot be kept in %1 either: %2")
+        tell(QCoreApplication::translate("ProgressRecorder", "Your answers not yet stored cannot be kept in %1 either: %2")
                  .arg(QDir::toNativeSeparators(path), problem));
         return;
     }
@@ -233,12 +234,12 @@ void ProgressRecorder::run(const std::shared_ptr<Shared>& shared)
             const QString aside = ProgressStore::setAside(options.unsavedPath, QDate::currentDate());
             if (aside.isEmpty())
                 claim.reset();
-            shared->tell(QStringLiteral("The answers kept from an earlier run cannot be read (%1). %2")
+            shared->tell(QCoreApplication::translate("ProgressRecorder", "The answers kept from an earlier run cannot be read (%1). %2")
                              .arg(problem, aside.isEmpty()
-                                               ? QStringLiteral("The file was left as it is, and answers of this run "
+                                               ? QCoreApplication::translate("ProgressRecorder", "The file was left as it is, and answers of this run "
                                                                 "that cannot be stored are kept only until the "
                                                                 "program ends.")
-                                               : QStringLiteral("The file was kept as %1.")
+                                               : QCoreApplication::translate("ProgressRecorder", "The file was kept as %1.")
                                                      .arg(QFileInfo(aside).fileName())));
         }
         const std::lock_guard lock(shared->mutex);
@@ -280,12 +281,12 @@ void ProgressRecorder::run(const std::shared_ptr<Shared>& shared)
         if (!problem.isEmpty()) {
             // Without the unsaved file (another copy of the program holds
             // it, or there is none) the answers live as long as this run.
-            shared->tell(QStringLiteral("Your answers cannot be stored in the progress record %1: %2. %3")
+            shared->tell(QCoreApplication::translate("ProgressRecorder", "Your answers cannot be stored in the progress record %1: %2. %3")
                              .arg(QDir::toNativeSeparators(store.path()), problem,
                                   shared->unsavedPath.isEmpty()
-                                      ? QStringLiteral("They are kept until the program ends, and stored if it "
+                                      ? QCoreApplication::translate("ProgressRecorder", "They are kept until the program ends, and stored if it "
                                                        "can be written again before then.")
-                                      : QStringLiteral("They are kept and stored when it can be written again.")));
+                                      : QCoreApplication::translate("ProgressRecorder", "They are kept and stored when it can be written again.")));
         }
         std::vector<CheckRecord> toKeep;
         bool rewrite = false;

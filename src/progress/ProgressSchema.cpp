@@ -2,6 +2,7 @@
 
 #include "SqlSteps.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -201,7 +202,7 @@ QSqlError ProgressSchema::migrate(QSqlDatabase& db)
     if (v < 0)
         return error;
     if (v > kVersion)
-        return QSqlError(QStringLiteral("it was written by a newer version of the program (version %1)").arg(v),
+        return QSqlError(QCoreApplication::translate("ProgressSchema", "it was written by a newer version of the program (version %1)").arg(v),
                          {}, QSqlError::UnknownError);
     while (v < kVersion) {
         error = SqlSteps::beginImmediate(db);
@@ -237,7 +238,7 @@ QString ProgressSchema::foreignObject(QSqlDatabase& db, int version, QSqlError* 
 {
     const std::vector<Schema>& expected = expectedSchemas();
     if (version < 0 || size_t(version) >= expected.size()) {
-        *error = QSqlError(QStringLiteral("the schema of version %1 is not known").arg(version), {},
+        *error = QSqlError(QCoreApplication::translate("ProgressSchema", "the schema of version %1 is not known").arg(version), {},
                            QSqlError::UnknownError);
         return {};
     }
@@ -256,7 +257,7 @@ QString ProgressSchema::foreignObject(QSqlDatabase& db, int version, QSqlError* 
     }
     for (auto it = want.cbegin(); it != want.cend(); ++it) {
         if (!found.contains(it.key()))
-            return QStringLiteral("no ") + it.key();
+            return QCoreApplication::translate("ProgressSchema", "no %1").arg(it.key());
     }
     return {};
 }

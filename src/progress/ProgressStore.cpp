@@ -5,6 +5,7 @@
 
 #include "files/OpenFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +52,7 @@ void ProgressStore::close()
 QString ProgressStore::describe(const QSqlError& error) const
 {
     QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return text.isEmpty() ? QStringLiteral("the database gave no reason") : text;
+    return text.isEmpty() ? QCoreApplication::translate("ProgressStore", "the database gave no reason") : text;
 }
 
 QString ProgressStore::takeNotice() { return std::exchange(notice_, QString()); }
@@ -75,8 +76,8 @@ QString ProgressStore::recover(const QString& reason)
     close();
     const QString aside = setAside(options_.path, options_.today ? options_.today() : QDate::currentDate());
     if (aside.isEmpty())
-        return QStringLiteral("%1, and it could not be renamed aside").arg(reason);
-    notice_ = QStringLiteral("The progress record %1 could not be read (%2). It was kept as %3 and a new record "
+        return QCoreApplication::translate("ProgressStore", "%1, and it could not be renamed aside").arg(reason);
+    notice_ = QCoreApplication::translate("ProgressStore", "The progress record %1 could not be read (%2). It was kept as %3 and a new record "
                              "was started.")
                   .arg(QDir::toNativeSeparators(options_.path), reason, QFileInfo(aside).fileName());
     sessions_.clear();
@@ -96,12 +97,12 @@ QString ProgressStore::unsafePlace(const QString& path)
             const int error = errno;
             if (error == ENOENT)
                 continue;
-            return QStringLiteral("%1 cannot be looked at (%2)").arg(QFileInfo(name).fileName(),
+            return QCoreApplication::translate("ProgressStore", "%1 cannot be looked at (%2)").arg(QFileInfo(name).fileName(),
                                                                      QString::fromLocal8Bit(std::strerror(error)));
         }
         if (!S_ISREG(st.st_mode))
-            return *suffix ? QStringLiteral("%1 is not a regular file").arg(QFileInfo(name).fileName())
-                           : QStringLiteral("it is not a regular file");
+            return *suffix ? QCoreApplication::translate("ProgressStore", "%1 is not a regular file").arg(QFileInfo(name).fileName())
+                           : QCoreApplication::translate("ProgressStore", "it is not a regular file");
     }
     return {};
 }
@@ -130,7 +131,7 @@ bool ProgressStore::setAsideIfDamaged()
     q.finish();
     if (!damaged)
         return false;
-    recover(QStringLiteral("it is damaged or not a database"));
+    recover(QCoreApplication::translate("ProgressStore", "it is damaged or not a database"));
     return true;
 }
 
@@ -139,16 +140,16 @@ bool ProgressStore::setAsideIfDamaged()
 QString ProgressStore::openOnce(QString* damage)
 {
     if (options_.path.isEmpty())
-        return QStringLiteral("no folder of your own is known (HOME is not set)");
+        return QCoreApplication::translate("ProgressStore", "no folder of your own is known (HOME is not set)");
     if (!QSqlDatabase::isDriverAvailable(options_.driver))
-        return QStringLiteral("the %1 driver of Qt SQL is not installed (Debian: libqt6sql6-sqlite)").arg(options_.driver);
+        return QCoreApplication::translate("ProgressStore", "the %1 driver of Qt SQL is not installed (Debian: libqt6sql6-sqlite)").arg(options_.driver);
     const QFileInfo info(options_.path);
     // SQLite follows links; the record is only ever written in its own folder.
     if (const QString why = unsafePlace(options_.path); !why.isEmpty())
         return why;
     // Private, as the program makes the student's folder everywhere else.
     if (!OpenFolder::makePath(info.absolutePath(), 0700).isEmpty())
-        return QStringLiteral("its folder cannot be made");
+        return QCoreApplication::translate("ProgressStore", "its folder cannot be made");
 
     db_ = QSqlDatabase::addDatabase(options_.driver, connection_);
     db_.setDatabaseName(options_.path);
@@ -161,7 +162,7 @@ QString ProgressStore::openOnce(QString* damage)
     auto failed = [&](const QSqlError& error) {
         const QString reason = describe(error);
         if (SqlSteps::isDamage(error))
-            *damage = QStringLiteral("it is damaged or not a database");
+            *damage = QCoreApplication::translate("ProgressStore", "it is damaged or not a database");
         close();
         return reason;
     };
@@ -188,7 +189,7 @@ QString ProgressStore::openOnce(QString* damage)
         return failed(error);
     if (!foreign.isEmpty()) {
         close();
-        *damage = QStringLiteral("it holds something the program did not make: %1").arg(foreign);
+        *damage = QCoreApplication::translate("ProgressStore", "it holds something the program did not make: %1").arg(foreign);
         return *damage;
     }
     error = ProgressSchema::migrate(db_);
@@ -196,7 +197,7 @@ QString ProgressStore::openOnce(QString* damage)
         return failed(error);
     struct stat st {};
     if (::stat(QFile::encodeName(options_.path).constData(), &st) != 0)
-        return failed(QSqlError(QStringLiteral("it vanished as it was opened"), {}, QSqlError::UnknownError));
+        return failed(QSqlError(QCoreApplication::translate("ProgressStore", "it vanished as it was opened"), {}, QSqlError::UnknownError));
     // Another file than before (set aside by the window's reader, or
     // replaced): this run's sessions are not in it.
     if (quint64(st.st_dev) != device_ || quint64(st.st_ino) != inode_)
@@ -346,7 +347,7 @@ QString ProgressStore::writeOnce(const std::vector<CheckRecord>& records, bool* 
     }
     if (options_.beforeCommit && !options_.beforeCommit()) {
         SqlSteps::rollback(db_);
-        return QStringLiteral("the program ended before they were stored");
+        return QCoreApplication::translate("ProgressStore", "the program ended before they were stored");
     }
     error = SqlSteps::commit(db_);
     if (error.isValid()) {

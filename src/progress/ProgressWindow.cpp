@@ -56,14 +56,18 @@ QString percent(double value) { return QStringLiteral("%1%").arg(qRound(value));
 ProgressWindow::ProgressWindow(ProgressLink& link, QWidget* parent) : QDialog(parent), link_(link)
 {
     setObjectName(QStringLiteral("ProgressWindow"));
-    setWindowTitle(QStringLiteral("My Progress"));
+    setWindowTitle(tr("My Progress"));
 
     tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("ProgressTabs"));
-    tabs->addTab(buildWhereIAm(), QStringLiteral("&Where I am"));
-    tabs->addTab(buildChords(), QStringLiteral("C&hord by chord"));
-    tabs->addTab(buildConfusions(), QStringLiteral("Con&fusions"));
-    tabs->addTab(buildOverTime(), QStringLiteral("&Over time"));
+    //: a page of the progress window
+    tabs->addTab(buildWhereIAm(), tr("&Where I am"));
+    //: a page of the progress window
+    tabs->addTab(buildChords(), tr("C&hord by chord"));
+    //: a page of the progress window
+    tabs->addTab(buildConfusions(), tr("Con&fusions"));
+    //: a page of the progress window
+    tabs->addTab(buildOverTime(), tr("&Over time"));
 
     status = new QLabel;
     status->setObjectName(QStringLiteral("ProgressStatus"));
@@ -83,11 +87,11 @@ ProgressWindow::ProgressWindow(ProgressLink& link, QWidget* parent) : QDialog(pa
     reasonsArea->setMaximumHeight(4 * fontMetrics().lineSpacing() + 8);
     reasonsArea->hide();
 
-    practise = new QPushButton(QStringLiteral("&Practise Weak Spots"));
+    practise = new QPushButton(tr("&Practise Weak Spots"));
     practise->setObjectName(QStringLiteral("PractiseWeakSpots"));
-    exportButton = new QPushButton(QStringLiteral("&Export CSV..."));
+    exportButton = new QPushButton(tr("&Export CSV..."));
     exportButton->setObjectName(QStringLiteral("ExportCsv"));
-    auto* close = new QPushButton(QStringLiteral("&Close"));
+    auto* close = new QPushButton(tr("&Close"));
     close->setObjectName(QStringLiteral("CloseProgress"));
     connect(practise, &QPushButton::clicked, this, [this] { link_.practiseWeakSpots(); });
     connect(exportButton, &QPushButton::clicked, this, [this] { link_.exportCsv(); });
@@ -118,10 +122,20 @@ QWidget* ProgressWindow::buildWhereIAm()
 {
     auto* page = new QWidget;
     files = readOnlyTable(6,
-                          {QStringLiteral("Question file"), QStringLiteral("Level"), QStringLiteral("Last score"),
-                           QStringLiteral("Best"), QStringLiteral("Last practised"), QStringLiteral("Questions checked")},
-                          QStringLiteral("Question files practised"));
-    continueButton = new QPushButton(QStringLiteral("Co&ntinue"));
+                          {//: a column header of the question files practised
+                           tr("Question file"),
+                           //: a column header: the level of a question file
+                           tr("Level"),
+                           //: a column header of the question files practised
+                           tr("Last score"),
+                           //: a column header: the best score of a question file
+                           tr("Best"),
+                           //: a column header of the question files practised
+                           tr("Last practised"),
+                           //: a column header of the question files practised
+                           tr("Questions checked")},
+                          tr("Question files practised"));
+    continueButton = new QPushButton(tr("Co&ntinue"));
     continueButton->setObjectName(QStringLiteral("ContinueLast"));
     connect(continueButton, &QPushButton::clicked, this, [this] { link_.continueLast(); });
     auto* layout = new QVBoxLayout(page);
@@ -136,13 +150,14 @@ QWidget* ProgressWindow::buildWhereIAm()
 QWidget* ProgressWindow::buildChords()
 {
     auto* page = new QWidget;
-    QStringList headers{QStringLiteral("Chord played")};
+    //: a column header
+    QStringList headers{tr("Chord played")};
     for (auto p : kPeriods) {
         QString name = ProgressQueries::periodName(p);
         name[0] = name[0].toUpper();
         headers << name;
     }
-    chords = readOnlyTable(5, headers, QStringLiteral("Accuracy chord by chord"));
+    chords = readOnlyTable(5, headers, tr("Accuracy chord by chord"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(chords);
     return page;
@@ -156,7 +171,7 @@ QWidget* ProgressWindow::buildConfusions()
     for (auto p : kPeriods)
         confusionPeriod->addItem(ProgressQueries::periodName(p));
     confusionPeriod->setCurrentIndex(int(kPeriods.size()) - 1);
-    auto* label = new QLabel(QStringLiteral("&Answers of:"));
+    auto* label = new QLabel(tr("&Answers of:"));
     label->setBuddy(confusionPeriod);
     connect(confusionPeriod, &QComboBox::currentIndexChanged, this, [this] { showConfusions(); });
     heatmap = new ConfusionHeatmap;
@@ -187,7 +202,7 @@ QWidget* ProgressWindow::buildOverTime()
     auto* page = new QWidget;
     plotLevel = new QComboBox;
     plotLevel->setObjectName(QStringLiteral("PlotLevel"));
-    auto* label = new QLabel(QStringLiteral("&Level:"));
+    auto* label = new QLabel(tr("&Level:"));
     label->setBuddy(plotLevel);
     connect(plotLevel, &QComboBox::currentIndexChanged, this, [this] { showPlot(); });
     plot = new AccuracyPlot;
@@ -208,7 +223,7 @@ bool ProgressWindow::openRecord()
     const QString problem = store_->open();
     const QString notice = store_->takeNotice();
     if (!problem.isEmpty()) {
-        status->setText(QStringLiteral("The progress record %1 cannot be read: %2.")
+        status->setText(tr("The progress record %1 cannot be read: %2.")
                             .arg(QDir::toNativeSeparators(link_.databasePath()), problem));
         return false;
     }
@@ -239,7 +254,7 @@ void ProgressWindow::refresh()
     const QSignalBlocker quiet(plotLevel);
     const int chosen = plotLevel->currentData().toInt();
     plotLevel->clear();
-    plotLevel->addItem(QStringLiteral("All levels"), 0);
+    plotLevel->addItem(tr("All levels"), 0);
     for (int level : q.levels())
         plotLevel->addItem(LevelName::of(level), level);
     plotLevel->setCurrentIndex(std::max(0, plotLevel->findData(chosen)));
@@ -251,7 +266,7 @@ void ProgressWindow::refresh()
         return;
     }
     if (!q.lastError().isEmpty())
-        status->setText(QStringLiteral("Part of the progress record could not be read: %1").arg(q.lastError()));
+        status->setText(tr("Part of the progress record could not be read: %1").arg(q.lastError()));
 }
 
 void ProgressWindow::showFiles(const std::vector<ProgressQueries::FileProgress>& list)
@@ -269,7 +284,7 @@ void ProgressWindow::showFiles(const std::vector<ProgressQueries::FileProgress>&
     }
     lastFile_ = list.empty() ? QString() : list.front().file;
     continueButton->setEnabled(!lastFile_.isEmpty());
-    continueButton->setToolTip(lastFile_.isEmpty() ? QString() : QStringLiteral("Open %1").arg(lastFile_));
+    continueButton->setToolTip(lastFile_.isEmpty() ? QString() : tr("Open %1").arg(lastFile_));
     continueButton->setAccessibleDescription(continueButton->toolTip());
 }
 
@@ -284,7 +299,7 @@ void ProgressWindow::showChords()
             const int n = t.total(c);
             chords->setItem(c, int(p) + 1,
                             cell(n == 0 ? QStringLiteral("-")
-                                        : QStringLiteral("%1 of %2").arg(percent(100 * t.accuracy(c))).arg(n)));
+                                        : tr("%1 of %2").arg(percent(100 * t.accuracy(c))).arg(n)));
         }
     }
     // A record of plain chords has no inversions to tell apart; its page
@@ -294,7 +309,8 @@ void ProgressWindow::showChords()
     chords->setColumnCount(all.figured ? plainColumns + 1 : plainColumns);
     if (!all.figured)
         return;
-    chords->setHorizontalHeaderItem(plainColumns, new QTableWidgetItem(QStringLiteral("Wrong inversion, all time")));
+    //: a column header
+    chords->setHorizontalHeaderItem(plainColumns, new QTableWidgetItem(tr("Wrong inversion, all time")));
     for (int c = 0; c < ConfusionTable::kChords; ++c)
         chords->setItem(c, plainColumns,
                         cell(all.total(c) == 0 ? QStringLiteral("-")
@@ -309,11 +325,13 @@ void ProgressWindow::showConfusions()
     const QString period = ProgressQueries::periodName(kPeriods[size_t(i)]);
     QStringList lines;
     for (const auto& c : t.largest(3))
-        lines << ConfusionTable::describe(c) + (kPeriods[size_t(i)] == ProgressQueries::Period::AllTime
-                                                     ? QStringLiteral(" over all time")
-                                                     : QStringLiteral(" in ") + period);
-    largest->setText(lines.isEmpty() ? QStringLiteral("No confusions in %1.").arg(period)
-                                     : QStringLiteral("Largest confusions:\n") + lines.join(u'\n'));
+        lines << (kPeriods[size_t(i)] == ProgressQueries::Period::AllTime
+                      //: %1 is a confusion, "V answered as IV: 3 of 10"
+                      ? tr("%1 over all time").arg(ConfusionTable::describe(c))
+                      //: %1 is a confusion, "V answered as IV: 3 of 10"; %2 a period, "the last 7 days"
+                      : tr("%1 in %2").arg(ConfusionTable::describe(c), period));
+    largest->setText(lines.isEmpty() ? tr("No confusions in %1.").arg(period)
+                                     : tr("Largest confusions:\n") + lines.join(u'\n'));
 }
 
 void ProgressWindow::showPlot()
@@ -352,11 +370,12 @@ void ProgressWindow::showReasons(const std::vector<WeakSpotPicker::Pick>& picks)
     QStringList lines;
     for (size_t i = 0; i < picks.size(); ++i) {
         const auto key = ChordTables::keyForTitle(picks[i].question.title).value_or(ChordTables::Key::C);
-        lines << QStringLiteral("Weak spot %1 (%2 Maj): %3")
+        //: %2 is a key, "G"; Maj is the program's chord symbol
+        lines << tr("Weak spot %1 (%2 Maj): %3")
                      .arg(i + 1)
                      .arg(ChordTables::titlePrefix(key).trimmed(), picks[i].reason);
     }
-    reasons->setText(QStringLiteral("WeakSpots was written and opened. Why these questions, by the number in each "
+    reasons->setText(tr("WeakSpots was written and opened. Why these questions, by the number in each "
                                     "title (counted over your last %1 answers to each chord, where the Confusions "
                                     "page counts every answer of its period; a chord answered right %2 times "
                                     "running counts no more):\n")

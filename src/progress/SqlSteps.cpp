@@ -1,5 +1,6 @@
 #include "SqlSteps.h"
 
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
@@ -39,14 +40,14 @@ QSqlError SqlSteps::beDefensive(QSqlDatabase& db)
 {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return QSqlError(QStringLiteral("the database driver gives no SQLite handle"), {}, QSqlError::ConnectionError);
+        return QSqlError(QCoreApplication::translate("SqlSteps", "the database driver gives no SQLite handle"), {}, QSqlError::ConnectionError);
     sqlite3* const sqlite = *static_cast<sqlite3* const*>(handle.constData());
     int on = 0;
     if (!sqlite || sqlite3_db_config(sqlite, SQLITE_DBCONFIG_DEFENSIVE, 1, &on) != SQLITE_OK || on != 1)
-        return QSqlError(QStringLiteral("SQLite's defensive mode cannot be set"), {}, QSqlError::ConnectionError);
+        return QSqlError(QCoreApplication::translate("SqlSteps", "SQLite's defensive mode cannot be set"), {}, QSqlError::ConnectionError);
     int trusted = 1;
     if (sqlite3_db_config(sqlite, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &trusted) != SQLITE_OK || trusted != 0)
-        return QSqlError(QStringLiteral("SQLite's untrusted schema cannot be set"), {}, QSqlError::ConnectionError);
+        return QSqlError(QCoreApplication::translate("SqlSteps", "SQLite's untrusted schema cannot be set"), {}, QSqlError::ConnectionError);
     return exec(db, QStringLiteral("PRAGMA trusted_schema = OFF"));
 }
 

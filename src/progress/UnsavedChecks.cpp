@@ -3,6 +3,7 @@
 #include "files/CheckedFile.h"
 #include "files/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -117,12 +118,12 @@ std::vector<CheckRecord> UnsavedChecks::decode(const QByteArray& bytes, QString*
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError || !doc.isObject()) {
-        *error = QStringLiteral("it is no list of answers (%1)").arg(parse.errorString());
+        *error = QCoreApplication::translate("UnsavedChecks", "it is no list of answers (%1)").arg(parse.errorString());
         return {};
     }
     const QJsonObject root = doc.object();
     if (root.value(QLatin1String("version")).toInt() != kVersion || !root.value(QLatin1String("checks")).isArray()) {
-        *error = QStringLiteral("it is of a version this program does not read");
+        *error = QCoreApplication::translate("UnsavedChecks", "it is of a version this program does not read");
         return {};
     }
     std::vector<CheckRecord> checks;
@@ -131,7 +132,7 @@ std::vector<CheckRecord> UnsavedChecks::decode(const QByteArray& bytes, QString*
     for (const QJsonValue& v : list) {
         CheckRecord r;
         if (!v.isObject() || !fromJson(v.toObject(), &r)) {
-            *error = QStringLiteral("answer %1 of it cannot be read").arg(checks.size() + 1);
+            *error = QCoreApplication::translate("UnsavedChecks", "answer %1 of it cannot be read").arg(checks.size() + 1);
             return {};
         }
         checks.push_back(std::move(r));

@@ -10,6 +10,7 @@
 #include "app/InstallLayout.h"
 #include "questions/GridFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <exception>
@@ -86,7 +87,7 @@ QString WeakSpotSet::notOwnSet(const QString& questionFolder)
         own = table.cell(0, row) == SetName::midiFile(name, row + 1) && isOwnTitle(table.cell(kTitleColumn, row), row + 1);
     if (own)
         return {};
-    return QStringLiteral("the question set %1 in %2 was not written by Practise Weak Spots, so it is left as it is. "
+    return QCoreApplication::translate("WeakSpotSet", "the question set %1 in %2 was not written by Practise Weak Spots, so it is left as it is. "
                           "Rename or move its files (%1.zav, %1_01.mid, ...) to practise your weak spots here.")
         .arg(name, QDir::toNativeSeparators(QDir::cleanPath(questionFolder)));
 }
@@ -98,7 +99,7 @@ QString WeakSpotSet::write(const QString& userFolder, const std::vector<WeakSpot
     for (const WeakSpotPicker::Pick& pick : playable(picks))
         questions.push_back(*planned(pick));
     if (questions.empty())
-        throw std::invalid_argument("no question to practise yet");
+        throw std::invalid_argument(QCoreApplication::translate("WeakSpotSet", "no question to practise yet").toStdString());
     const QString name = QString::fromLatin1(kName);
     CourseRandom random(seed);
     SetContent content = SetContent::build(name, questions, SetPlanner::chordsOf(questions).list(),

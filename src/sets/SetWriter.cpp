@@ -6,6 +6,7 @@
 #include "files/OpenFolder.h"
 #include "questions/GridFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,11 +73,12 @@ QString obstacle(const QString& path)
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return {};
+    //: what is in the way of a file of a question set: "... is in the way and is a folder"
     if (S_ISLNK(st.st_mode))
-        return QStringLiteral("a symbolic link");
+        return QCoreApplication::translate("SetWriter", "a symbolic link");
     if (S_ISDIR(st.st_mode))
-        return QStringLiteral("a folder");
-    return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("SetWriter", "a folder");
+    return QCoreApplication::translate("SetWriter", "not a regular file");
 }
 
 }
@@ -111,7 +113,7 @@ void SetWriter::checkTargets(bool replace) const
         return;
     for (const QString& e : old) {
         if (const QString what = obstacle(path(e)); !what.isEmpty())
-            fail(QStringLiteral("%1 is in the way and is %2, not a file of a question set; "
+            fail(QCoreApplication::translate("SetWriter", "%1 is in the way and is %2, not a file of a question set; "
                                 "remove it or choose another name")
                      .arg(path(e), what));
     }
@@ -242,7 +244,7 @@ void SetWriter::recover() const
 SetWriter::Result SetWriter::install(const SetContent& content, bool replace, const ReplaceCheck& mayReplace) const
 {
     if (const QString why = OpenFolder::makePath(folder_, 0777); !why.isEmpty())
-        fail(QStringLiteral("cannot create the folder %1: %2").arg(folder_, why));
+        fail(QCoreApplication::translate("SetWriter", "cannot create the folder %1: %2").arg(folder_, why));
     // One run at a time for a name, from the check until the set is in:
     // two runs would otherwise mix their files.
     const FileLock lock(path(SetName::questionFile(name_)));
@@ -254,7 +256,7 @@ SetWriter::Result SetWriter::install(const SetContent& content, bool replace, co
     // Aside, in the same folder so that the moves stay on one file system.
     QTemporaryDir aside(path(QStringLiteral(".%1-XXXXXX").arg(name_)));
     if (!aside.isValid())
-        fail(QStringLiteral("cannot create a temporary folder in %1: %2").arg(folder_, aside.errorString()));
+        fail(QCoreApplication::translate("SetWriter", "cannot create a temporary folder in %1: %2").arg(folder_, aside.errorString()));
     const QDir temp(aside.path());
 
     Result result;
@@ -272,13 +274,13 @@ SetWriter::Result SetWriter::install(const SetContent& content, bool replace, co
     // always be put back as it was, by this run or, when this one is killed,
     // by the next.
     if (!temp.mkdir(kOldPartial))
-        fail(QStringLiteral("cannot create a temporary folder in %1").arg(aside.path()));
+        fail(QCoreApplication::translate("SetWriter", "cannot create a temporary folder in %1").arg(aside.path()));
     const QStringList old = existing();
     for (const QString& e : old)
         if (!keepCopy(path(e), temp.filePath(kOldPartial + QLatin1Char('/') + e)))
-            fail(QStringLiteral("cannot keep a copy of %1 while replacing it").arg(path(e)));
+            fail(QCoreApplication::translate("SetWriter", "cannot keep a copy of %1 while replacing it").arg(path(e)));
     if (!moveOver(temp.filePath(kOldPartial), temp.filePath(kOld)))
-        fail(QStringLiteral("cannot prepare the set in %1: %2").arg(aside.path(), systemError()));
+        fail(QCoreApplication::translate("SetWriter", "cannot prepare the set in %1: %2").arg(aside.path(), systemError()));
 
     // The question file is the commit point: the old one goes first, so no
     // question file ever names a MIDI file of another run, and the new one
@@ -289,10 +291,10 @@ SetWriter::Result SetWriter::install(const SetContent& content, bool replace, co
         fail(what + QStringLiteral(": ") + why);
     };
     if (!removeFile(path(questionFile)))
-        undoing(QStringLiteral("cannot replace %1").arg(path(questionFile)));
+        undoing(QCoreApplication::translate("SetWriter", "cannot replace %1").arg(path(questionFile)));
     for (const QString& fileName : result.written)
         if (!moveOver(temp.filePath(fileName), path(fileName)))
-            undoing(QStringLiteral("cannot move %1 into %2").arg(fileName, folder_));
+            undoing(QCoreApplication::translate("SetWriter", "cannot move %1 into %2").arg(fileName, folder_));
     // The moves reach the disk with the folder's entries; the set is in
     // either way, so a failure here is no reason to undo it.
     CheckedFile::syncFolder(folder_);
