@@ -2,6 +2,7 @@
 
 #include "app/CheckResultLine.h"
 #include "app/MusicAid.h"
+#include "app/LanguageMenu.h"
 #include "app/ElasticForm.h"
 #include "app/ErrorText.h"
 #include "app/FigureRow.h"
@@ -100,6 +101,7 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
     wireAnswerKeys();
     Listening = new ListeningAids(*this);
     Music = new MusicAid(*this);
+    Languages = new LanguageMenu(*this);
     checkResultLine = new CheckResultLine(GroupBox1, DisplayAns);
 
     // The window opens with its client area at the design size (the frame

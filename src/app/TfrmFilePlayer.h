@@ -33,6 +33,7 @@ class ElasticForm;
 class FigureRow;
 class ListeningAids;
 class MusicAid;
+class LanguageMenu;
 class PlaybackEngine;
 class ProgressLink;
 class SeekRepeatGuard;
@@ -243,6 +244,7 @@ public:
     ListeningAids* Listening = nullptr;
     // Its last item, "Show the Music", and the score window behind it.
     MusicAid* Music = nullptr;
+    LanguageMenu* Languages = nullptr;
     // What the last check found, in words, while the solution is shown.
     CheckResultLine* checkResultLine = nullptr;
     // The figures and the applied step, shown for a figured file.
