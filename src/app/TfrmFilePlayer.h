@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/PracticeState.h"
+#include "l10n/SourceText.h"
 #include "answering/ChordTables.h"
 #include "answering/FigureEntry.h"
 #include "playback/TMediaPlayer.h"
@@ -200,7 +201,7 @@ public:
     QToolButton* EraseAllChds = nullptr;
     TQuibButton1* ShowAns = nullptr;
     // ShowAns's caption while a question waits for its answer.
-    static inline const QString kCheckAnswer = QStringLiteral("Check Answer");
+    static constexpr SourceText kCheckAnswer{"TfrmFilePlayer", QT_TRANSLATE_NOOP("TfrmFilePlayer", "Check Answer")};
     QTextEdit* Score = nullptr;
     QTextEdit* FileName = nullptr;
     QTextEdit* Items = nullptr;
