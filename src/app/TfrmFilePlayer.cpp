@@ -42,6 +42,18 @@
 
 namespace {
 
+// Level captions are chord symbols, with words only in "Major + Borrowed
+// ...": the words are translated, the symbols stay as the course names them.
+QString levelCaption(const QString& caption)
+{
+    static const QString kMajorBorrowed = QStringLiteral("Major + Borrowed ");
+    if (caption.startsWith(kMajorBorrowed))
+        //: %1: the chords borrowed from the minor key, such as "i, iv"
+        return QCoreApplication::translate("TfrmFilePlayer", "Major + Borrowed %1")
+            .arg(caption.mid(kMajorBorrowed.size()));
+    return caption;
+}
+
 const QColor kSilver(192, 192, 192);
 const QColor kAqua(0, 255, 255);
 const QColor kLime(0, 255, 0);
@@ -463,14 +475,15 @@ void TfrmFilePlayer::buildMenus()
             g = mixedGroup;
         } else if (level.parent) {
             if (!Level21) {
-                Level21 = Levels->addMenu(tr("Borrowed i, ii°, iv, VI"));
+                Level21 = //: %1: the chords borrowed from the minor key
+                Levels->addMenu(tr("Borrowed %1").arg(QString::fromUtf8("i, ii°, iv, VI")));
                 Level21->setObjectName(QStringLiteral("Level21"));
                 registerSubmenu(Level21, topGroup);
             }
             menu = Level21;
             g = borrowedGroup;
         }
-        levelItems_[item] = addRadio(menu, g, item, QString::fromUtf8(level.caption), [this, item] {
+        levelItems_[item] = addRadio(menu, g, item, levelCaption(QString::fromUtf8(level.caption)), [this, item] {
             LevelCommand(item);
         });
     }
