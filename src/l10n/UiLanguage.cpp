@@ -1,6 +1,7 @@
 #include "l10n/UiLanguage.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
@@ -23,6 +24,14 @@ std::unique_ptr<QTranslator> toolkitCatalogue;
 std::unique_ptr<QSettings> openSettings()
 {
     return std::make_unique<QSettings>(UiLanguage::settingsPath(), QSettings::IniFormat);
+}
+
+// The named file only: QTranslator::load() would fall back to shorter
+// names ("qtbase.qm"), which might be another language's.
+bool loadExactly(QTranslator& translator, const QString& folder, const QString& name)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    return QFileInfo(path).isFile() && translator.load(path);
 }
 
 bool written(QSettings& settings)
@@ -101,20 +110,21 @@ QString UiLanguage::effective()
     return resolve(choice(), QLocale::system().uiLanguages());
 }
 
-QString UiLanguage::install(const QString& language, const QString& qtDir)
+QString UiLanguage::install(const QString& language, const QString& qtDir, const QString& programDir)
 {
     uninstall();
     if (!shipped().contains(language))
         return kEnglish;
     auto program = std::make_unique<QTranslator>();
-    if (!program->load(QStringLiteral(":/i18n/vorelle_%1.qm").arg(language)))
+    if (!loadExactly(*program, programDir.isEmpty() ? QStringLiteral(":/i18n") : programDir,
+                     QStringLiteral("vorelle_%1.qm").arg(language)))
         return kEnglish;
     const QString folder = qtDir.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qtDir;
     auto toolkit = std::make_unique<QTranslator>();
     // Without the toolkit's catalogue its buttons stay in English, the
     // program's own source language, rather than the window falling back
     // to English altogether.
-    if (toolkit->load(QStringLiteral("qtbase_%1.qm").arg(language), folder)) {
+    if (loadExactly(*toolkit, folder, QStringLiteral("qtbase_%1.qm").arg(language))) {
         QCoreApplication::installTranslator(toolkit.get());
         toolkitCatalogue = std::move(toolkit);
     }

@@ -40,8 +40,9 @@ public:
     // toolkit's own (its dialog buttons); neither for English or when the
     // program's catalogue cannot be loaded. Returns the language whose
     // catalogue is installed ("en" for none). The toolkit's catalogue is
-    // read from qtDir, the toolkit's translations folder when empty.
-    static QString install(const QString& language, const QString& qtDir = {});
+    // read from qtDir, the toolkit's translations folder when empty; the
+    // program's from programDir, the catalogues built into it when empty.
+    static QString install(const QString& language, const QString& qtDir = {}, const QString& programDir = {});
     // Removes the catalogues install() put in place.
     static void uninstall();
     // The name of each choice in its own language, as the menu shows it.
