@@ -25,7 +25,7 @@ bool isPseudo(const QString& text) { return text.startsWith(u'[') && text.endsWi
 // and the languages' own names in the Language menu.
 bool isUntranslatable(const QString& text)
 {
-    static const QRegularExpression symbols(QString::fromUtf8("^[IViv°ø+#♭♯/0-9 .,:()-]*$"));
+    static const QRegularExpression symbols(QString::fromUtf8("^[IVivo°ø+#♭♯/0-9 .,:()-]*$"));
     static const QStringList names{QStringLiteral("English"), QStringLiteral("Deutsch"), QString::fromUtf8("Español"),
                                    QString::fromUtf8("Français"), QStringLiteral("Italiano")};
     return symbols.match(text).hasMatch() || names.contains(text);
