@@ -179,6 +179,10 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
         <source>PDF files (*.pdf);;PNG pictures (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The picture of the music could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RtfReader</name>

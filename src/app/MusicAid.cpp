@@ -122,7 +122,7 @@ void MusicAid::SaveMusicClick()
     } else if (suffix == QLatin1String("png")) {
         QBuffer buffer(&bytes);
         if (!buffer.open(QIODevice::WriteOnly) || !sheet().image(kPictureWidth).save(&buffer, "PNG"))
-            throw std::runtime_error("The picture of the music could not be made.");
+            throw std::runtime_error(tr("The picture of the music could not be made.").toStdString());
     } else {
         w_.dialogs().message({Dialogs::Kind::Information, {}, kPdfOrPng, Dialogs::Ok, std::nullopt});
         return;
