@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkgconf
-  qt6-base-dev qt6-base-dev-tools libfontconfig-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libfontconfig-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev
   libfluidsynth-dev fluid-soundfont-gm fluidsynth
   fonts-liberation2
   libgtest-dev

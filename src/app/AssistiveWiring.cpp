@@ -37,12 +37,13 @@ void TfrmFilePlayer::nameControlsForScreenReaders()
         box->setAccessibleName(label->text());
         label->setBuddy(box);
     }
-    Score->setAccessibleName(QStringLiteral("Score"));
-    ShowRes->setAccessibleName(QStringLiteral("Answer"));
-    DisplayAns->setAccessibleName(QStringLiteral("Solution"));
-    trkProgress->setAccessibleName(QStringLiteral("Progress"));
+    Score->setAccessibleName(tr("Score"));
+    ShowRes->setAccessibleName(tr("Answer"));
+    DisplayAns->setAccessibleName(tr("Solution"));
+    //: the position in the music being played
+    trkProgress->setAccessibleName(tr("Progress"));
     // The player is one focus stop; its buttons are read inside it.
-    mmPlayer->setAccessibleName(QStringLiteral("Player"));
+    mmPlayer->setAccessibleName(tr("Player"));
     trkProgress->setProperty(TrackBarAccessible::kMillisecondsProperty, true);
 
     // Chords are told by their spoken forms wherever they stand.
@@ -55,8 +56,10 @@ void TfrmFilePlayer::nameControlsForScreenReaders()
     // Each chord button tells the key that enters it from the answer row.
     for (int i = 0; i < ChordTables::kButtons; ++i) {
         const int digit = i % 7 + 1;
-        chordButtons[size_t(i)]->setAccessibleDescription(i < 7 ? QStringLiteral("key %1").arg(digit)
-                                                                : QStringLiteral("Shift+%1").arg(digit));
+        //: the keyboard key that enters the chord
+        chordButtons[size_t(i)]->setAccessibleDescription(i < 7 ? tr("key %1").arg(digit)
+                                                                //: the keyboard keys that enter the chord
+                                                                : tr("Shift+%1").arg(digit));
     }
 }
 
@@ -94,20 +97,22 @@ void TfrmFilePlayer::wireAnswerKeys()
         const char* key;
     };
     const KeyNote notes[] = {
-        {NextQuest, "Next Question", "Page Down"},
-        {Previous, "Previous Question", "Page Up"},
-        {EraseAllChds, "Erase All Chords", "Delete"},
-        {Button1, "Next Question File", "Ctrl+Right"},
-        {ShowAns, "Check Answer", "Enter"},
+        {NextQuest, QT_TR_NOOP("Next Question"), QT_TR_NOOP("Page Down")},
+        {Previous, QT_TR_NOOP("Previous Question"), QT_TR_NOOP("Page Up")},
+        {EraseAllChds, QT_TR_NOOP("Erase All Chords"), QT_TR_NOOP("Delete")},
+        {Button1, QT_TR_NOOP("Next Question File"), QT_TR_NOOP("Ctrl+Right")},
+        {ShowAns, QT_TR_NOOP("Check Answer"), QT_TR_NOOP("Enter")},
     };
     for (const KeyNote& note : notes) {
-        note.button->setToolTip(QStringLiteral("%1 (%2)").arg(QLatin1String(note.caption), QLatin1String(note.key)));
-        note.button->setAccessibleDescription(QStringLiteral("key %1").arg(QLatin1String(note.key)));
+        //: a button's caption and, in brackets, the keyboard key that presses it
+        note.button->setToolTip(tr("%1 (%2)").arg(tr(note.caption), tr(note.key)));
+        note.button->setAccessibleDescription(tr("key %1").arg(tr(note.key)));
     }
     for (int i = 0; i < ChordTables::kButtons; ++i)
-        chordButtons[size_t(i)]->setToolTip(QStringLiteral("Key %1%2").arg(i < 7 ? "" : "Shift+").arg(i % 7 + 1));
+        //: the keyboard key or keys that enter the chord
+        chordButtons[size_t(i)]->setToolTip(i < 7 ? tr("Key %1").arg(i % 7 + 1) : tr("Key Shift+%1").arg(i % 7 + 1));
     // The tip shown over the Play button is the button's own.
-    mmPlayer->button(TMediaPlayer::btPlay)->setToolTip(QStringLiteral("Play (P)"));
+    mmPlayer->button(TMediaPlayer::btPlay)->setToolTip(tr("Play (P)"));
 }
 
 void TfrmFilePlayer::announceEntry(int bar)

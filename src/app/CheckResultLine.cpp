@@ -28,7 +28,7 @@ void CheckResultLine::showResult(const QStringList& clauses)
 {
     clauses_ = clauses;
     sentence_ = CheckResult::sentence(clauses);
-    setToolTip(sentence_ + QLatin1Char('\n') + kFirstChordNote);
+    setToolTip(sentence_ + QLatin1Char('\n') + kFirstChordNote.toString());
     fit();
     show();
 }

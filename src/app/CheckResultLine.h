@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/SourceText.h"
 #include <QLabel>
 #include <QStringList>
 
@@ -23,7 +24,8 @@ public:
     // The whole sentence shown, however much of it fits.
     QString sentence() const { return sentence_; }
 
-    static inline const QString kFirstChordNote = QStringLiteral("The first chord sets the key and is not scored.");
+    static constexpr SourceText kFirstChordNote{
+        "CheckResultLine", QT_TRANSLATE_NOOP("CheckResultLine", "The first chord sets the key and is not scored.")};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -45,17 +45,20 @@ FigureRow::FigureRow(QWidget* client)
         const FigureEntry::Button& f = figures[size_t(i)];
         TGradButton* b = smallButton(client, QStringLiteral("Figure%1").arg(i), QLatin1String(f.caption), i);
         const QString key = QStringLiteral("F%1").arg(i + 2);
-        b->setToolTip(QStringLiteral("Key %1").arg(key));
-        b->setAccessibleDescription(QStringLiteral("key %1").arg(key));
+        //: the keyboard key that enters the figure
+        b->setToolTip(tr("Key %1").arg(key));
+        b->setAccessibleDescription(tr("key %1").arg(key));
         // "6/5" is read as a date or a fraction; the figure has its words.
         const QString words = QLatin1String(f.words);
         SpokenForms::set(b, [words](const QString&) { return words; });
         connect(b, &TGradButton::clicked, this, [this, i] { emit figurePressed(i); });
         figures_[size_t(i)] = b;
     }
-    applied_ = smallButton(client, QStringLiteral("AppliedStep"), QStringLiteral("of"), kFigures);
-    applied_->setToolTip(QStringLiteral("Key / or O: V or V7 of the next chord"));
-    applied_->setAccessibleDescription(QStringLiteral("applied chord, key slash or O"));
+    applied_ = smallButton(client, QStringLiteral("AppliedStep"),
+                           //: "V of V": the applied chord
+                           tr("of"), kFigures);
+    applied_->setToolTip(tr("Key / or O: V or V7 of the next chord"));
+    applied_->setAccessibleDescription(tr("applied chord, key slash or O"));
     connect(applied_, &TGradButton::clicked, this, &FigureRow::appliedPressed);
 }
 

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "app/HelpViewer.h"
 
 #include <QDesktopServices>
@@ -44,8 +45,8 @@ QString HelpViewer::failureText(const QString& documentPath)
 {
     const QString path = QDir::toNativeSeparators(documentPath);
     if (!QFileInfo(documentPath).isFile())
-        return QStringLiteral("The help document is missing:\n%1\n\nInstall Vorelle again to bring it back.").arg(path);
-    return QStringLiteral("No program to show PDF documents was found, so the help cannot be opened.\n\n"
+        return QCoreApplication::translate("HelpViewer", "The help document is missing:\n%1\n\nInstall Vorelle again to bring it back.").arg(path);
+    return QCoreApplication::translate("HelpViewer", "No program to show PDF documents was found, so the help cannot be opened.\n\n"
                           "The help is the document\n%1\n\n"
                           "Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfview), "
                           "then choose Help > Program Help again, or open that document with any PDF viewer.")

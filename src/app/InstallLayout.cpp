@@ -65,11 +65,13 @@ bool InstallLayout::hasQuestionSets(const QString& questionFolder)
 void InstallLayout::makeFolder(const QString& folder)
 {
     if (folder.isEmpty())
-        throw std::runtime_error("No folder for your own files is known: HOME is not set and your account names "
-                                 "no home folder");
+        throw std::runtime_error(QCoreApplication::translate("InstallLayout",
+                                                             "No folder for your own files is known: HOME is not "
+                                                             "set and your account names no home folder")
+                                     .toStdString());
     // The student's own files: for the student's eyes only, as the XDG rules
     // ask of a data folder the program makes.
     if (const QString why = OpenFolder::makePath(folder, 0700); !why.isEmpty())
         throw std::runtime_error(
-            QStringLiteral("Cannot create folder \"%1\": %2").arg(QDir::toNativeSeparators(folder), why).toStdString());
+            QCoreApplication::translate("InstallLayout", "Cannot create folder \"%1\": %2").arg(QDir::toNativeSeparators(folder), why).toStdString());
 }

@@ -1,3 +1,4 @@
+#include "l10n/SourceText.h"
 #include "app/ListeningAids.h"
 
 #include "app/AnswerKeyboard.h"
@@ -19,11 +20,11 @@
 
 namespace {
 
-const QString kNotInQuiz = QStringLiteral(
-    "Hear the Key is not available while a quiz is in progress: a quiz tests the ear without help.");
-const QString kCheckFirst = QStringLiteral(
-    "Check the answer first. Then each bar can be heard on its own, and your answer beside the right chord.");
-const QString kNoKey = QStringLiteral("The title of this question does not begin with a key, so its key cannot be played.");
+constexpr SourceText kNotInQuiz{"ListeningAids", QT_TRANSLATE_NOOP("ListeningAids",
+    "Hear the Key is not available while a quiz is in progress: a quiz tests the ear without help.")};
+constexpr SourceText kCheckFirst{"ListeningAids", QT_TRANSLATE_NOOP("ListeningAids",
+    "Check the answer first. Then each bar can be heard on its own, and your answer beside the right chord.")};
+constexpr SourceText kNoKey{"ListeningAids", QT_TRANSLATE_NOOP("ListeningAids", "The title of this question does not begin with a key, so its key cannot be played.")};
 
 }
 
@@ -32,7 +33,7 @@ ListeningAids::ListeningAids(TfrmFilePlayer& window)
 {
     QMenuBar* bar = w_.menuBar();
     // Alt+L: an access letter none of the other titles has.
-    Listen = new QMenu(QStringLiteral("&Listen"), bar);
+    Listen = new QMenu(tr("&Listen"), bar);
     Listen->setObjectName(QStringLiteral("Listen"));
     Listen->setToolTipsVisible(true);
     bar->insertMenu(w_.Help1->menuAction(), Listen);
@@ -52,10 +53,11 @@ ListeningAids::ListeningAids(TfrmFilePlayer& window)
         return a;
     };
     // The underlined letter is the key, so it works in the open menu too.
-    HearKey = item("HearKey", QStringLiteral("Hear the &Key"), Qt::Key_K, &ListeningAids::HearKeyClick);
-    PlaySlower = item("PlaySlower", QStringLiteral("Play &Slower"), Qt::Key_S, &ListeningAids::PlaySlowerClick);
-    HearBar = item("HearBar", QStringLiteral("Hear This &Bar"), Qt::Key_B, &ListeningAids::HearBarClick);
-    HearAnswer = item("HearAnswer", QStringLiteral("Hear My &Answer"), Qt::Key_A, &ListeningAids::HearAnswerClick);
+    //: the music key; the underlined letter is the aid's key K
+    HearKey = item("HearKey", tr("Hear the &Key"), Qt::Key_K, &ListeningAids::HearKeyClick);
+    PlaySlower = item("PlaySlower", tr("Play &Slower"), Qt::Key_S, &ListeningAids::PlaySlowerClick);
+    HearBar = item("HearBar", tr("Hear This &Bar"), Qt::Key_B, &ListeningAids::HearBarClick);
+    HearAnswer = item("HearAnswer", tr("Hear My &Answer"), Qt::Key_A, &ListeningAids::HearAnswerClick);
 
     // The quiz's state is the check mark of "Quiz in Progress".
     connect(w_.PlayQuestions, &QAction::changed, this, &ListeningAids::applyQuizLock);

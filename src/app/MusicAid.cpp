@@ -1,3 +1,4 @@
+#include "l10n/SourceText.h"
 #include "app/MusicAid.h"
 
 #include "app/AnswerKeyboard.h"
@@ -19,9 +20,9 @@
 
 namespace {
 
-const QString kCheckForMusic = QStringLiteral("Check the answer first. Then the music of the question can be shown.");
-const QString kPdfOrPng = QStringLiteral("The music is saved as a PDF file (.pdf) or a PNG picture (.png): "
-                                         "give the file name one of these endings.");
+constexpr SourceText kCheckForMusic{"MusicAid", QT_TRANSLATE_NOOP("MusicAid", "Check the answer first. Then the music of the question can be shown.")};
+constexpr SourceText kPdfOrPng{"MusicAid", QT_TRANSLATE_NOOP("MusicAid", "The music is saved as a PDF file (.pdf) or a PNG picture (.png): "
+                                         "give the file name one of these endings.")};
 // A picture wide enough to print or to show on a large screen.
 constexpr int kPictureWidth = 1600;
 
@@ -32,7 +33,7 @@ MusicAid::MusicAid(TfrmFilePlayer& window)
 {
     // After the aids, with the key as theirs: shown here, pressed through
     // the answer keys.
-    ShowMusic = w_.Listening->Listen->addAction(QStringLiteral("Show the &Music"));
+    ShowMusic = w_.Listening->Listen->addAction(tr("Show the &Music"));
     ShowMusic->setObjectName(QStringLiteral("ShowMusic"));
     ShowMusic->setShortcut(QKeySequence(Qt::Key_M));
     ShowMusic->setShortcutContext(Qt::WidgetShortcut);
@@ -92,7 +93,7 @@ ScoreSheet MusicAid::sheet() const
         const QString cell = w_.ShowRes->Cells(c, 0).trimmed();
         answer << (cell.isEmpty() ? QStringLiteral("-") : cell);
     }
-    return {w_.state.CurrentTitle, QStringLiteral("Your answer: ") + answer.join(u' '), score_->view()->scoreLayout()};
+    return {w_.state.CurrentTitle, tr("Your answer: %1").arg(answer.join(u' ')), score_->view()->scoreLayout()};
 }
 
 void MusicAid::PrintMusicClick()
@@ -109,8 +110,8 @@ void MusicAid::SaveMusicClick()
 {
     if (!score_ || score_->isHidden())
         return;
-    const auto path = w_.dialogs().saveFile({QStringLiteral("Save the Music"),
-                                             QStringLiteral("PDF files (*.pdf);;PNG pictures (*.png)"),
+    const auto path = w_.dialogs().saveFile({tr("Save the Music"),
+                                             tr("PDF files (*.pdf);;PNG pictures (*.png)"),
                                              w_.userFolder(), QStringLiteral("music.pdf")});
     if (!path)
         return;
@@ -121,7 +122,7 @@ void MusicAid::SaveMusicClick()
     } else if (suffix == QLatin1String("png")) {
         QBuffer buffer(&bytes);
         if (!buffer.open(QIODevice::WriteOnly) || !sheet().image(kPictureWidth).save(&buffer, "PNG"))
-            throw std::runtime_error("The picture of the music could not be made.");
+            throw std::runtime_error(tr("The picture of the music could not be made.").toStdString());
     } else {
         w_.dialogs().message({Dialogs::Kind::Information, {}, kPdfOrPng, Dialogs::Ok, std::nullopt});
         return;

@@ -2,6 +2,7 @@
 
 #include "app/CheckResultLine.h"
 #include "app/MusicAid.h"
+#include "app/LanguageMenu.h"
 #include "app/ElasticForm.h"
 #include "app/ErrorText.h"
 #include "app/FigureRow.h"
@@ -40,6 +41,18 @@
 #include <QToolButton>
 
 namespace {
+
+// Level captions are chord symbols, with words only in "Major + Borrowed
+// ...": the words are translated, the symbols stay as the course names them.
+QString levelCaption(const QString& caption)
+{
+    static const QString kMajorBorrowed = QStringLiteral("Major + Borrowed ");
+    if (caption.startsWith(kMajorBorrowed))
+        //: %1: the chords borrowed from the minor key, such as "i, iv"
+        return QCoreApplication::translate("TfrmFilePlayer", "Major + Borrowed %1")
+            .arg(caption.mid(kMajorBorrowed.size()));
+    return caption;
+}
 
 const QColor kSilver(192, 192, 192);
 const QColor kAqua(0, 255, 255);
@@ -89,7 +102,7 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
     // (ScoreRecord()): the opening window never shows it.
     scoreRecord_ = options.scoreRecord;
 
-    setWindowTitle(QStringLiteral("Zav Chord Function & Names Identification"));
+    setWindowTitle(tr("Zav Chord Function & Names Identification"));
     setMaximumSize(1280, 1024);
 
     buildControls(std::move(options.engine));
@@ -100,6 +113,7 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
     wireAnswerKeys();
     Listening = new ListeningAids(*this);
     Music = new MusicAid(*this);
+    Languages = new LanguageMenu(*this);
     checkResultLine = new CheckResultLine(GroupBox1, DisplayAns);
 
     // The window opens with its client area at the design size (the frame
@@ -153,7 +167,7 @@ void TfrmFilePlayer::buildControls(std::shared_ptr<PlaybackEngine> engine)
     };
     const QFont arial11 = pixelFont(QStringLiteral("Arial"), 11);
 
-    Label1 = label("Label1", QStringLiteral("Functions:"), {8, 16, 62, 16}, arial11);
+    Label1 = label("Label1", tr("Functions:"), {8, 16, 62, 16}, arial11);
     setTextColour(Label1, Qt::black);
 
     txtFilename = new QLineEdit(client);
@@ -184,8 +198,8 @@ void TfrmFilePlayer::buildControls(std::shared_ptr<PlaybackEngine> engine)
         return b;
     };
 
-    Previous = gradButton(GroupBox1, "Previous", QStringLiteral("Previous  Question"), {176, 64, 110, 30});
-    NextQuest = gradButton(GroupBox1, "NextQuest", QStringLiteral("Next Question"), {296, 64, 110, 30});
+    Previous = gradButton(GroupBox1, "Previous", tr("Previous  Question"), {176, 64, 110, 30});
+    NextQuest = gradButton(GroupBox1, "NextQuest", tr("Next Question"), {296, 64, 110, 30});
     for (TGradButton* b : {Previous, NextQuest}) {
         b->setFont(arial11);
         b->setFontColor(Qt::black);
@@ -272,20 +286,22 @@ void TfrmFilePlayer::buildControls(std::shared_ptr<PlaybackEngine> engine)
         chordButtons[size_t(i)] = b;
     }
 
-    Label2 = label("Label2", QStringLiteral("Maj. Key:"), {8, 256, 57, 16}, arial11);
+    //: the major key of the question, not a key of the keyboard
+    Label2 = label("Label2", tr("Maj. Key:"), {8, 256, 57, 16}, arial11);
     Label2->setAutoFillBackground(true);
     Label2->setPalette(pal);
     setTextColour(Label2, Qt::black);
-    Label3 = label("Label3", QStringLiteral("Min. Key:"), {8, 328, 57, 16}, arial11);
+    //: the minor key of the question, not a key of the keyboard
+    Label3 = label("Label3", tr("Min. Key:"), {8, 328, 57, 16}, arial11);
     setTextColour(Label3, Qt::black);
 
-    GradButton14 = gradButton(client, "GradButton14", QStringLiteral("Reset Scoring"), {528, 8, 100, 30});
+    GradButton14 = gradButton(client, "GradButton14", tr("Reset Scoring"), {528, 8, 100, 30});
     GradButton14->setFont(arial11);
     GradButton14->setFontColor(Qt::white);
     GradButton14->setGradColor(kMaroon);
     GradButton14->setFaceColor(kMaroon);
 
-    Button1 = new QPushButton(QStringLiteral("Next Question File"), client);
+    Button1 = new QPushButton(tr("Next Question File"), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(528, 48, 100, 30);
     Button1->setFont(arial11);
@@ -294,7 +310,7 @@ void TfrmFilePlayer::buildControls(std::shared_ptr<PlaybackEngine> engine)
 
     EraseAllChds = new QToolButton(client);
     EraseAllChds->setObjectName(QStringLiteral("EraseAllChds"));
-    EraseAllChds->setText(QStringLiteral("Erase All Chords"));
+    EraseAllChds->setText(tr("Erase All Chords"));
     EraseAllChds->setGeometry(528, 88, 100, 30);
     EraseAllChds->setFont(arial11);
     EraseAllChds->setFocusPolicy(Qt::NoFocus);
@@ -336,15 +352,15 @@ void TfrmFilePlayer::buildControls(std::shared_ptr<PlaybackEngine> engine)
         return e;
     };
     Score = richBox("Score", 168, 30, pixelFont(QStringLiteral("Arial"), 19, true), Qt::AlignRight, false);
-    Label5 = label("Label5", QStringLiteral("File Num."), {528, 216, 43, 14}, arial11);
+    Label5 = label("Label5", tr("File Num."), {528, 216, 43, 14}, arial11);
     Label5->adjustSize();
     FileName = richBox("FileName", 232, 30, pixelFont(QStringLiteral("Arial"), 13, true), Qt::AlignLeft, true);
-    Label4 = label("Label4", QStringLiteral("Question Num."), {528, 264, 57, 14}, arial11);
+    Label4 = label("Label4", tr("Question Num."), {528, 264, 57, 14}, arial11);
     Items = richBox("Items", 280, 30, pixelFont(QStringLiteral("Arial"), 16, true), Qt::AlignRight, true);
     setBoxText(Items, QStringLiteral("1"));
-    Hearings = label("Hearings", QStringLiteral("Av. Hearings"), {528, 312, 86, 14}, arial11);
+    Hearings = label("Hearings", tr("Av. Hearings"), {528, 312, 86, 14}, arial11);
     AvRepeats = richBox("AvRepeats", 328, 30, pixelFont(QStringLiteral("Arial"), 16, true), Qt::AlignRight, true);
-    Label6 = label("Label6", QStringLiteral("Ques. Hearings"), {528, 360, 75, 14}, arial11);
+    Label6 = label("Label6", tr("Ques. Hearings"), {528, 360, 75, 14}, arial11);
     Label6->adjustSize();
     quesRepeats =
         richBox("quesRepeats", 376, 30, pixelFont(QStringLiteral("Arial"), 16, true), Qt::AlignRight, true);
@@ -412,34 +428,35 @@ void TfrmFilePlayer::buildMenus()
     };
 
     QMenuBar* bar = menuBar();
-    File1 = bar->addMenu(QStringLiteral("&File"));
+    File1 = bar->addMenu(tr("&File"));
     File1->setObjectName(QStringLiteral("File1"));
-    Open1 = plain(File1, "Open1", QStringLiteral("&Open"), &TfrmFilePlayer::Open1Click);
-    QujizMode = File1->addMenu(QStringLiteral("Quiz Mode"));
+    Open1 = plain(File1, "Open1", tr("&Open"), &TfrmFilePlayer::Open1Click);
+    QujizMode = File1->addMenu(tr("Quiz Mode"));
     QujizMode->setObjectName(QStringLiteral("QujizMode"));
     auto* quizGroup = group();
-    Off1 = addRadio(QujizMode, quizGroup, QStringLiteral("Off1"), QStringLiteral("Off"), [this] { Off1Click(); });
-    PrepareQuiz = addRadio(QujizMode, quizGroup, QStringLiteral("PrepareQuiz"), QStringLiteral("Prepare Quiz"),
+    //: quiz mode switched off
+    Off1 = addRadio(QujizMode, quizGroup, QStringLiteral("Off1"), tr("Off"), [this] { Off1Click(); });
+    PrepareQuiz = addRadio(QujizMode, quizGroup, QStringLiteral("PrepareQuiz"), tr("Prepare Quiz"),
                            [this] { PrepareQuizClick(); });
     PlayQuestions =
-        addRadio(QujizMode, quizGroup, QStringLiteral("PlayQuestions"), QStringLiteral("Quiz in Progress"), {});
+        addRadio(QujizMode, quizGroup, QStringLiteral("PlayQuestions"), tr("Quiz in Progress"), {});
     PlayQuestions->setEnabled(false);
-    ViewScores = plain(File1, "ViewScores", QStringLiteral("Review Scores"), &TfrmFilePlayer::ViewScoresClick);
-    PrintScores1 = plain(File1, "PrintScores1", QStringLiteral("Print Scores"), &TfrmFilePlayer::PrintScores1Click);
-    MyProgress = plain(File1, "MyProgress", QStringLiteral("My Progress"), &TfrmFilePlayer::MyProgressClick);
-    Exit1 = plain(File1, "Exit1", QStringLiteral("&Exit"), &TfrmFilePlayer::Exit1Click);
+    ViewScores = plain(File1, "ViewScores", tr("Review Scores"), &TfrmFilePlayer::ViewScoresClick);
+    PrintScores1 = plain(File1, "PrintScores1", tr("Print Scores"), &TfrmFilePlayer::PrintScores1Click);
+    MyProgress = plain(File1, "MyProgress", tr("My Progress"), &TfrmFilePlayer::MyProgressClick);
+    Exit1 = plain(File1, "Exit1", tr("&Exit"), &TfrmFilePlayer::Exit1Click);
 
-    ChordQuality = bar->addMenu(QStringLiteral("Function/Chord/Quality"));
+    ChordQuality = bar->addMenu(tr("Function/Chord/Quality"));
     ChordQuality->setObjectName(QStringLiteral("ChordQuality"));
     auto* modeGroup = group();
-    Functions = addRadio(ChordQuality, modeGroup, QStringLiteral("Functions"), QStringLiteral("Functions"),
+    Functions = addRadio(ChordQuality, modeGroup, QStringLiteral("Functions"), tr("Functions"),
                          [this] { FunctionsClick(); });
-    Chords1 = addRadio(ChordQuality, modeGroup, QStringLiteral("Chords1"), QStringLiteral("Chord Symbols"),
+    Chords1 = addRadio(ChordQuality, modeGroup, QStringLiteral("Chords1"), tr("Chord Symbols"),
                        [this] { Chords1Click(); });
-    Qualities1 = addRadio(ChordQuality, modeGroup, QStringLiteral("Qualities1"), QStringLiteral("Qualities"),
+    Qualities1 = addRadio(ChordQuality, modeGroup, QStringLiteral("Qualities1"), tr("Qualities"),
                           [this] { Qualities1Click(); });
 
-    Levels = bar->addMenu(QStringLiteral("Levels"));
+    Levels = bar->addMenu(tr("Levels"));
     Levels->setObjectName(QStringLiteral("Levels"));
     auto* topGroup = group();
     auto* mixedGroup = group();
@@ -450,7 +467,7 @@ void TfrmFilePlayer::buildMenus()
         QActionGroup* g = topGroup;
         if (level.parent && QLatin1String(level.parent) == QLatin1String("Level20")) {
             if (!Level20) {
-                Level20 = Levels->addMenu(QStringLiteral("Mixed Diatonic Chords"));
+                Level20 = Levels->addMenu(tr("Mixed Diatonic Chords"));
                 Level20->setObjectName(QStringLiteral("Level20"));
                 registerSubmenu(Level20, topGroup);
             }
@@ -458,14 +475,15 @@ void TfrmFilePlayer::buildMenus()
             g = mixedGroup;
         } else if (level.parent) {
             if (!Level21) {
-                Level21 = Levels->addMenu(QString::fromUtf8("Borrowed i, ii°, iv, VI"));
+                Level21 = //: %1: the chords borrowed from the minor key
+                Levels->addMenu(tr("Borrowed %1").arg(QString::fromUtf8("i, ii°, iv, VI")));
                 Level21->setObjectName(QStringLiteral("Level21"));
                 registerSubmenu(Level21, topGroup);
             }
             menu = Level21;
             g = borrowedGroup;
         }
-        levelItems_[item] = addRadio(menu, g, item, QString::fromUtf8(level.caption), [this, item] {
+        levelItems_[item] = addRadio(menu, g, item, levelCaption(QString::fromUtf8(level.caption)), [this, item] {
             LevelCommand(item);
         });
     }
@@ -476,10 +494,10 @@ void TfrmFilePlayer::buildMenus()
     });
     registerSubmenu(SecondCourse, topGroup);
 
-    Help1 = bar->addMenu(QStringLiteral("&Help"));
+    Help1 = bar->addMenu(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
-    ProgramHelp = plain(Help1, "ProgramHelp", QStringLiteral("Program Help"), &TfrmFilePlayer::ProgramHelpClick);
-    About1 = plain(Help1, "About1", QStringLiteral("&About"), &TfrmFilePlayer::About1Click);
+    ProgramHelp = plain(Help1, "ProgramHelp", tr("Program Help"), &TfrmFilePlayer::ProgramHelpClick);
+    About1 = plain(Help1, "About1", tr("&About"), &TfrmFilePlayer::About1Click);
 
     setChecked(Off1);
     setChecked(Functions);
@@ -697,7 +715,7 @@ void TfrmFilePlayer::closeEvent(QCloseEvent* e)
 
 void TfrmFilePlayer::About1Click()
 {
-    plainMessage(QStringLiteral("Vorelle %1\nEar training for harmony: chord functions, chord symbols and "
+    plainMessage(tr("Vorelle %1\nEar training for harmony: chord functions, chord symbols and "
                                 "chord qualities.\n\nThis program is provided \"as is\", without warranty of any "
                                 "kind, express or implied.")
                      .arg(QStringLiteral(VORELLE_VERSION)));

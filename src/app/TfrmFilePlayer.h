@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/PracticeState.h"
+#include "l10n/SourceText.h"
 #include "answering/ChordTables.h"
 #include "answering/FigureEntry.h"
 #include "playback/TMediaPlayer.h"
@@ -33,6 +34,7 @@ class ElasticForm;
 class FigureRow;
 class ListeningAids;
 class MusicAid;
+class LanguageMenu;
 class PlaybackEngine;
 class ProgressLink;
 class SeekRepeatGuard;
@@ -199,7 +201,7 @@ public:
     QToolButton* EraseAllChds = nullptr;
     TQuibButton1* ShowAns = nullptr;
     // ShowAns's caption while a question waits for its answer.
-    static inline const QString kCheckAnswer = QStringLiteral("Check Answer");
+    static constexpr SourceText kCheckAnswer{"TfrmFilePlayer", QT_TRANSLATE_NOOP("TfrmFilePlayer", "Check Answer")};
     QTextEdit* Score = nullptr;
     QTextEdit* FileName = nullptr;
     QTextEdit* Items = nullptr;
@@ -243,6 +245,7 @@ public:
     ListeningAids* Listening = nullptr;
     // Its last item, "Show the Music", and the score window behind it.
     MusicAid* Music = nullptr;
+    LanguageMenu* Languages = nullptr;
     // What the last check found, in words, while the solution is shown.
     CheckResultLine* checkResultLine = nullptr;
     // The figures and the applied step, shown for a figured file.

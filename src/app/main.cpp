@@ -4,6 +4,7 @@
 #include "app/TfrmFilePlayer.h"
 #include "app/ToolkitStart.h"
 #include "app/VorelleStyle.h"
+#include "l10n/UiLanguage.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -48,6 +49,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(VORELLE_VERSION));
     // Lets the desktop match the window to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VORELLE_DESKTOP_ID));
+    // The catalogues before the first widget: every text is read through
+    // them as it is made.
+    UiLanguage::install(UiLanguage::effective());
 
     // Beside the executable in the build folder; the course under share/ and
     // the student's files in the user's data folder when installed.

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "controls/TrackBarAccessible.h"
 
 #include "controls/ModalBlock.h"
@@ -26,7 +27,8 @@ void* TrackBarAccessible::interface_cast(QAccessible::InterfaceType t)
 QString TrackBarAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return QStringLiteral("%1 s").arg(seconds(slider()->value()), 0, 'f', 1);
+        //: seconds into the music
+        return QCoreApplication::translate("TrackBarAccessible", "%1 s").arg(seconds(slider()->value()), 0, 'f', 1);
     return QAccessibleWidget::text(t);
 }
 

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "questions/GridFile.h"
 
 #include "files/RegularFile.h"
@@ -16,8 +17,8 @@ std::runtime_error fileError(const QString& text) { return std::runtime_error(te
 
 QString fileLabel(const QString& name)
 {
-    return name.isEmpty() ? QStringLiteral("The file")
-                          : QStringLiteral("The file \"%1\"").arg(QDir::toNativeSeparators(name));
+    return name.isEmpty() ? QCoreApplication::translate("GridFile", "The file")
+                          : QCoreApplication::translate("GridFile", "The file \"%1\"").arg(QDir::toNativeSeparators(name));
 }
 
 // Reads the bytes the way the grid's text reader does: CR ends a line (an LF
@@ -70,8 +71,8 @@ public:
         bool ok = false;
         const int value = word.toInt(&ok, 10);
         if (!ok)
-            throw fileError(name.isEmpty() ? QStringLiteral("Invalid numeric input")
-                                           : QStringLiteral("Invalid numeric input in the file \"%1\"")
+            throw fileError(name.isEmpty() ? QCoreApplication::translate("GridFile", "Invalid numeric input")
+                                           : QCoreApplication::translate("GridFile", "Invalid numeric input in the file \"%1\"")
                                                  .arg(QDir::toNativeSeparators(name)));
         return value;
     }
@@ -105,7 +106,7 @@ void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows, con
 
     const int cols = in.readCount(name);
     if (cols > MaxColCount)
-        throw fileError(QStringLiteral("%1 has %2 columns; at most %3 can be read")
+        throw fileError(QCoreApplication::translate("GridFile", "%1 has %2 columns; at most %3 can be read")
                             .arg(fileLabel(name))
                             .arg(cols)
                             .arg(MaxColCount));
@@ -126,7 +127,7 @@ void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows, con
         throw;
     }
     if (rows > maxRows)
-        throw fileError(QStringLiteral("%1 holds %2 questions; at most %3 can be asked")
+        throw fileError(QCoreApplication::translate("GridFile", "%1 holds %2 questions; at most %3 can be asked")
                             .arg(fileLabel(name))
                             .arg(rows)
                             .arg(maxRows));
@@ -150,7 +151,7 @@ void GridFile::parse(const QByteArray& bytes, CellTable& table, int maxRows, con
             if (!maxCellChars.empty()) {
                 const int most = maxCellChars[std::min<size_t>(size_t(c), maxCellChars.size() - 1)];
                 if (text.size() > most)
-                    throw fileError(QStringLiteral("%1 has a cell of %2 characters in row %3, column %4; at most "
+                    throw fileError(QCoreApplication::translate("GridFile", "%1 has a cell of %2 characters in row %3, column %4; at most "
                                                    "%5 fit there")
                                         .arg(fileLabel(name))
                                         .arg(text.size())
@@ -168,7 +169,7 @@ void GridFile::load(const QString& path, CellTable& table, int maxRows, const st
 {
     const RegularFile::ReadResult file = RegularFile::read(path);
     if (file.failure == RegularFile::ReadResult::Missing)
-        throw fileError(QStringLiteral("File not found"));
+        throw fileError(QCoreApplication::translate("GridFile", "File not found"));
     if (!file.ok())
         throw fileError(RegularFile::errorText(file, path));
     parse(file.bytes, table, maxRows, path, maxCellChars);

@@ -24,7 +24,7 @@ void TfrmFilePlayer::LevelCommand(const QString& item)
     const LevelEntry* level = LevelTable::find(item);
     const FiguredLevel* figured = level ? nullptr : FiguredLevelTable::find(item);
     if (!level && !figured)
-        throw std::runtime_error("Unknown level item " + item.toStdString());
+        throw std::runtime_error(tr("Unknown level item %1").arg(item).toStdString());
     const QString base =
         level ? LevelTable::fileBase(level->firstFile) : FiguredLevelTable::fileBase(figured->firstFile);
     loadQuestionFile(questionFolder() + base + QStringLiteral(".zav"));
@@ -67,7 +67,7 @@ void TfrmFilePlayer::NextQuestionFile()
         const auto next = FiguredLevelTable::nextFile(*figured);
         if (!next) {
             // As after the first course's last file: nothing changes.
-            plainMessage(QStringLiteral("Congratulations! That is the last question file of the second course."));
+            plainMessage(tr("Congratulations! That is the last question file of the second course."));
             return;
         }
         path = questionFolder() + FiguredLevelTable::questionFile(*next);
@@ -75,9 +75,9 @@ void TfrmFilePlayer::NextQuestionFile()
         if (!LevelTable::inCourseNumbering(fileName)) {
             // A set of its own, or nothing loaded: nothing of the course follows.
             plainMessage(fileName.isEmpty()
-                             ? QStringLiteral("No question file is open, so there is no next question file. Choose a "
+                             ? tr("No question file is open, so there is no next question file. Choose a "
                                               "level from the Levels menu, or open a set with File > Open.")
-                             : QStringLiteral("\"%1\" is not a question file of the course, so there is no next "
+                             : tr("\"%1\" is not a question file of the course, so there is no next "
                                               "question file to open. Choose a level from the Levels menu, or open "
                                               "another set with File > Open.")
                                    .arg(fileName));
@@ -85,13 +85,13 @@ void TfrmFilePlayer::NextQuestionFile()
         }
         state.FileNumberText = fileNumberOf(fileName);
         if (state.FileNumberText == QLatin1String("77")) {
-            plainMessage(QStringLiteral("Congratulations! That is the last question file."));
+            plainMessage(tr("Congratulations! That is the last question file."));
             return;
         }
         bool ok = false;
         const int n = state.FileNumberText.toInt(&ok, 10);
         if (!ok)
-            throw std::runtime_error("'" + state.FileNumberText.toStdString() + "' is not a valid integer value");
+            throw std::runtime_error(tr("'%1' is not a valid integer value").arg(state.FileNumberText).toStdString());
         const std::int8_t m = std::int8_t(n + 1);
         path = questionFolder() + (m < 10 ? QStringLiteral("Questions0") : QStringLiteral("Questions")) +
                QString::number(m) + QStringLiteral(".zav");

@@ -84,7 +84,7 @@ void TfrmFilePlayer::LoadQuestionMedia()
     // of the question folder, never a path to anywhere else on the machine.
     if (const QString why = BareFileName::problem(state.CurrentMidiFile); !why.isEmpty()) {
         mmPlayer->Close();
-        throw std::runtime_error(QStringLiteral("The question file names the MIDI file \"%1\", which is refused: %2; "
+        throw std::runtime_error(tr("The question file names the MIDI file \"%1\", which is refused: %2; "
                                                 "a question file names only files in its own folder")
                                      .arg(state.CurrentMidiFile.left(300), why)
                                      .toStdString());
@@ -107,20 +107,20 @@ void TfrmFilePlayer::LoadQuestionMedia()
 
 void TfrmFilePlayer::Open1Click()
 {
-    OpenDialog.filter = QStringLiteral("ZAV files (*.zav)");
+    OpenDialog.filter = tr("ZAV files (*.zav)");
     // One's own sets and the course, each a place of the side bar; the
     // dialog starts with one's own sets once there are any.
     const QString course = installFolder() + QStringLiteral("/ChordQuests");
     const QString own = QDir::cleanPath(InstallLayout::questionFolder(userFolder()));
     QList<Dialogs::Place> places;
     if (own != course)
-        places << Dialogs::Place{own, QStringLiteral("My question sets")};
-    places << Dialogs::Place{course, QStringLiteral("Vorelle course")};
+        places << Dialogs::Place{own, tr("My question sets")};
+    places << Dialogs::Place{course, tr("Vorelle course")};
     OpenDialog.initialFolder = own != course && InstallLayout::hasQuestionSets(own) ? own : course;
     const auto chosen =
         dialogs().openFile({OpenDialog.filter, OpenDialog.initialFolder, OpenDialog.fileName, places});
     if (!chosen) {
-        dialogs().message({Dialogs::Kind::Information, {}, QStringLiteral("No file was selected"), Dialogs::Ok,
+        dialogs().message({Dialogs::Kind::Information, {}, tr("No file was selected"), Dialogs::Ok,
                            std::nullopt});
         return;
     }
@@ -176,7 +176,8 @@ void TfrmFilePlayer::endOfPass()
     if (state.ScorePercent > 90) {
         const int answer = dialogs().message(
             {Dialogs::Kind::Information, {},
-             QStringLiteral("Last question. Your score > 90%. Click \"Yes\" and go on to next question file; OR "
+             //: "Yes" and "Retry" are the box's buttons
+             tr("Last question. Your score > 90%. Click \"Yes\" and go on to next question file; OR "
                             "click \"Retry\" and shuffle and repeat these questions?."),
              Dialogs::Yes | Dialogs::Retry, std::nullopt});
         if (answer == Dialogs::Retry)
@@ -187,7 +188,8 @@ void TfrmFilePlayer::endOfPass()
     }
     const int answer = dialogs().message(
         {Dialogs::Kind::Information, {},
-         QStringLiteral("Last Question. Your score < 90%. Click \"Retry\" and Shuffle and Repeat for better score. "
+         //: "Retry" and "No" are the box's buttons
+         tr("Last Question. Your score < 90%. Click \"Retry\" and Shuffle and Repeat for better score. "
                         "If \"No\", next question File opens automatically."),
          Dialogs::No | Dialogs::Retry, std::nullopt});
     if (answer == Dialogs::Retry) {
@@ -201,7 +203,7 @@ void TfrmFilePlayer::endOfPass()
 void TfrmFilePlayer::PreviousClick()
 {
     if (state.OrderPosition <= 0) {
-        dialogs().message({Dialogs::Kind::Warning, {}, QStringLiteral("There are no previous questions."),
+        dialogs().message({Dialogs::Kind::Warning, {}, tr("There are no previous questions."),
                            Dialogs::Cancel, std::nullopt});
         return;
     }

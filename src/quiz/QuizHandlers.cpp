@@ -35,7 +35,7 @@ QString TfrmFilePlayer::scoresFilePath() const
 
 std::optional<QString> TfrmFilePlayer::askScoresFileName(const QString& prompt)
 {
-    const auto name = dialogs().input({QStringLiteral("Scores File Name"), prompt, state.ScoresFileName});
+    const auto name = dialogs().input({tr("Scores File Name"), prompt, state.ScoresFileName});
     if (!name)
         return std::nullopt;
     // The name becomes part of a path: one that would leave the folder, name
@@ -73,12 +73,12 @@ void TfrmFilePlayer::PrepareQuizClick()
     setChecked(PlayQuestions);
     ShowAns->setCaption(kCheckAnswer);
 
-    if (!askScoresFileName(QStringLiteral("Please name your scores file."))) {
+    if (!askScoresFileName(tr("Please name your scores file."))) {
         Off1Click();
         return;
     }
     const auto count = dialogs().input(
-        {QStringLiteral("Number of Questions"), QStringLiteral("How many test questions?"), state.QuizQuestionCount});
+        {tr("Number of Questions"), tr("How many test questions?"), state.QuizQuestionCount});
     if (!count) {
         Off1Click();
         return;
@@ -90,24 +90,25 @@ void TfrmFilePlayer::PrepareQuizClick()
     if (!ok)
         number = 1000;  // what stands for a text that is no number
     if (number == 1000) {
-        plainMessage(QStringLiteral("Please Begin again and type a valid number"));
+        plainMessage(tr("Please Begin again and type a valid number"));
         state.QuizQuestionCount = QStringLiteral("1");
         Off1Click();
         return;
     }
     if (number > 20) {
         state.QuizQuestionCount = QStringLiteral("20");
-        plainMessage(QStringLiteral(
+        plainMessage(tr(
             "20 is maximum number of test questions in one file. Therefore there will be 20 test questions."));
     }
 
     const int answer = dialogs().message(
         {Dialogs::Kind::Confirmation, {},
-         QStringLiteral("Click YES if this is a NEW TEST and you wish to erase ALL previous scores. Click NO if you "
+         //: YES and NO are the box's buttons
+         tr("Click YES if this is a NEW TEST and you wish to erase ALL previous scores. Click NO if you "
                         "need previous scores"),
          Dialogs::Yes | Dialogs::No, std::nullopt});
     BeginQuizRecord(answer == Dialogs::Yes);
-    plainMessage(QStringLiteral(
+    plainMessage(tr(
         "Select Functions, Chords, or Qualities; Select Level or File Number; click Green Triangle to begin."));
     PlayQuestions->setEnabled(true);
 }
@@ -198,7 +199,7 @@ void TfrmFilePlayer::RecordQuizResult()
     }
 
     const int answer = dialogs().message({Dialogs::Kind::Confirmation, {},
-                                          QStringLiteral("END OF QUIZ. Do you wish to review score?"),
+                                          tr("END OF QUIZ. Do you wish to review score?"),
                                           Dialogs::Yes | Dialogs::No, kConfirmPosition});
     if (answer == Dialogs::Yes) {
         viewer.applyFont(FontSetting::shown());
@@ -211,11 +212,11 @@ void TfrmFilePlayer::RecordQuizResult()
 
 std::optional<QString> TfrmFilePlayer::existingScoresFile()
 {
-    if (!askScoresFileName(QStringLiteral("What is the name of your scores file?")))
+    if (!askScoresFileName(tr("What is the name of your scores file?")))
         return std::nullopt;
     const QString path = scoresFilePath();
     if (!QFileInfo::exists(path)) {
-        plainMessage(QStringLiteral("I cannot find that file."));
+        plainMessage(tr("I cannot find that file."));
         return std::nullopt;
     }
     return path;
@@ -252,7 +253,7 @@ void TfrmFilePlayer::PrintScores1Click()
     viewer.applyFont(FontSetting::shown());
     viewer.saveToFile(path);
 
-    const int answer = dialogs().message({Dialogs::Kind::Confirmation, {}, QStringLiteral("Ready to print scores?"),
+    const int answer = dialogs().message({Dialogs::Kind::Confirmation, {}, tr("Ready to print scores?"),
                                           Dialogs::Yes | Dialogs::No, kConfirmPosition});
     if (answer == Dialogs::Yes)
         printer_.printFile(path);

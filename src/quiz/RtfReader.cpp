@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "quiz/RtfReader.h"
 
 #include "questions/Cp1252.h"
@@ -12,7 +13,10 @@
 
 namespace {
 
-[[noreturn]] void failToLoad() { throw std::runtime_error("Failed to Load Stream"); }
+[[noreturn]] void failToLoad()
+{
+    throw std::runtime_error(QCoreApplication::translate("RtfReader", "Failed to Load Stream").toStdString());
+}
 
 // Decodes runs of bytes in a Windows code page. 1252 uses our own table so
 // that what the writer escapes reads back exactly; the rest go through the

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "quiz/ScoreFile.h"
 
 #include "files/BareFileName.h"
@@ -35,12 +36,14 @@ void ScoreFile::validateStudentName(const QString& name, qsizetype longestName)
 {
     if (!BareFileName::isBare(name) || std::any_of(name.begin(), name.end(), isControl))
         throw std::runtime_error(
-            "A scores file name cannot be empty, \".\" or \"..\", nor contain \"/\", \"\\\" or control characters.");
+            QCoreApplication::translate("ScoreFile", "A scores file name cannot be empty, \".\" or \"..\", nor contain "
+                                                     "\"/\", \"\\\" or control characters.")
+                .toStdString());
     // Caught here rather than by the first write, or by the second, whose
     // new file beside the first has the longer name.
     const qsizetype bytes = QFile::encodeName(name).size();
     if (bytes > longestName)
-        throw std::runtime_error(QStringLiteral("A scores file name can be at most %1 bytes long in this folder, "
+        throw std::runtime_error(QCoreApplication::translate("ScoreFile", "A scores file name can be at most %1 bytes long in this folder, "
                                                 "and this one has %2 (a letter beyond plain A to Z takes two to four).")
                                      .arg(longestName)
                                      .arg(bytes)
@@ -80,7 +83,7 @@ void ScoreFile::writeAtomically(const QString& path, const QByteArray& bytes)
     // Never a file the program could not read back.
     if (bytes.size() > RegularFile::DefaultMaxBytes)
         throw std::runtime_error(
-            QStringLiteral("Cannot create file \"%1\". It would be larger than %2 MB, more than the program reads; "
+            QCoreApplication::translate("ScoreFile", "Cannot create file \"%1\". It would be larger than %2 MB, more than the program reads; "
                            "the file is left as it was")
                 .arg(QDir::toNativeSeparators(path))
                 .arg(RegularFile::DefaultMaxBytes / (1024 * 1024))

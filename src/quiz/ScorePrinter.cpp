@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "quiz/ScorePrinter.h"
 
 #include "quiz/RtfReader.h"
@@ -36,15 +37,15 @@ std::unique_ptr<QPrinter> ScorePrinter::openPrinter(const QString& jobTitle) con
 {
     const QPrinterInfo info = defaultPrinter_();
     if (info.isNull() || info.printerName().isEmpty())
-        fail(QStringLiteral("There is no default printer currently selected"));
+        fail(QCoreApplication::translate("ScorePrinter", "There is no default printer currently selected"));
     const QString name = info.printerName();
     if (!QPrinterInfo::availablePrinterNames().contains(name))
-        fail(QStringLiteral("The printer \"%1\" is not available").arg(name));
+        fail(QCoreApplication::translate("ScorePrinter", "The printer \"%1\" is not available").arg(name));
 
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     // Qt falls back to writing a PDF file when it cannot reach the printer.
     if (!printer->isValid() || printer->outputFormat() != QPrinter::NativeFormat || printer->printerName() != name)
-        fail(QStringLiteral("Cannot print on \"%1\"").arg(name));
+        fail(QCoreApplication::translate("ScorePrinter", "Cannot print on \"%1\"").arg(name));
     printer->setDocName(jobTitle);
     printer->setCreator(QStringLiteral("Vorelle"));
     printer->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
@@ -58,13 +59,13 @@ void ScorePrinter::printPage(const QString& jobTitle, const PageDrawer& draw) co
     printer->setPageOrientation(QPageLayout::Landscape);
     const QRectF page = printer->pageRect(QPrinter::DevicePixel);
     if (page.width() <= 0 || page.height() <= 0)
-        fail(QStringLiteral("Cannot print on \"%1\": the page has no printable area").arg(name));
+        fail(QCoreApplication::translate("ScorePrinter", "Cannot print on \"%1\": the page has no printable area").arg(name));
     QPainter painter;
     if (!painter.begin(printer.get()))
-        fail(QStringLiteral("Cannot print on \"%1\": the print job could not be started").arg(name));
+        fail(QCoreApplication::translate("ScorePrinter", "Cannot print on \"%1\": the print job could not be started").arg(name));
     draw(painter, QRectF(QPointF(0, 0), page.size()), printer->resolution());
     if (!painter.end() || printer->printerState() == QPrinter::Error)
-        fail(QStringLiteral("Cannot print on \"%1\": the print job could not be finished").arg(name));
+        fail(QCoreApplication::translate("ScorePrinter", "Cannot print on \"%1\": the print job could not be finished").arg(name));
 }
 
 void ScorePrinter::printLines(const QStringList& lines, const FontSetting& font, const QString& jobTitle) const
@@ -90,17 +91,17 @@ void ScorePrinter::printLines(const QStringList& lines, const FontSetting& font,
     }
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     if (page.width() <= 0 || page.height() <= 0)
-        fail(QStringLiteral("Cannot print on \"%1\": the page has no printable area").arg(name));
+        fail(QCoreApplication::translate("ScorePrinter", "Cannot print on \"%1\": the page has no printable area").arg(name));
     document.setPageSize(page.size());
 
     QPainter painter;
     if (!painter.begin(&printer))
-        fail(QStringLiteral("Cannot print on \"%1\": the print job could not be started").arg(name));
+        fail(QCoreApplication::translate("ScorePrinter", "Cannot print on \"%1\": the print job could not be started").arg(name));
     const int pages = document.pageCount();
     for (int i = 0; i < pages; ++i) {
         if (i > 0 && !printer.newPage()) {
             painter.end();
-            fail(QStringLiteral("Cannot print on \"%1\": page %2 could not be started").arg(name).arg(i + 1));
+            fail(QCoreApplication::translate("ScorePrinter", "Cannot print on \"%1\": page %2 could not be started").arg(name).arg(i + 1));
         }
         painter.save();
         painter.translate(0, -i * page.height());
@@ -110,5 +111,5 @@ void ScorePrinter::printLines(const QStringList& lines, const FontSetting& font,
         painter.restore();
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        fail(QStringLiteral("Cannot print on \"%1\": the print job could not be finished").arg(name));
+        fail(QCoreApplication::translate("ScorePrinter", "Cannot print on \"%1\": the print job could not be finished").arg(name));
 }

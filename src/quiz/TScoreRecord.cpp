@@ -17,7 +17,7 @@ TScoreRecord::TScoreRecord(QWidget* parent)
     , font_{QStringLiteral("Microsoft Sans Serif"), QColor(), 8}
 {
     setObjectName(QStringLiteral("ScoreRecord"));
-    setWindowTitle(QStringLiteral("Scores"));
+    setWindowTitle(tr("Scores"));
     resize(544, 375);
     new FramePlacement(this, QPoint(338, 118));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -71,7 +71,8 @@ void TScoreRecord::loadFromFile(const QString& path)
         lines = RtfReader::readLines(bytes);
     } catch (const std::runtime_error& e) {
         // Which file could not be loaded: Review and Print name no file.
-        throw std::runtime_error(QStringLiteral("%1 from the file \"%2\"")
+        //: an error, then the score file it is about
+        throw std::runtime_error(tr("%1 from the file \"%2\"")
                                      .arg(QString::fromUtf8(e.what()), QDir::toNativeSeparators(path))
                                      .toStdString());
     }

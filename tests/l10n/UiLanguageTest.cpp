@@ -1,0 +1,160 @@
+// The interface language: the choice saved between runs, the desktop's
+// languages, and the fallback to English for a language not shipped.
+#include "l10n/UiLanguage.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ResolveCase {
+    const char* choice;
+    QStringList system;
+    const char* expected;
+};
+
+}
+
+TEST(UiLanguage, ResolvesTheChoiceOrTheDesktopsFirstLanguage)
+{
+    const ResolveCase cases[] = {
+        // The desktop's language, in each form the toolkit gives it.
+        {"system", {QStringLiteral("de-DE"), QStringLiteral("de")}, "de"},
+        {"system", {QStringLiteral("de_AT")}, "de"},
+        {"system", {QStringLiteral("fr-CA")}, "fr"},
+        {"system", {QStringLiteral("es")}, "es"},
+        {"system", {QStringLiteral("it-IT")}, "it"},
+        {"system", {QStringLiteral("en-GB"), QStringLiteral("en")}, "en"},
+        // Not shipped: English, even with a shipped language further down.
+        {"system", {QStringLiteral("pt-BR"), QStringLiteral("de")}, "en"},
+        {"system", {QStringLiteral("C")}, "en"},
+        {"system", {}, "en"},
+        {"system", {QString(), QStringLiteral("it")}, "it"},
+        // A choice wins over the desktop.
+        {"it", {QStringLiteral("de-DE")}, "it"},
+        {"en", {QStringLiteral("de-DE")}, "en"},
+        {"fr", {QStringLiteral("pt")}, "fr"},
+        // An unknown choice counts as none.
+        {"pt", {QStringLiteral("es")}, "es"},
+        {"", {QStringLiteral("es")}, "es"},
+    };
+    for (const ResolveCase& c : cases) {
+        SCOPED_TRACE(std::string(c.choice) + " / " + c.system.join(u',').toStdString());
+        EXPECT_EQ(UiLanguage::resolve(QString::fromLatin1(c.choice), c.system), QLatin1String(c.expected));
+    }
+}
+
+class UiLanguageSettings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(config.isValid());
+        saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", saved); }
+
+    QString file() const { return config.path() + QStringLiteral("/Vorelle/vorelle.conf"); }
+
+    QTemporaryDir config;
+    QByteArray saved;
+};
+
+TEST_F(UiLanguageSettings, TheChoiceIsKeptInTheProgramsOwnFile)
+{
+    EXPECT_EQ(UiLanguage::settingsPath(), file());
+    EXPECT_EQ(UiLanguage::choice(), QLatin1String("system"));
+    EXPECT_FALSE(UiLanguage::functionSymbols());
+
+    ASSERT_TRUE(UiLanguage::setChoice(QStringLiteral("fr")));
+    ASSERT_TRUE(UiLanguage::setFunctionSymbols(true));
+    EXPECT_EQ(UiLanguage::choice(), QLatin1String("fr"));
+    EXPECT_TRUE(UiLanguage::functionSymbols());
+    QSettings read(file(), QSettings::IniFormat);
+    EXPECT_EQ(read.value(QStringLiteral("language")).toString(), QLatin1String("fr"));
+    EXPECT_TRUE(read.value(QStringLiteral("functionSymbols")).toBool());
+
+    // A language Vorelle does not ship is refused and nothing changes.
+    EXPECT_FALSE(UiLanguage::setChoice(QStringLiteral("pt")));
+    EXPECT_EQ(UiLanguage::choice(), QLatin1String("fr"));
+}
+
+TEST_F(UiLanguageSettings, AFileEditedByHandCountsOnlyForAKnownChoice)
+{
+    ASSERT_TRUE(QDir().mkpath(config.path() + QStringLiteral("/Vorelle")));
+    for (const auto& [written, read] : {std::pair{"language=IT\n", "it"}, std::pair{"language=klingon\n", "system"},
+                                        std::pair{"language=\n", "system"}, std::pair{"\x01\x02garbage", "system"}}) {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("[General]\n") + written);
+        f.close();
+        EXPECT_EQ(UiLanguage::choice(), QLatin1String(read)) << written;
+    }
+}
+
+TEST_F(UiLanguageSettings, AChoiceThatCannotBeSavedSaysSo)
+{
+    // "Vorelle" a file where the folder would be: nothing can be written.
+    QFile blocker(config.path() + QStringLiteral("/Vorelle"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(UiLanguage::setChoice(QStringLiteral("de")));
+    EXPECT_FALSE(UiLanguage::setFunctionSymbols(true));
+    EXPECT_EQ(UiLanguage::choice(), QLatin1String("system"));
+}
+
+// The desktop's language as the program reads it at start: LANGUAGE first
+// (which the toolkit obeys even under the C locale), then LC_ALL and LANG.
+TEST(UiLanguage, TheStartingLanguageFollowsTheEnvironment)
+{
+    struct Case {
+        const char* language;  // null: unset
+        const char* lcAll;
+        const char* saved;     // the choice in the settings file; null: none
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nullptr, "C", nullptr, "en"},
+        {nullptr, "de_DE.UTF-8", nullptr, "de"},
+        {"de", "C", nullptr, "de"},
+        {"es_ES", "C", nullptr, "es"},
+        {"fr:de", "C", nullptr, "fr"},
+        {"pt", "C", nullptr, "en"},
+        {"pt_BR:pt", "de_DE.UTF-8", nullptr, "en"},
+        {"en_GB", "C", nullptr, "en"},
+        {"en_GB", "de_DE.UTF-8", nullptr, "en"},
+        {"de", "C", "it", "it"},
+        {"de", "C", "en", "en"},
+        {"pt", "C", "system", "en"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language ? c.language : "(unset)") + " " + c.lcAll + " "
+                     + (c.saved ? c.saved : "(no choice)"));
+        QTemporaryDir config;
+        ASSERT_TRUE(config.isValid());
+        if (c.saved) {
+            QSettings s(config.path() + QStringLiteral("/Vorelle/vorelle.conf"), QSettings::IniFormat);
+            s.setValue(QStringLiteral("language"), QString::fromLatin1(c.saved));
+            s.sync();
+            ASSERT_EQ(s.status(), QSettings::NoError);
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("LANGUAGE"));
+        if (c.language)
+            env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.language));
+        env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.lcAll));
+        env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lcAll));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VORELLE_BIN_DIR "/l10n_effective"), {});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QLatin1String(c.expected));
+    }
+}
