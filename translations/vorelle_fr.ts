@@ -2,9 +2,197 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AccuracyPlot</name>
+    <message>
+        <source>Week (from Monday); the number above a point is the chords answered that week; a dashed line: the highest level practised changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy per week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week of %1: %2% of %3 chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, highest level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BarExcerpt</name>
+    <message>
+        <source>The progression has no bar %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BareFileName</name>
+    <message>
+        <source>it is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a folder separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CheckResultLine</name>
     <message>
         <source>The first chord sets the key and is not scored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckedFile</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. It is a symbolic link, which is never written through; remove it or choose another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfusionHeatmap</name>
+    <message>
+        <source>Confusions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows: the chord played. Columns: the chord answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 never played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no single chord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answered as %2, none of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answered as %2, %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, too few answers to tell</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfusionLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;other&quot;: a bar left blank, or an answer that names no single chord (such as a quality that is not the chord&apos;s own)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each cell is shaded by its share of the chord played, dark for a few, yellow for all; blank: none; grey: fewer than %1 answers; outlined: the right answer. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>a legend entry: a cell of no answers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>under %1 answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfusionTable</name>
+    <message>
+        <source>other</source>
+        <extracomment>the column of answers that name no single chord</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answered as no single chord: %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answered as %2: %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CsvExport</name>
+    <message>
+        <source>The answers could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers could not be read: the record is damaged (its answers repeat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CsvExportDialog</name>
+    <message>
+        <source>Exporting the answers to %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 chord answers were exported to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CsvExportJob</name>
+    <message>
+        <source>The progress record %1 cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers could not be exported.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -30,6 +218,103 @@
     </message>
     <message>
         <source>applied chord, key slash or O</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FiguredLevelTable</name>
+    <message>
+        <source>First inversions: I6, IV6, V6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cadential six-four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passing and pedal six-fours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V7 and its resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inversions of V7: V65, V43, V42</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ii6 and ii65 before the cadence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>viio6 and viio7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V/V and V7/V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V/vi and V7/vi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V/IV and V7/IV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V/ii and V7/ii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor keys: i6, iv6, iio6, i64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor keys: sevenths and V/V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything mixed, major keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything mixed, minor keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>Cannot lock file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its lock file is a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its lock file %1 belongs to another user (%2), and others may not read it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is changing it; try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FluidApi</name>
+    <message>
+        <source>Cannot load the FluidSynth library %1 (%2); install the package libfluidsynth3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FluidSynth library %1 has no function %2; FluidSynth 2.3 or newer is needed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -118,6 +403,14 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     </message>
 </context>
 <context>
+    <name>LevelName</name>
+    <message>
+        <source>Mixed Diatonic Chords &gt; %1</source>
+        <extracomment>a level&apos;s name under its menu, &quot;Mixed Diatonic Chords &gt; I, IV, V&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ListeningAids</name>
     <message>
         <source>Hear the Key is not available while a quiz is in progress: a quiz tests the ear without help.</source>
@@ -154,6 +447,129 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     </message>
 </context>
 <context>
+    <name>MidiFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a valid MIDI file: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delta time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a meta event type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a meta event length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a meta event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tempo event with %1 data bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a system-exclusive length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a system-exclusive event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected status byte %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data byte %1 without a status byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a channel message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds more than %1 events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>track ends inside %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is longer than four bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel message is missing a data byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>track %1, byte %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not start with a MIDI header (MThd)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header chunk is truncated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header chunk is only %1 bytes long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>format 2 (independent sequences) is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown format %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMPTE time division is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the time division is zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>track %1 of %2 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>track %1&apos;s chunk is truncated (%2 bytes declared, %3 present)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a chunk is truncated (%1 bytes declared, %2 present)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is longer than 24 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MusicAid</name>
     <message>
         <source>Check the answer first. Then the music of the question can be shown.</source>
@@ -181,6 +597,352 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     </message>
     <message>
         <source>The picture of the music could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenFolder</name>
+    <message>
+        <source>It is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open folder &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackEngine</name>
+    <message>
+        <source>No sound device could be opened, so the progressions will play silently. Check that the computer&apos;s sound is working and restart the program to hear them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound device stopped working, so the progressions will play silently. Check that the computer&apos;s sound is working; the program tries it again each time Play is pressed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLink</name>
+    <message>
+        <source>My Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A quiz is in progress. Finish it (Quiz Mode &gt; Off) before you change the question file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no folder of your own is known (HOME is not set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No weak-spot set was made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressQueries</name>
+    <message>
+        <source>this session</source>
+        <extracomment>a period of the answers counted; a column header takes it with its first letter made a capital</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>today</source>
+        <extracomment>a period of the answers counted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last 7 days</source>
+        <extracomment>a period of the answers counted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all time</source>
+        <extracomment>a period of the answers counted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressRecorder</name>
+    <message>
+        <source>Your answers not yet stored cannot be kept in %1 either: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers kept from an earlier run cannot be read (%1). %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was left as it is, and answers of this run that cannot be stored are kept only until the program ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answers cannot be stored in the progress record %1: %2. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They are kept until the program ends, and stored if it can be written again before then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They are kept and stored when it can be written again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressSchema</name>
+    <message>
+        <source>it was written by a newer version of the program (version %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the schema of version %1 is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressStore</name>
+    <message>
+        <source>the database gave no reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, and it could not be renamed aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The progress record %1 could not be read (%2). It was kept as %3 and a new record was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be looked at (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is damaged or not a database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no folder of your own is known (HOME is not set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 driver of Qt SQL is not installed (Debian: libqt6sql6-sqlite)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds something the program did not make: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it vanished as it was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program ended before they were stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>My Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Where I am</source>
+        <extracomment>a page of the progress window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hord by chord</source>
+        <extracomment>a page of the progress window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con&amp;fusions</source>
+        <extracomment>a page of the progress window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Over time</source>
+        <extracomment>a page of the progress window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Practise Weak Spots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question file</source>
+        <extracomment>a column header of the question files practised</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>a column header: the level of a question file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last score</source>
+        <extracomment>a column header of the question files practised</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>a column header: the best score of a question file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <extracomment>a column header of the question files practised</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions checked</source>
+        <extracomment>a column header of the question files practised</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question files practised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;ntinue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chord played</source>
+        <extracomment>a column header</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy chord by chord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Answers of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The progress record %1 cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of the progress record could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong inversion, all time</source>
+        <extracomment>a column header</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over all time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No confusions in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest confusions:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weak spot %1 (%2 Maj): %3</source>
+        <extracomment>%2 is a key, &quot;G&quot;; Maj is the program&apos;s chord symbol</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WeakSpots was written and opened. Why these questions, by the number in each title (counted over your last %1 answers to each chord, where the Confusions page counts every answer of its period; a chord answered right %2 times running counts no more):
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is larger than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -234,6 +996,223 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     </message>
     <message>
         <source>Cannot print on &quot;%1&quot;: page %2 could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheet</name>
+    <message>
+        <source>The picture of the score is too large to make.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF file of the score could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSpeech</name>
+    <message>
+        <source>soprano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tenor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 six</source>
+        <extracomment>a chord in first inversion, spoken: %1 is the chord, &quot;five&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 six four</source>
+        <extracomment>a chord in second inversion, spoken: %1 is the chord</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>a note of a bar, spoken: %1 the voice, &quot;soprano&quot;; %2 its pitch, &quot;C sharp 4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inner voices hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bar %1, %2: %3</source>
+        <extracomment>a bar, spoken: its number, its chord and its notes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, wrong</source>
+        <extracomment>after a bar the student answered wrong, spoken</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScoreWindow</name>
+    <message>
+        <source>Score</source>
+        <extracomment>the picture of the music, as a screen reader names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring Out the &amp;Bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring Out the &amp;Soprano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hide the Inner Voices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Music: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetWriter</name>
+    <message>
+        <source>a symbolic link</source>
+        <extracomment>what is in the way of a file of a question set: &quot;... is in the way and is a folder&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in the way and is %2, not a file of a question set; remove it or choose another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create a temporary folder in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create a temporary folder in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of %1 while replacing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot prepare the set in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot replace %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot move %1 into %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpelledPitch</name>
+    <message>
+        <source>%1 double flat %2</source>
+        <extracomment>a pitch, spoken: %1 its letter, %2 its octave</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 flat %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sharp %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 double sharp %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SqlSteps</name>
+    <message>
+        <source>the database driver gives no SQLite handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQLite&apos;s defensive mode cannot be set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQLite&apos;s untrusted schema cannot be set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Synthesizer</name>
+    <message>
+        <source>No General MIDI SoundFont is installed (looked for %1); install the package fluid-soundfont-gm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the synthesizer&apos;s settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the FluidSynth synthesizer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot load the SoundFont &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMediaPlayer</name>
+    <message>
+        <source>Play</source>
+        <extracomment>the player&apos;s buttons, as tooltips and spoken names; Prev goes back to the progression&apos;s start</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -588,6 +1567,32 @@ This program is provided &quot;as is&quot;, without warranty of any kind, expres
     <message>
         <source>%1 s</source>
         <extracomment>seconds into the music</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChecks</name>
+    <message>
+        <source>it is no list of answers (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is of a version this program does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>answer %1 of it cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeakSpotSet</name>
+    <message>
+        <source>the question set %1 in %2 was not written by Practise Weak Spots, so it is left as it is. Rename or move its files (%1.zav, %1_01.mid, ...) to practise your weak spots here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no question to practise yet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

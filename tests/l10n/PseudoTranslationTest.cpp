@@ -136,10 +136,13 @@ TEST_F(PseudoTranslationTest, ListsTheTextsThatBypassTheCatalogueAndTheBoxesThat
     // The main window's own menus and buttons are all in the catalogue.
     EXPECT_TRUE(isPseudo(w.File1->title())) << w.File1->title().toStdString();
     EXPECT_TRUE(isPseudo(w.Help1->title()));
-    for (QMenu* menu : {w.File1, w.Help1, w.ChordQuality})
-        for (const QAction* a : menu->actions())
-            if (!a->isSeparator() && !isUntranslatable(a->text()))
+    for (QMenu* menu : {w.File1, w.Help1, w.ChordQuality}) {
+        for (const QAction* a : menu->actions()) {
+            if (!a->isSeparator() && !isUntranslatable(a->text())) {
                 EXPECT_TRUE(isPseudo(a->text())) << a->text().toStdString();
+            }
+        }
+    }
     for (const QString& t : f.bypassing)
         EXPECT_FALSE(t.startsWith(QLatin1String("NextQuest:")) || t.startsWith(QLatin1String("Previous:"))
                      || t.startsWith(QLatin1String("Button1:")) || t.startsWith(QLatin1String("ShowAns:"))
