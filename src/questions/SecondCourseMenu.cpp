@@ -2,14 +2,15 @@
 
 #include "course/FiguredLevelTable.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 QMenu* SecondCourseMenu::add(QMenu* levels, const AddItem& addItem)
 {
-    QMenu* submenu = levels->addMenu(QLatin1String(kCaption));
+    QMenu* submenu = levels->addMenu(QCoreApplication::translate("SecondCourseMenu", kCaption));
     submenu->setObjectName(QLatin1String(kName));
     for (const FiguredLevel& level : FiguredLevelTable::levels())
-        addItem(submenu, QString::fromLatin1(level.item), QString::fromUtf8(level.caption));
+        addItem(submenu, QString::fromLatin1(level.item), QCoreApplication::translate("FiguredLevelTable", level.caption));
     return submenu;
 }
 

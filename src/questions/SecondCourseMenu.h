@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,7 +15,7 @@ class QMenu;
 namespace SecondCourseMenu {
 
 inline constexpr const char* kName = "SecondCourse";
-inline constexpr const char* kCaption = "Second Course";
+inline constexpr const char* kCaption = QT_TRANSLATE_NOOP("SecondCourseMenu", "Second Course");
 
 // Adds the submenu at the end of `levels`; `addItem` makes each level's
 // item in it, in the course's order.

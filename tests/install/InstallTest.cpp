@@ -566,7 +566,7 @@ TEST(DebianPackage, BuildsWithTheWholeCourseLintsCleanAndRunsUnpacked)
     // without them, so they are recommended.
     const Result recommends =
         run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Recommends")});
-    EXPECT_EQ(recommends.output.trimmed(), QStringLiteral("xdg-utils, evince | okular | qpdfview | pdf-viewer"));
+    EXPECT_EQ(recommends.output.trimmed(), QStringLiteral("xdg-utils, evince | okular | qpdfview | pdf-viewer, qt6-translations-l10n"));
 
     // Debian's own package checks, with the informational tags shown:
     // warnings are listed, errors and a missing hardening feature fail.
