@@ -47,9 +47,11 @@ void TfrmFilePlayer::nameControlsForScreenReaders()
 
     // Chords are told by their spoken forms wherever they stand.
     for (QObject* shows : {static_cast<QObject*>(ShowRes), static_cast<QObject*>(DisplayAns)})
-        SpokenForms::set(shows, FiguredAnswers::spoken);
-    for (TGradButton* b : chordButtons)
-        SpokenForms::set(b, SpokenChords::chord);
+        SpokenForms::set(shows, [this](const QString& cell) { return spokenChord(cell); });
+    // A button says the chord it enters, in the student's language.
+    for (int i = 0; i < ChordTables::kButtons; ++i)
+        SpokenForms::set(chordButtons[size_t(i)],
+                         [this, i](const QString&) { return spokenChord(programCaptions_[size_t(i)]); });
     announcer_ = new Announcer(centralWidget());
 
     // Each chord button tells the key that enters it from the answer row.
@@ -112,9 +114,10 @@ void TfrmFilePlayer::wireAnswerKeys()
 
 void TfrmFilePlayer::announceEntry(int bar)
 {
-    announcer_->say(bar >= 1 && bar <= ShowRes->ColCount() ? SpokenChords::entered(bar, ShowRes->Cells(bar - 1, 0),
-                                                                                  FiguredAnswers::spoken)
-                                                           : QString());
+    announcer_->say(bar >= 1 && bar <= ShowRes->ColCount()
+                        ? SpokenChords::entered(bar, ShowRes->Cells(bar - 1, 0),
+                                                [this](const QString& cell) { return spokenChord(cell); })
+                        : QString());
 }
 
 void TfrmFilePlayer::announceCheck()
@@ -127,11 +130,13 @@ void TfrmFilePlayer::announceCheck()
     }
     const auto mode = answerMode();
     announcer_->say(SpokenChords::checkResult(
-        Score->document()->firstBlock().text(), answered, solution, FiguredAnswers::spoken,
+        Score->document()->firstBlock().text(), answered, solution,
+        [this](const QString& cell) { return spokenChord(cell); },
         [mode](const QString& given, const QString& right) { return FiguredAnswers::judge(given, right, mode); }));
 }
 
 void TfrmFilePlayer::announceQuestion()
 {
-    announcer_->say(SpokenChords::question(state.OrderPosition + 1, state.CurrentTitle));
+    announcer_->say(SpokenChords::question(state.OrderPosition + 1, state.CurrentTitle,
+                                           [this](const QString& title) { return shownNames_.spokenTitle(title); }));
 }

@@ -66,7 +66,12 @@ void setTextColour(QWidget* w, const QColor& colour)
 }
 
 TfrmFilePlayer::TfrmFilePlayer(Options options)
-    : installFolder_(QDir::cleanPath(options.installFolder)),
+    : // The student's choice of music names, carried for now by the
+      // environment: VORELLE_MUSIC_LANGUAGE is en (the default), de, es, fr,
+      // it, or de-functions for German function symbols.
+      shownNames_(options.naming ? *options.naming
+                                 : NamingChoice::fromWord(qEnvironmentVariable("VORELLE_MUSIC_LANGUAGE"))),
+      installFolder_(QDir::cleanPath(options.installFolder)),
       userFolder_(options.userFolder.isEmpty() ? installFolder_ : QDir::cleanPath(options.userFolder)),
       // Never the shared folder: a second student's answers would go into
       // the first one's record.
@@ -93,6 +98,9 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
     setMaximumSize(1280, 1024);
 
     buildControls(std::move(options.engine));
+    // The answer rows hold the program's names and show the student's.
+    for (Timpgrid* row : {ShowRes, DisplayAns})
+        row->setShower([this](const QString& text) { return shownChord(text); });
     buildMenus();
     wireEvents();
     setTabOrder();
@@ -259,8 +267,7 @@ void TfrmFilePlayer::buildControls(std::shared_ptr<PlaybackEngine> engine)
     for (int i = 0; i < ChordTables::kButtons; ++i) {
         const int top = i < 7 ? 248 : 328;
         const QString name = QStringLiteral("GradButton%1").arg(i);
-        auto* b = gradButton(client, name.toLatin1().constData(), QString::fromLatin1(captions[size_t(i)]),
-                             {kColumnLefts[i % 7], top, 52, 75});
+        auto* b = gradButton(client, name.toLatin1().constData(), QString(), {kColumnLefts[i % 7], top, 52, 75});
         b->setFont(pixelFont(QStringLiteral("Courier New"), 16, true));
         b->setFontColor(Qt::white);
         b->setGradColor(Qt::white);
@@ -270,6 +277,7 @@ void TfrmFilePlayer::buildControls(std::shared_ptr<PlaybackEngine> engine)
         b->setBevelWidth(1);
         b->setBorderWidth(1);
         chordButtons[size_t(i)] = b;
+        setChordCaption(i, QString::fromLatin1(captions[size_t(i)]));
     }
 
     Label2 = label("Label2", QStringLiteral("Maj. Key:"), {8, 256, 57, 16}, arial11);
@@ -632,12 +640,23 @@ void TfrmFilePlayer::postKey(int key)
         Qt::QueuedConnection);
 }
 
-std::array<QString, ChordTables::kButtons> TfrmFilePlayer::chordCaptions() const
+void TfrmFilePlayer::setChordCaption(int button, const QString& programCaption)
 {
-    std::array<QString, ChordTables::kButtons> captions;
-    for (int i = 0; i < ChordTables::kButtons; ++i)
-        captions[size_t(i)] = chordButtons[size_t(i)]->Caption();
-    return captions;
+    programCaptions_[size_t(button)] = programCaption;
+    chordButtons[size_t(button)]->setCaption(shownChord(programCaption));
+}
+
+void TfrmFilePlayer::setTitleText(const QString& programTitle)
+{
+    titleText_ = programTitle;
+    txtFilename->setText(shownNames_.title(programTitle));
+}
+
+QString TfrmFilePlayer::shownChord(const QString& program) const { return shownNames_.shown(program, answerMode()); }
+
+QString TfrmFilePlayer::spokenChord(const QString& program) const
+{
+    return shownNames_.spoken(program, answerMode());
 }
 
 // ---------------------------------------------------------------- start-up and shutdown
