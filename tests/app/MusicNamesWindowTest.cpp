@@ -59,7 +59,7 @@ TEST_F(MusicNamesWindowTest, AGermanQuestionInEFlatMajorShowsEsDur)
     naming = NamingChoice::fromWord(QStringLiteral("de"));
     TfrmFilePlayer& w = start();
     // The fixture numbers its titles ("... V #0"), and the order is shuffled.
-    const QString number = w.titleText().section(u'#', 1);
+    const QString number = w.titleText().section(u'#', -1);
     EXPECT_EQ(w.txtFilename->text(), u("Es-Dur  I, IV, V #") + number);
     // The program reads its own title.
     EXPECT_EQ(w.titleText(), u("Eb Maj  I, IV, V #") + number);
@@ -74,7 +74,7 @@ TEST_F(MusicNamesWindowTest, TheEnvironmentChoosesTheNamesWhenNothingIsInjected)
     qputenv("VORELLE_MUSIC_LANGUAGE", "fr");
     TfrmFilePlayer& w = start();
     qunsetenv("VORELLE_MUSIC_LANGUAGE");
-    EXPECT_EQ(w.txtFilename->text(), u("fa dièse mineur  I, IV, V #") + w.titleText().section(u'#', 1));
+    EXPECT_EQ(w.txtFilename->text(), u("fa dièse mineur  I, IV, V #") + w.titleText().section(u'#', -1));
     EXPECT_EQ(w.shownNames().choice().language, "fr");
 }
 
