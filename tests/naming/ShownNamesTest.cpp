@@ -3,7 +3,9 @@
 #include "answering/FiguredAnswers.h"
 #include "answering/SpokenChords.h"
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using Mode = ChordTables::AnswerMode;
@@ -312,4 +314,45 @@ TEST(ShownNames, EnglishIsTheProgramsOwn)
     }
     const QStringList figured = {"I", "V6", "V", "I"};
     EXPECT_EQ(en.shownTexts(figured, "C  Maj  x"), FiguredAnswers::shownTexts(figured, "C  Maj  x"));
+}
+
+// The forms built from the tables' parts (a figured chord, a chord over its
+// bass, a title) are read by espeak-ng in the language too: an "(en)" in
+// its phonemes would mean a word it read as English.
+TEST(ShownNames, EspeakReadsTheBuiltFormsInTheLanguage)
+{
+    const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+    if (espeak.isEmpty()) {
+        if (qgetenv("CI") == "true")
+            FAIL() << "espeak-ng is not installed (scripts/install-deps.sh installs it)";
+        GTEST_SKIP() << "espeak-ng is not installed (scripts/install-deps.sh installs it)";
+    }
+    static const QRegularExpression otherLanguage(QStringLiteral("\\([a-z]{2,3}(-[a-z0-9]+)?\\)"));
+    struct Said {
+        Mode mode;
+        const char* program;
+    };
+    const Said built[] = {
+        {Mode::Functions, "V65"},      {Mode::Functions, "V7/ii"},   {Mode::Functions, "viio7"},
+        {Mode::Functions, "ii\u00F843"}, {Mode::Functions, "I64"},   {Mode::ChordSymbols, "G7/B"},
+        {Mode::ChordSymbols, "Bb/D"},  {Mode::ChordSymbols, "F#m7/A"}, {Mode::ChordSymbols, "B\u00F87"},
+        {Mode::Qualities, "Dom7"},     {Mode::Qualities, "dim7"},    {Mode::Qualities, "min7"},
+        {Mode::Functions, "ii6"},      {Mode::Functions, "V42"},     {Mode::Functions, "V7"},
+    };
+    for (const char* word : {"de", "de-functions", "es", "fr", "it"}) {
+        const ShownNames n = names(word);
+        QStringList forms{n.spokenTitle(QStringLiteral("Eb Maj  I, IV, V")), n.spokenTitle(QStringLiteral("F# min  i, iv"))};
+        for (const Said& s : built)
+            forms << n.spoken(QString::fromUtf8(s.program), s.mode);
+        for (const QString& form : forms) {
+            ASSERT_FALSE(form.isEmpty()) << word;
+            QProcess p;
+            p.start(espeak, {QStringLiteral("-q"), QStringLiteral("-x"), QStringLiteral("-v"), n.choice().language, form});
+            ASSERT_TRUE(p.waitForFinished(30000)) << "espeak-ng did not finish: " << form.toStdString();
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+            const QString phonemes = QString::fromUtf8(p.readAllStandardOutput());
+            EXPECT_FALSE(otherLanguage.match(phonemes).hasMatch())
+                << word << " \"" << form.toStdString() << "\" is read as " << phonemes.toStdString();
+        }
+    }
 }
