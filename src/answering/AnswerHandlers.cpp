@@ -27,6 +27,7 @@ namespace {
 const QString kBlankCell = QStringLiteral("   ");
 constexpr int kAnswerCells = 8;
 constexpr int kAnswerCellWidth = 53;  // at the window's design size
+constexpr int kChordButtonWidth = 52;
 }
 
 ChordTables::AnswerMode TfrmFilePlayer::answerMode() const
@@ -74,6 +75,27 @@ void TfrmFilePlayer::setModeButtons(bool qualities)
         chordButtons[size_t(i)]->setEnabled(!qualities);
         chordButtons[size_t(i)]->setVisible(!qualities);
     }
+    fitChordCaptions();
+}
+
+void TfrmFilePlayer::fitChordCaptions()
+{
+    // A language's names can be longer than the program's ("Sol#dim",
+    // "majeur"): the buttons take the largest font at which every caption
+    // shown fits. The program's own names keep the buttons' font.
+    if (shownNames_.isEnglish() || !ElasticForm1)
+        return;
+    if (!chordButtonsFont_)
+        chordButtonsFont_ = ElasticForm1->designFont(chordButtons[0]);
+    if (!chordButtonsFont_)
+        return;
+    QStringList shown;
+    for (const TGradButton* b : chordButtons)
+        if (!b->isHidden())
+            shown << b->Caption();
+    const QFont font = AnswerCellFont::fitting(*chordButtonsFont_, shown, kChordButtonWidth);
+    for (TGradButton* b : chordButtons)
+        ElasticForm1->setDesignFont(b, font);
 }
 
 void TfrmFilePlayer::FunctionsClick()
@@ -106,6 +128,7 @@ void TfrmFilePlayer::ApplyChordSymbols()
     const auto captions = ChordTables::chordSymbolCaptions(*key);
     for (int i = 0; i < ChordTables::kButtons; ++i)
         setChordCaption(i, captions[size_t(i)]);
+    fitChordCaptions();
 }
 
 void TfrmFilePlayer::ChordButtonClick(int button)
@@ -302,17 +325,19 @@ void TfrmFilePlayer::showCheckResult()
 void TfrmFilePlayer::fitAnswerCells()
 {
     QStringList shown;
+    bool figured = false;
     for (int r = 0; r < QuestAns->RowCount(); ++r) {
         QStringList cells;
         for (int c = 1; c <= kAnswerCells; ++c)
             cells << QuestAns->Cells(c, r);
+        figured = figured || FiguredAnswers::anyFigured(cells);
         shown += shownNames_.shownTexts(cells, QuestAns->Cells(9, r));
     }
     if (!answerCellsFont_)
         answerCellsFont_ = ElasticForm1->designFont(ShowRes);
     if (!answerCellsFont_)
         return;
-    figureRow->setFileUsesFigures(!shown.isEmpty());
+    figureRow->setFileUsesFigures(figured);
     // A file of plain symbols keeps the rows' own font.
     const QFont font = AnswerCellFont::fitting(*answerCellsFont_, shown, kAnswerCellWidth);
     for (Timpgrid* grid : {ShowRes, DisplayAns})

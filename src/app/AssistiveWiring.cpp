@@ -52,6 +52,13 @@ void TfrmFilePlayer::nameControlsForScreenReaders()
     for (int i = 0; i < ChordTables::kButtons; ++i)
         SpokenForms::set(chordButtons[size_t(i)],
                          [this, i](const QString&) { return spokenChord(programCaptions_[size_t(i)]); });
+    // The figure row's buttons say their figures in the student's language.
+    if (!shownNames_.isEnglish())
+        for (int i = 0; i < int(FigureEntry::buttons().size()); ++i) {
+            const FiguredSymbol::Figure figure = FigureEntry::buttons()[size_t(i)].figure;
+            SpokenForms::set(figureRow->figureButton(i),
+                             [this, figure](const QString&) { return shownNames_.spokenFigure(figure); });
+        }
     announcer_ = new Announcer(centralWidget());
 
     // Each chord button tells the key that enters it from the answer row.

@@ -296,6 +296,9 @@ private:
     // The answer rows' font for the chords the open file shows in them.
     void fitAnswerCells();
     std::optional<QFont> answerCellsFont_;  // the rows' own, before any file
+    // The chord buttons' font for the captions they show.
+    void fitChordCaptions();
+    std::optional<QFont> chordButtonsFont_;  // the buttons' own
     void showCheckResult();
     // The answer row's chords as figured symbols, for the figure row.
     FigureEntry figureEntry_;

@@ -374,8 +374,6 @@ QStringList ShownNames::shownTexts(const QStringList& stored, const QString& tit
 {
     if (english_)
         return FiguredAnswers::shownTexts(stored, title);
-    if (!FiguredAnswers::anyFigured(stored))
-        return {};
     const auto key = ChordTables::keyForTitle(title);
     std::array<QString, ChordTables::kButtons> captions;
     if (key)

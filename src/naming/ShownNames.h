@@ -63,7 +63,8 @@ public:
     QString spokenFigure(FiguredSymbol::Figure figure) const;
 
     // Every text a question's solution cells show in the three modes, for a
-    // question with figures; none for a question of plain symbols only.
+    // question with figures, or in a language whose names can be longer than
+    // the program's; in English none for a question of plain symbols only.
     QStringList shownTexts(const QStringList& stored, const QString& title) const;
 
 private:

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "app/CheckResultLine.h"
+#include "app/FigureRow.h"
 #include "controls/Announcer.h"
 #include "controls/Gradbtn.h"
 #include "controls/SpokenForms.h"
@@ -10,6 +11,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -97,6 +99,8 @@ TEST_F(MusicNamesWindowTest, GermanChordSymbolAndQualityCaptions)
     EXPECT_EQ(shownRow(w.ShowRes).mid(0, 2), (QStringList{u("D°"), "B"}));
     EXPECT_EQ(said(), u("bar 2, B-Dur"));
     EXPECT_EQ(SpokenForms::of(w.chordButtons[6], w.chordButtons[6]->Caption()), u("D vermindert"));
+    // The figure row's buttons keep their digits and say their words.
+    EXPECT_EQ(SpokenForms::of(w.figureRow->figureButton(3), QStringLiteral("6/5")), u("Quintsextakkord"));
     // A screen reader reads the cell as the student sees it.
     QAccessibleInterface* row = QAccessible::queryAccessibleInterface(w.ShowRes);
     ASSERT_TRUE(row && row->childCount() > 0);
@@ -148,4 +152,29 @@ TEST_F(MusicNamesWindowTest, FunctionSymbolsAnswerAWholeQuestionAsNumeralsDo)
     EXPECT_NE(w.checkResultLine->sentence(), englishLine);
     EXPECT_TRUE(w.checkResultLine->sentence().contains(u("it was D̸⁷"))) << w.checkResultLine->sentence().toStdString();
     EXPECT_TRUE(said().contains(u("it was verkürzter Dominantseptakkord"))) << said().toStdString();
+}
+
+// Longer names than the program's ("Sol#dim") take a smaller font on the
+// buttons, so that every caption fits; English keeps the buttons' font.
+TEST_F(MusicNamesWindowTest, EveryCaptionFitsItsButton)
+{
+    writeQuestions(QStringLiteral("F# min  i, iv, V"), {"i", "iv", "V", "i", "VI", "iio", "V", "i"});
+    for (const char* word : {"en", "es", "fr", "it", "de", "de-functions"}) {
+        naming = NamingChoice::fromWord(QString::fromLatin1(word));
+        TfrmFilePlayer& w = start();
+        const int designPixels = w.chordButtons[0]->font().pixelSize();
+        for (QAction* mode : {w.Functions, w.Chords1, w.Qualities1}) {
+            mode->trigger();
+            processEvents();
+            for (const TGradButton* b : w.chordButtons) {
+                if (b->isHidden())
+                    continue;
+                EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->Caption()), b->width())
+                    << word << " \"" << b->Caption().toStdString() << "\"";
+                if (QLatin1String(word) == QLatin1String("en"))
+                    EXPECT_EQ(b->font().pixelSize(), designPixels);
+            }
+        }
+        window.reset();
+    }
 }
