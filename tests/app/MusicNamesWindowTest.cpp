@@ -175,6 +175,10 @@ TEST_F(MusicNamesWindowTest, EveryCaptionFitsItsButton)
                     EXPECT_EQ(b->font().pixelSize(), designPixels);
             }
         }
+        // The answer rows fit the longest name the file shows, "Sol#dim".
+        if (QLatin1String(word) == QLatin1String("es"))
+            EXPECT_LE(QFontMetrics(w.ShowRes->font()).horizontalAdvance(QStringLiteral("Sol#dim")),
+                      w.ShowRes->CellRect(0, 0).width());
         window.reset();
     }
 }
