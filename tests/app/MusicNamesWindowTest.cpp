@@ -8,10 +8,12 @@
 #include "controls/Gradbtn.h"
 #include "controls/SpokenForms.h"
 #include "controls/impgrid.h"
+#include "quiz/TScoreRecord.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -181,4 +183,32 @@ TEST_F(MusicNamesWindowTest, EveryCaptionFitsItsButton)
                       w.ShowRes->CellRect(0, 0).width());
         window.reset();
     }
+}
+
+// A quiz's score file keeps the program's names: a German student's line
+// reads as an English one's.
+TEST_F(MusicNamesWindowTest, AQuizInOtherNamesWritesTheSameScoreLine)
+{
+    writeQuestions(QStringLiteral("Eb Maj  I, IV, V"));
+    QStringList lines;
+    for (const char* word : {"en", "de-functions", "fr"}) {
+        naming = NamingChoice::fromWord(QString::fromLatin1(word));
+        TfrmFilePlayer& w = start();
+        dialogs.type(QString::fromLatin1(word) + QStringLiteral("-anna")).type("1").press(Dialogs::Yes).press(Dialogs::Ok);
+        w.PrepareQuiz->trigger();
+        processEvents();
+        play();
+        answerCurrent(1);
+        dialogs.press(Dialogs::No);
+        check();
+        TScoreRecord reader;
+        reader.loadFromFile(folder(QString::fromLatin1(word) + QStringLiteral("-anna.rtf")));
+        ASSERT_EQ(reader.lines().size(), 3) << word;
+        // The question drawn is shuffled: its number aside, the lines agree.
+        lines << QString(reader.lines()[2]).replace(QRegularExpression(QStringLiteral("#\\d")), QStringLiteral("#"));
+        window.reset();
+    }
+    EXPECT_TRUE(lines[0].startsWith("Answer Mode =  Functions , File = Questions01,   I, IV, V #")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], lines[0]);
+    EXPECT_EQ(lines[2], lines[0]);
 }
