@@ -83,8 +83,14 @@ void TfrmFilePlayer::fitChordCaptions()
     // A language's names can be longer than the program's ("Sol#dim",
     // "majeur"): the buttons take the largest font at which every caption
     // shown fits. The program's own names keep the buttons' font.
-    if (shownNames_.isEnglish() || !ElasticForm1)
+    if (!ElasticForm1)
         return;
+    if (shownNames_.isEnglish()) {
+        if (chordButtonsFont_)  // names of another language were shown before
+            for (TGradButton* b : chordButtons)
+                ElasticForm1->setDesignFont(b, *chordButtonsFont_);
+        return;
+    }
     if (!chordButtonsFont_)
         chordButtonsFont_ = ElasticForm1->designFont(chordButtons[0]);
     if (!chordButtonsFont_)

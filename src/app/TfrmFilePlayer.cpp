@@ -646,6 +646,18 @@ void TfrmFilePlayer::setChordCaption(int button, const QString& programCaption)
     chordButtons[size_t(button)]->setCaption(shownChord(programCaption));
 }
 
+void TfrmFilePlayer::setNamingChoice(const NamingChoice& choice)
+{
+    shownNames_ = ShownNames(choice);
+    for (int i = 0; i < ChordTables::kButtons; ++i)
+        setChordCaption(i, programCaptions_[size_t(i)]);
+    setTitleText(titleText_);
+    fitChordCaptions();
+    fitAnswerCells();
+    for (Timpgrid* row : {ShowRes, DisplayAns})
+        row->update();
+}
+
 void TfrmFilePlayer::setTitleText(const QString& programTitle)
 {
     titleText_ = programTitle;

@@ -260,6 +260,10 @@ public:
     // question in the program's own names (the title box shows it in the
     // student's language).
     const ShownNames& shownNames() const { return shownNames_; }
+    // Another choice of names, shown at once: captions, title and rows.
+    // Raises std::runtime_error, and keeps the names as they were, when
+    // the language's table is refused.
+    void setNamingChoice(const NamingChoice& choice);
     QString titleText() const { return titleText_; }
     void setTitleText(const QString& programTitle);
     std::optional<ChordTables::Key> titleKey() const { return ChordTables::keyForTitle(titleText_); }

@@ -132,6 +132,33 @@ TEST_F(MusicNamesWindowTest, EnglishIsUnchanged)
     EXPECT_EQ(said(), "bar 1, D diminished");
 }
 
+// The student changes the names while a question waits: the window shows
+// the new ones at once, over the same answers.
+TEST_F(MusicNamesWindowTest, AnotherChoiceOfNamesShowsAtOnce)
+{
+    writeQuestions(QStringLiteral("F# min  i, iv, V"), {"i", "iv", "V", "i", "VI", "iio", "V", "i"});
+    naming = NamingChoice::fromWord(QStringLiteral("en"));
+    TfrmFilePlayer& w = start();
+    const int designPixels = w.chordButtons[0]->font().pixelSize();
+    w.Chords1->trigger();
+    processEvents();
+    pressChord(8);
+    w.setNamingChoice(NamingChoice::fromWord(QStringLiteral("es")));
+    processEvents();
+    EXPECT_TRUE(w.txtFilename->text().startsWith(u("fa sostenido menor  I, IV, V #")));
+    EXPECT_EQ(w.chordButtons[8]->Caption(), u("Sol#dim"));
+    EXPECT_EQ(w.ShowRes->Cells(0, 0), u("G#dim"));
+    EXPECT_EQ(w.ShowRes->shownCell(0, 0), u("Sol#dim"));
+    EXPECT_LT(w.chordButtons[0]->font().pixelSize(), designPixels);
+
+    w.setNamingChoice(NamingChoice::fromWord(QStringLiteral("en")));
+    processEvents();
+    EXPECT_EQ(w.txtFilename->text(), w.titleText());
+    EXPECT_EQ(w.chordButtons[8]->Caption(), u("G#dim"));
+    EXPECT_EQ(w.ShowRes->shownCell(0, 0), u("G#dim"));
+    EXPECT_EQ(w.chordButtons[0]->font().pixelSize(), designPixels);
+}
+
 // The German function symbols answer a question as the Roman numerals do:
 // the same presses score the same and leave the same rows.
 TEST_F(MusicNamesWindowTest, FunctionSymbolsAnswerAWholeQuestionAsNumeralsDo)
