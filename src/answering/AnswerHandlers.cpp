@@ -27,6 +27,7 @@ namespace {
 const QString kBlankCell = QStringLiteral("   ");
 constexpr int kAnswerCells = 8;
 constexpr int kAnswerCellWidth = 53;  // at the window's design size
+constexpr int kChordButtonWidth = 52;
 }
 
 ChordTables::AnswerMode TfrmFilePlayer::answerMode() const
@@ -63,7 +64,7 @@ void TfrmFilePlayer::setModeButtons(bool qualities)
     for (const Look& look : looks) {
         TGradButton* b = chordButtons[size_t(look.button)];
         if (qualities)
-            b->setCaption(QString::fromLatin1(look.caption));
+            setChordCaption(look.button, QString::fromLatin1(look.caption));
         b->setFontColor(qualities ? QColor(Qt::black) : QColor(Qt::white));
         b->setFaceColor(qualities ? look.face : QColor(Qt::black));
     }
@@ -74,6 +75,33 @@ void TfrmFilePlayer::setModeButtons(bool qualities)
         chordButtons[size_t(i)]->setEnabled(!qualities);
         chordButtons[size_t(i)]->setVisible(!qualities);
     }
+    fitChordCaptions();
+}
+
+void TfrmFilePlayer::fitChordCaptions()
+{
+    // A language's names can be longer than the program's ("Sol#dim",
+    // "majeur"): the buttons take the largest font at which every caption
+    // shown fits. The program's own names keep the buttons' font.
+    if (!ElasticForm1)
+        return;
+    if (shownNames_.isEnglish()) {
+        if (chordButtonsFont_)  // names of another language were shown before
+            for (TGradButton* b : chordButtons)
+                ElasticForm1->setDesignFont(b, *chordButtonsFont_);
+        return;
+    }
+    if (!chordButtonsFont_)
+        chordButtonsFont_ = ElasticForm1->designFont(chordButtons[0]);
+    if (!chordButtonsFont_)
+        return;
+    QStringList shown;
+    for (const TGradButton* b : chordButtons)
+        if (!b->isHidden())
+            shown << b->Caption();
+    const QFont font = AnswerCellFont::fitting(*chordButtonsFont_, shown, kChordButtonWidth);
+    for (TGradButton* b : chordButtons)
+        ElasticForm1->setDesignFont(b, font);
 }
 
 void TfrmFilePlayer::FunctionsClick()
@@ -81,7 +109,7 @@ void TfrmFilePlayer::FunctionsClick()
     commonModeSteps(Functions);
     const auto& captions = ChordTables::functionCaptions();
     for (int i = 0; i < ChordTables::kButtons; ++i)
-        chordButtons[size_t(i)]->setCaption(QString::fromLatin1(captions[size_t(i)]));
+        setChordCaption(i, QString::fromLatin1(captions[size_t(i)]));
     setModeButtons(false);
 }
 
@@ -100,12 +128,13 @@ void TfrmFilePlayer::Qualities1Click()
 
 void TfrmFilePlayer::ApplyChordSymbols()
 {
-    const auto key = ChordTables::keyForTitle(txtFilename->text());
+    const auto key = titleKey();
     if (!key)
         return;  // a title that names no key leaves every caption as it was
     const auto captions = ChordTables::chordSymbolCaptions(*key);
     for (int i = 0; i < ChordTables::kButtons; ++i)
-        chordButtons[size_t(i)]->setCaption(captions[size_t(i)]);
+        setChordCaption(i, captions[size_t(i)]);
+    fitChordCaptions();
 }
 
 void TfrmFilePlayer::ChordButtonClick(int button)
@@ -117,17 +146,17 @@ void TfrmFilePlayer::ChordButtonClick(int button)
             writeFigured(waiting, *symbol);
         } else {
             writeFigured(waiting, figureEntry_.symbol(waiting));
-            refuseEntry(FiguredAnswers::spoken(target) + QStringLiteral(" has no dominant of its own"));
+            refuseEntry(tr("%1 has no dominant of its own").arg(shownNames_.spoken(target, ChordTables::AnswerMode::Functions)));
         }
         return;
     }
     if (state.AnswerCursor >= kAnswerCells) {
-        dialogs().message({Dialogs::Kind::Information, {}, QStringLiteral("That was the last chord."), Dialogs::Ok,
-                           std::nullopt});
+        dialogs().message({Dialogs::Kind::Information, {}, tr("That was the last chord."), Dialogs::Ok, std::nullopt});
         return;
     }
     ShowRes->setFocus();
-    ShowRes->setCells(state.AnswerCursor, 0, chordButtons[size_t(button)]->Caption());
+    // The row holds the program's name of the chord; it shows the student's.
+    ShowRes->setCells(state.AnswerCursor, 0, programCaptions_[size_t(button)]);
     figureEntry_.wrote(state.AnswerCursor, QString::fromLatin1(ChordTables::functionCaptions()[size_t(button)]));
     ++state.AnswerCursor;
     announceEntry(state.AnswerCursor);
@@ -145,9 +174,10 @@ void TfrmFilePlayer::FigureClick(int figure)
         return;
     }
     const QString chord = figureEntry_.symbol(cell);
-    refuseEntry(chord.isEmpty() ? QStringLiteral("no chord to figure")
-                                : FiguredAnswers::spoken(chord) + QStringLiteral(" takes no ") +
-                                      QLatin1String(b.words));
+    refuseEntry(chord.isEmpty() ? tr("no chord to figure")
+                                : tr("%1 takes no %2")
+                                      .arg(shownNames_.spoken(chord, ChordTables::AnswerMode::Functions),
+                                           shownNames_.spokenFigure(b.figure)));
 }
 
 void TfrmFilePlayer::AppliedStepClick()
@@ -158,20 +188,21 @@ void TfrmFilePlayer::AppliedStepClick()
         // The row shows the V waiting for its chord: "V7/…".
         ShowRes->setFocus();
         const QString shown = FiguredAnswers::translate(figureEntry_.symbol(cell), answerMode(), chordCaptions(),
-                                                        txtFilename->text());
+                                                        titleText());
         ShowRes->setCells(cell, 0, shown + QStringLiteral("/\u2026"));
-        announcer_->say(SpokenChords::entered(cell + 1, shown, FiguredAnswers::spoken) + QStringLiteral(" of"));
+        announcer_->say(tr("%1 of").arg(
+            SpokenChords::entered(cell + 1, shown, [this](const QString& c) { return spokenChord(c); })));
     } else if (waiting >= 0) {
         writeFigured(waiting, figureEntry_.symbol(waiting));  // pressed again: the step is taken back
     } else {
-        refuseEntry(QStringLiteral("only five or five seven is applied"));
+        refuseEntry(tr("only five or five seven is applied"));
     }
 }
 
 void TfrmFilePlayer::writeFigured(int cell, const QString& symbol)
 {
     ShowRes->setFocus();
-    ShowRes->setCells(cell, 0, FiguredAnswers::translate(symbol, answerMode(), chordCaptions(), txtFilename->text()));
+    ShowRes->setCells(cell, 0, FiguredAnswers::translate(symbol, answerMode(), chordCaptions(), titleText()));
     announceEntry(cell + 1);
 }
 
@@ -240,7 +271,7 @@ void TfrmFilePlayer::ShowAnsClick()
     const auto captions = chordCaptions();
     for (int c = 0; c < kAnswerCells; ++c) {
         const QString stored = QuestAns->Cells(c + 1, state.CurrentRow);
-        DisplayAns->setCells(c, 0, FiguredAnswers::translate(stored, mode, captions, txtFilename->text()));
+        DisplayAns->setCells(c, 0, FiguredAnswers::translate(stored, mode, captions, titleText()));
     }
 
     if (ShowAns->Caption() != kCheckAnswer) {
@@ -252,7 +283,7 @@ void TfrmFilePlayer::ShowAnsClick()
             scoreAnswer();
         recordCheck(first);
         DisplayAns->show();
-        ShowAns->setCaption(QStringLiteral("Hide Answer"));
+        ShowAns->setCaption(tr("Hide Answer"));
         announceCheck();
         showCheckResult();
     }
@@ -293,24 +324,26 @@ void TfrmFilePlayer::showCheckResult()
     const auto mode = answerMode();
     checkResultLine->showResult(CheckResult::clauses(
         Score->document()->firstBlock().text(), answered, solution,
-        [](const QString& chord) { return chord.isEmpty() ? QStringLiteral("blank") : chord; },
+        [this](const QString& chord) { return chord.isEmpty() ? tr("blank") : shownChord(chord); },
         [mode](const QString& given, const QString& right) { return FiguredAnswers::judge(given, right, mode); }));
 }
 
 void TfrmFilePlayer::fitAnswerCells()
 {
     QStringList shown;
+    bool figured = false;
     for (int r = 0; r < QuestAns->RowCount(); ++r) {
         QStringList cells;
         for (int c = 1; c <= kAnswerCells; ++c)
             cells << QuestAns->Cells(c, r);
-        shown += FiguredAnswers::shownTexts(cells, QuestAns->Cells(9, r));
+        figured = figured || FiguredAnswers::anyFigured(cells);
+        shown += shownNames_.shownTexts(cells, QuestAns->Cells(9, r));
     }
     if (!answerCellsFont_)
         answerCellsFont_ = ElasticForm1->designFont(ShowRes);
     if (!answerCellsFont_)
         return;
-    figureRow->setFileUsesFigures(!shown.isEmpty());
+    figureRow->setFileUsesFigures(figured);
     // A file of plain symbols keeps the rows' own font.
     const QFont font = AnswerCellFont::fitting(*answerCellsFont_, shown, kAnswerCellWidth);
     for (Timpgrid* grid : {ShowRes, DisplayAns})

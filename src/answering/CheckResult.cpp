@@ -1,5 +1,7 @@
 #include "answering/CheckResult.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kJoin = QStringLiteral("; ");
@@ -9,7 +11,8 @@ QString list(const QStringList& items)
 {
     if (items.size() < 2)
         return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+    return QCoreApplication::translate("CheckResult", "%1 and %2")
+        .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
 }
@@ -40,15 +43,20 @@ QStringList CheckResult::clauses(const QString& score, const QStringList& answer
         const QString given = answered.value(i).trimmed();
         const QString right = solution.at(i).trimmed();
         bars << QString::number(i + 1);
-        const QString inversion =
-            verdict == Verdict::WrongInversion ? QStringLiteral("right chord, wrong inversion: ") : QString();
-        details << QStringLiteral("bar %1: %2you answered %3, it was %4")
-                       .arg(QString::number(i + 1), inversion,
-                            given.isEmpty() ? QStringLiteral("nothing") : chordName(given), chordName(right));
+        const QString answeredName =
+            given.isEmpty() ? QCoreApplication::translate("CheckResult", "nothing") : chordName(given);
+        details << (verdict == Verdict::WrongInversion
+                        ? QCoreApplication::translate("CheckResult",
+                                                      "bar %1: right chord, wrong inversion: you answered %2, it was %3")
+                        : QCoreApplication::translate("CheckResult", "bar %1: you answered %2, it was %3"))
+                       .arg(QString::number(i + 1), answeredName, chordName(right));
     }
     if (bars.isEmpty())
-        return out << QStringLiteral("every chord right");
-    out << (bars.size() == 1 ? QStringLiteral("bar ") : QStringLiteral("bars ")) + list(bars) + QStringLiteral(" wrong");
+        return out << QCoreApplication::translate("CheckResult", "every chord right");
+    // One bar or several: whole sentences, so that a language can word each.
+    out << (bars.size() == 1 ? QCoreApplication::translate("CheckResult", "bar %1 wrong")
+                             : QCoreApplication::translate("CheckResult", "bars %1 wrong"))
+               .arg(list(bars));
     return out + details;
 }
 

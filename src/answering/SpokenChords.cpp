@@ -3,6 +3,7 @@
 #include "answering/CheckResult.h"
 #include "answering/ChordTables.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <array>
 
@@ -63,7 +64,7 @@ QString chord(const QString& shown)
 {
     const QString s = shown.trimmed();
     if (s.isEmpty())
-        return QStringLiteral("blank");
+        return QCoreApplication::translate("SpokenChords", "blank");
     if (const char* said = lookUp(kFunctions, s))
         return QString::fromLatin1(said);
     if (const char* said = lookUp(kQualities, s))
@@ -109,22 +110,25 @@ QString checkResult(const QString& score, const QStringList& answered, const QSt
 {
     QString scoreSaid = score.trimmed();
     if (scoreSaid.endsWith(QLatin1Char('%')))
-        scoreSaid = scoreSaid.chopped(1) + QStringLiteral(" percent");
+        scoreSaid = QCoreApplication::translate("SpokenChords", "%1 percent").arg(scoreSaid.chopped(1));
     return CheckResult::sentence(CheckResult::clauses(scoreSaid, answered, solution, said, judge));
 }
 
-QString question(int number, const QString& titleText)
+QString question(int number, const QString& titleText) { return question(number, titleText, title); }
+
+QString question(int number, const QString& titleText, const std::function<QString(const QString&)>& sayTitle)
 {
-    const QString said = title(titleText);
-    const QString head = QStringLiteral("Question %1").arg(number);
-    return said.isEmpty() ? head : head + QStringLiteral(": ") + said;
+    const QString said = sayTitle(titleText);
+    if (said.isEmpty())
+        return QCoreApplication::translate("SpokenChords", "Question %1").arg(number);
+    return QCoreApplication::translate("SpokenChords", "Question %1: %2").arg(QString::number(number), said);
 }
 
 QString entered(int bar, const QString& shown) { return entered(bar, shown, chord); }
 
 QString entered(int bar, const QString& shown, const std::function<QString(const QString&)>& said)
 {
-    return QStringLiteral("bar %1, %2").arg(bar).arg(said(shown));
+    return QCoreApplication::translate("SpokenChords", "bar %1, %2").arg(QString::number(bar), said(shown));
 }
 
 }

@@ -30,6 +30,8 @@ QString checkResult(const QString& score, const QStringList& answered, const QSt
 
 // The question just presented: "Question 2: E flat major: one, four, five".
 QString question(int number, const QString& title);
+// The same with the title said by `sayTitle`.
+QString question(int number, const QString& title, const std::function<QString(const QString&)>& sayTitle);
 
 // A chord entered into a bar of the answer row, or taken back ("bar 3, blank").
 QString entered(int bar, const QString& shown);

@@ -48,9 +48,18 @@ void TfrmFilePlayer::nameControlsForScreenReaders()
 
     // Chords are told by their spoken forms wherever they stand.
     for (QObject* shows : {static_cast<QObject*>(ShowRes), static_cast<QObject*>(DisplayAns)})
-        SpokenForms::set(shows, FiguredAnswers::spoken);
-    for (TGradButton* b : chordButtons)
-        SpokenForms::set(b, SpokenChords::chord);
+        SpokenForms::set(shows, [this](const QString& cell) { return spokenChord(cell); });
+    // A button says the chord it enters, in the student's language.
+    for (int i = 0; i < ChordTables::kButtons; ++i)
+        SpokenForms::set(chordButtons[size_t(i)],
+                         [this, i](const QString&) { return spokenChord(programCaptions_[size_t(i)]); });
+    // The figure row's buttons say their figures in the student's language.
+    if (!shownNames_.isEnglish())
+        for (int i = 0; i < int(FigureEntry::buttons().size()); ++i) {
+            const FiguredSymbol::Figure figure = FigureEntry::buttons()[size_t(i)].figure;
+            SpokenForms::set(figureRow->figureButton(i),
+                             [this, figure](const QString&) { return shownNames_.spokenFigure(figure); });
+        }
     announcer_ = new Announcer(centralWidget());
 
     // Each chord button tells the key that enters it from the answer row.
@@ -117,9 +126,10 @@ void TfrmFilePlayer::wireAnswerKeys()
 
 void TfrmFilePlayer::announceEntry(int bar)
 {
-    announcer_->say(bar >= 1 && bar <= ShowRes->ColCount() ? SpokenChords::entered(bar, ShowRes->Cells(bar - 1, 0),
-                                                                                  FiguredAnswers::spoken)
-                                                           : QString());
+    announcer_->say(bar >= 1 && bar <= ShowRes->ColCount()
+                        ? SpokenChords::entered(bar, ShowRes->Cells(bar - 1, 0),
+                                                [this](const QString& cell) { return spokenChord(cell); })
+                        : QString());
 }
 
 void TfrmFilePlayer::announceCheck()
@@ -132,11 +142,13 @@ void TfrmFilePlayer::announceCheck()
     }
     const auto mode = answerMode();
     announcer_->say(SpokenChords::checkResult(
-        Score->document()->firstBlock().text(), answered, solution, FiguredAnswers::spoken,
+        Score->document()->firstBlock().text(), answered, solution,
+        [this](const QString& cell) { return spokenChord(cell); },
         [mode](const QString& given, const QString& right) { return FiguredAnswers::judge(given, right, mode); }));
 }
 
 void TfrmFilePlayer::announceQuestion()
 {
-    announcer_->say(SpokenChords::question(state.OrderPosition + 1, state.CurrentTitle));
+    announcer_->say(SpokenChords::question(state.OrderPosition + 1, state.CurrentTitle,
+                                           [this](const QString& title) { return shownNames_.spokenTitle(title); }));
 }

@@ -29,7 +29,28 @@ LanguageMenu::LanguageMenu(TfrmFilePlayer& window) : QObject(&window), w_(window
             w_.runCommand([this, choice] { choose(choice); });
         });
     }
+    Language->addSeparator();
+    //: German harmony names chords by function (T, S, D) rather than by degree.
+    FunctionSymbols = Language->addAction(tr("German Function Symbols"));
+    FunctionSymbols->setObjectName(QStringLiteral("FunctionSymbols"));
+    FunctionSymbols->setCheckable(true);
+    connect(FunctionSymbols, &QAction::triggered, this, [this](bool on) {
+        w_.runCommand([this, on] { setFunctionSymbols(on); });
+    });
     markSaved();
+}
+
+void LanguageMenu::setFunctionSymbols(bool on)
+{
+    if (!UiLanguage::setFunctionSymbols(on)) {
+        markSaved();
+        throw std::runtime_error(
+            tr("The setting could not be saved in %1.").arg(UiLanguage::settingsPath()).toStdString());
+    }
+    markSaved();
+    NamingChoice names = w_.shownNames().choice();
+    names.functionSymbols = on;
+    w_.setNamingChoice(names);
 }
 
 QAction* LanguageMenu::action(const QString& choice) const
@@ -58,4 +79,6 @@ void LanguageMenu::markSaved()
 {
     if (QAction* a = action(UiLanguage::choice()))
         a->setChecked(true);
+    if (FunctionSymbols)
+        FunctionSymbols->setChecked(UiLanguage::functionSymbols());
 }

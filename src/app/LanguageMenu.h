@@ -23,6 +23,11 @@ public:
     // Saves the choice and tells the student it applies from the next start.
     void choose(const QString& choice);
 
+    // German function symbols (T, Sp, D...) in place of Roman numerals:
+    // saved, and shown at once when the names are German.
+    QAction* FunctionSymbols = nullptr;
+    void setFunctionSymbols(bool on);
+
 private:
     void markSaved();
 

@@ -1,5 +1,7 @@
 #include "app/TfrmFilePlayer.h"
 
+#include "l10n/UiLanguage.h"
+
 #include "app/CheckResultLine.h"
 #include "app/MusicAid.h"
 #include "app/LanguageMenu.h"
@@ -76,10 +78,22 @@ void setTextColour(QWidget* w, const QColor& colour)
     w->setPalette(p);
 }
 
+// The music names follow the interface's language and its function-symbol
+// setting. VORELLE_MUSIC_LANGUAGE (de, es, fr, it, de-functions) overrides
+// them, for a window in English with another tradition's names.
+NamingChoice savedNaming()
+{
+    const QString word = qEnvironmentVariable("VORELLE_MUSIC_LANGUAGE");
+    if (!word.isEmpty())
+        return NamingChoice::fromWord(word);
+    return NamingChoice{UiLanguage::effective(), UiLanguage::functionSymbols()};
+}
+
 }
 
 TfrmFilePlayer::TfrmFilePlayer(Options options)
-    : installFolder_(QDir::cleanPath(options.installFolder)),
+    : shownNames_(options.naming ? *options.naming : savedNaming()),
+      installFolder_(QDir::cleanPath(options.installFolder)),
       userFolder_(options.userFolder.isEmpty() ? installFolder_ : QDir::cleanPath(options.userFolder)),
       // Never the shared folder: a second student's answers would go into
       // the first one's record.
@@ -106,6 +120,9 @@ TfrmFilePlayer::TfrmFilePlayer(Options options)
     setMaximumSize(1280, 1024);
 
     buildControls(std::move(options.engine));
+    // The answer rows hold the program's names and show the student's.
+    for (Timpgrid* row : {ShowRes, DisplayAns})
+        row->setShower([this](const QString& text) { return shownChord(text); });
     buildMenus();
     wireEvents();
     setTabOrder();
@@ -273,8 +290,7 @@ void TfrmFilePlayer::buildControls(std::shared_ptr<PlaybackEngine> engine)
     for (int i = 0; i < ChordTables::kButtons; ++i) {
         const int top = i < 7 ? 248 : 328;
         const QString name = QStringLiteral("GradButton%1").arg(i);
-        auto* b = gradButton(client, name.toLatin1().constData(), QString::fromLatin1(captions[size_t(i)]),
-                             {kColumnLefts[i % 7], top, 52, 75});
+        auto* b = gradButton(client, name.toLatin1().constData(), QString(), {kColumnLefts[i % 7], top, 52, 75});
         b->setFont(pixelFont(QStringLiteral("Courier New"), 16, true));
         b->setFontColor(Qt::white);
         b->setGradColor(Qt::white);
@@ -284,6 +300,7 @@ void TfrmFilePlayer::buildControls(std::shared_ptr<PlaybackEngine> engine)
         b->setBevelWidth(1);
         b->setBorderWidth(1);
         chordButtons[size_t(i)] = b;
+        setChordCaption(i, QString::fromLatin1(captions[size_t(i)]));
     }
 
     //: the major key of the question, not a key of the keyboard
@@ -650,12 +667,35 @@ void TfrmFilePlayer::postKey(int key)
         Qt::QueuedConnection);
 }
 
-std::array<QString, ChordTables::kButtons> TfrmFilePlayer::chordCaptions() const
+void TfrmFilePlayer::setChordCaption(int button, const QString& programCaption)
 {
-    std::array<QString, ChordTables::kButtons> captions;
+    programCaptions_[size_t(button)] = programCaption;
+    chordButtons[size_t(button)]->setCaption(shownChord(programCaption));
+}
+
+void TfrmFilePlayer::setNamingChoice(const NamingChoice& choice)
+{
+    shownNames_ = ShownNames(choice);
     for (int i = 0; i < ChordTables::kButtons; ++i)
-        captions[size_t(i)] = chordButtons[size_t(i)]->Caption();
-    return captions;
+        setChordCaption(i, programCaptions_[size_t(i)]);
+    setTitleText(titleText_);
+    fitChordCaptions();
+    fitAnswerCells();
+    for (Timpgrid* row : {ShowRes, DisplayAns})
+        row->update();
+}
+
+void TfrmFilePlayer::setTitleText(const QString& programTitle)
+{
+    titleText_ = programTitle;
+    txtFilename->setText(shownNames_.title(programTitle));
+}
+
+QString TfrmFilePlayer::shownChord(const QString& program) const { return shownNames_.shown(program, answerMode()); }
+
+QString TfrmFilePlayer::spokenChord(const QString& program) const
+{
+    return shownNames_.spoken(program, answerMode());
 }
 
 // ---------------------------------------------------------------- start-up and shutdown

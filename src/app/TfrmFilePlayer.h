@@ -5,6 +5,7 @@
 #include "l10n/SourceText.h"
 #include "answering/ChordTables.h"
 #include "answering/FigureEntry.h"
+#include "naming/ShownNames.h"
 #include "playback/TMediaPlayer.h"
 #include "quiz/ScorePrinter.h"
 
@@ -60,6 +61,7 @@ public:
         TScoreRecord* scoreRecord = nullptr;          // null: the window makes its own
         std::function<bool(const QString&)> openDocument;  // false: no viewer; null: the desktop's viewer
         ScorePrinter::PrinterLookup defaultPrinter;         // null: the system's default printer
+        std::optional<NamingChoice> naming;                 // none: the student's choice
     };
 
     explicit TfrmFilePlayer(Options options);
@@ -251,8 +253,27 @@ public:
     // The figures and the applied step, shown for a figured file.
     FigureRow* figureRow = nullptr;
 
-    // The current captions of the fourteen chord buttons.
-    std::array<QString, ChordTables::kButtons> chordCaptions() const;
+    // The current captions of the fourteen chord buttons in the program's
+    // own names, which the answer rows hold; the buttons show them in the
+    // student's language.
+    std::array<QString, ChordTables::kButtons> chordCaptions() const { return programCaptions_; }
+    void setChordCaption(int button, const QString& programCaption);
+
+    // The music names the window shows and says, and the title of the
+    // question in the program's own names (the title box shows it in the
+    // student's language).
+    const ShownNames& shownNames() const { return shownNames_; }
+    // Another choice of names, shown at once: captions, title and rows.
+    // Raises std::runtime_error, and keeps the names as they were, when
+    // the language's table is refused.
+    void setNamingChoice(const NamingChoice& choice);
+    QString titleText() const { return titleText_; }
+    void setTitleText(const QString& programTitle);
+    std::optional<ChordTables::Key> titleKey() const { return ChordTables::keyForTitle(titleText_); }
+    // A text of the answer rows' vocabulary in the current mode, as shown
+    // and as said.
+    QString shownChord(const QString& program) const;
+    QString spokenChord(const QString& program) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -282,6 +303,9 @@ private:
     // The answer rows' font for the chords the open file shows in them.
     void fitAnswerCells();
     std::optional<QFont> answerCellsFont_;  // the rows' own, before any file
+    // The chord buttons' font for the captions they show.
+    void fitChordCaptions();
+    std::optional<QFont> chordButtonsFont_;  // the buttons' own
     void showCheckResult();
     // The answer row's chords as figured symbols, for the figure row.
     FigureEntry figureEntry_;
@@ -298,6 +322,9 @@ private:
     void writeScoreFile();
     QDateTime now() const;
 
+    ShownNames shownNames_;
+    std::array<QString, ChordTables::kButtons> programCaptions_;
+    QString titleText_;
     QString installFolder_;
     QString userFolder_;
     QString privateFolder_;

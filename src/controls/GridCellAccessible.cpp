@@ -31,7 +31,7 @@ QString GridCellAccessible::text(QAccessible::Text t) const
     case QAccessible::Name:
     case QAccessible::Value:
         // A cell of blanks is an empty cell.
-        return grid_->Cells(col_, row_).trimmed();
+        return grid_->shownCell(col_, row_).trimmed();
     case QAccessible::Description: {
         // The spoken form of the text, and a wrong answer's mark.
         QStringList parts;

@@ -169,6 +169,18 @@ void StringGrid::setRowCount(int n)
     cellsReplaced();
 }
 
+void StringGrid::setShower(Shower shower)
+{
+    shower_ = std::move(shower);
+    update();
+}
+
+QString StringGrid::shownCell(int col, int row) const
+{
+    const QString text = Cells(col, row);
+    return shower_ && col >= fixedCols_ && row >= fixedRows_ ? shower_(text) : text;
+}
+
 void StringGrid::setCells(int col, int row, const QString& text)
 {
     if (col < 0 || row < 0)

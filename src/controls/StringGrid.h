@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -45,6 +46,12 @@ public:
 
     QString Cells(int col, int row) const { return cells_.cell(col, row); }
     void setCells(int col, int row, const QString& text);
+    // What a data cell shows and tells a screen reader for its text: the
+    // text itself unless a shower is set (the answer rows keep the
+    // program's chord symbols and show them in the student's language).
+    using Shower = std::function<QString(const QString&)>;
+    void setShower(Shower shower);
+    QString shownCell(int col, int row) const;
     // Direct access for bulk work; call cellsReplaced() after changing it.
     CellTable& table() { return cells_; }
     const CellTable& table() const { return cells_; }
@@ -183,4 +190,5 @@ private:
     QScrollBar* vBar_ = nullptr;
     bool syncingBars_ = false;
     int paintCount_ = 0;
+    Shower shower_;
 };

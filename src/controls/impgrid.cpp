@@ -140,7 +140,7 @@ void Timpgrid::drawText(QPainter& p, const QRect& rect, const QString& text, boo
 void Timpgrid::DrawCell(QPainter& p, int col, int row, const QRect& rect, int)
 {
     p.setFont(font());
-    const QString text = Cells(col, row);
+    const QString text = shownCell(col, row);
     if (col >= FixedCols() && row >= FixedRows()) {
         const QColor band = bandColor(row);
         if (band.isValid())

@@ -2,6 +2,7 @@
 
 #include "answering/SpokenChords.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <stdexcept>
 
@@ -34,11 +35,13 @@ MusicNames MusicNames::forLanguage(const QString& code)
     if (code == QLatin1String("en"))
         return english();
     if (!kTabled.contains(code))
-        throw std::runtime_error(QStringLiteral("No music names for the language \"%1\"").arg(code).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("MusicNames", "No music names for the language \"%1\"")
+                                     .arg(code)
+                                     .toStdString());
     const QString path = QStringLiteral(":/naming/%1.names").arg(code);
     NamingFile table = NamingFile::read(path, NamingSchema::languageTable());
     if (table.value(QStringLiteral("language")) != code)
-        throw std::runtime_error(QStringLiteral("The music names \"%1\" are not of the language \"%2\"")
+        throw std::runtime_error(QCoreApplication::translate("MusicNames", "The music names \"%1\" are not of the language \"%2\"")
                                      .arg(path, code)
                                      .toStdString());
     return fromTable(std::move(table));
@@ -116,23 +119,35 @@ std::array<QString, ChordTables::kButtons> MusicNames::chordSymbolCaptions(Chord
     return captions;
 }
 
+// The table's name of a quality: the seventh qualities' "ø7" is written
+// "halfdim7" in the keys, which stay plain letters and digits.
+QString MusicNames::qualityKey(const QString& programQuality)
+{
+    static const QStringList known = {QStringLiteral("Maj"),  QStringLiteral("min"),  QStringLiteral("dim"),
+                                      QStringLiteral("Dom7"), QStringLiteral("min7"), QStringLiteral("\u00F87"),
+                                      QStringLiteral("dim7")};
+    if (!known.contains(programQuality))
+        return {};
+    return programQuality == QStringLiteral("\u00F87") ? QStringLiteral("halfdim7") : programQuality;
+}
+
 QString MusicNames::quality(const QString& programQuality) const
 {
-    if (programQuality != QLatin1String("Maj") && programQuality != QLatin1String("min")
-        && programQuality != QLatin1String("dim"))
+    const QString key = qualityKey(programQuality);
+    if (key.isEmpty())
         return {};
-    return table_ ? entry(QStringLiteral("quality.") + programQuality) : programQuality;
+    return table_ ? entry(QStringLiteral("quality.") + key) : programQuality;
 }
 
 QString MusicNames::qualityButton(const QString& programQuality) const
 {
-    const QString shortForm = entry(QStringLiteral("quality.") + programQuality + QStringLiteral(".button"));
+    const QString shortForm = entry(QStringLiteral("quality.") + qualityKey(programQuality) + QStringLiteral(".button"));
     return shortForm.isEmpty() ? quality(programQuality) : shortForm;
 }
 
 QString MusicNames::qualityNote(const QString& programQuality) const
 {
-    return table_ ? table_->note(QStringLiteral("quality.") + programQuality) : QString();
+    return table_ ? table_->note(QStringLiteral("quality.") + qualityKey(programQuality)) : QString();
 }
 
 QString MusicNames::numeral(const QString& functionSymbol) const
@@ -210,7 +225,8 @@ QString MusicNames::spokenQuality(const QString& programQuality) const
 {
     if (quality(programQuality).isEmpty())
         return {};
-    return table_ ? entry(QStringLiteral("speak.quality.") + programQuality) : SpokenChords::chord(programQuality);
+    return table_ ? entry(QStringLiteral("speak.quality.") + qualityKey(programQuality))
+                  : SpokenChords::chord(programQuality);
 }
 
 QString MusicNames::spokenNumeral(const QString& functionSymbol) const
@@ -225,4 +241,46 @@ QString MusicNames::spokenFunctionSymbol(const QString& programSymbol) const
     if (!hasFunctionSymbols() || !ChordTables::findFunction(programSymbol))
         return {};
     return entry(QStringLiteral("speak.function.") + programSymbol);
+}
+
+QString MusicNames::spokenNote(const QString& spelling) const
+{
+    if (noteName(spelling).isEmpty())
+        return {};
+    return table_ ? entry(QStringLiteral("speak.note.") + spelling) : spelling;
+}
+
+QString MusicNames::spokenFigure(const QString& digits) const { return entry(QStringLiteral("speak.figure.") + digits); }
+
+QString MusicNames::spokenBass(const QString& spokenNote) const
+{
+    return table_ ? fill(entry(QStringLiteral("speak.bass")), spokenNote) : QString();
+}
+
+QString MusicNames::spokenApplied(const QString& spokenTarget) const
+{
+    return table_ ? fill(entry(QStringLiteral("speak.applied")), spokenTarget) : QString();
+}
+
+QString MusicNames::chordOnRoot(const QString& rootSpelling, const QString& triadQuality) const
+{
+    const QString root = noteName(rootSpelling);
+    if (root.isEmpty() || qualityKey(triadQuality).isEmpty() || triadQuality.endsWith(QLatin1Char('7')))
+        return {};
+    if (!table_) {
+        if (triadQuality == QLatin1String("min"))
+            return root + QStringLiteral("m");
+        return triadQuality == QLatin1String("dim") ? root + QStringLiteral("dim") : root;
+    }
+    return fill(entry(QStringLiteral("chord.") + triadQuality), root);
+}
+
+QString MusicNames::spokenChordOnRoot(const QString& rootSpelling, const QString& triadQuality) const
+{
+    const QString shown = chordOnRoot(rootSpelling, triadQuality);
+    if (shown.isEmpty())
+        return {};
+    if (!table_)
+        return SpokenChords::chord(shown);
+    return fill(entry(QStringLiteral("speak.chord.") + triadQuality), entry(QStringLiteral("speak.note.") + rootSpelling));
 }

@@ -44,9 +44,15 @@ public:
     // The chord of a function symbol in a key ("Em", "H°", "Sidim"); empty
     // for a text that is none of the twelve symbols.
     QString chordSymbol(ChordTables::Key key, const QString& functionSymbol) const;
+    // A triad ("Maj", "min", "dim") on a root the program spells ("Bb"), as
+    // the language writes its chord symbol ("B", "Sibm"), and said.
+    QString chordOnRoot(const QString& rootSpelling, const QString& triadQuality) const;
+    QString spokenChordOnRoot(const QString& rootSpelling, const QString& triadQuality) const;
     // The fourteen button captions of a key, as ChordTables lays them out.
     std::array<QString, ChordTables::kButtons> chordSymbolCaptions(ChordTables::Key key) const;
-    // "Maj", "min", "dim" in the language; empty for any other text.
+    // "Maj", "min", "dim" in the language, and the qualities of the figured
+    // course's seventh chords ("Dom7", "min7", "ø7", "dim7"); empty for any
+    // other text.
     QString quality(const QString& programQuality) const;
     // The caption of a quality's button, which may be shorter ("verm."): the
     // quality itself where the table gives no short form. What the button
@@ -72,11 +78,20 @@ public:
     QString spokenQuality(const QString& programQuality) const;
     QString spokenNumeral(const QString& functionSymbol) const;
     QString spokenFunctionSymbol(const QString& programSymbol) const;
+    // A note as the program spells it, said; empty for anything else.
+    QString spokenNote(const QString& spelling) const;
+    // The words of an inversion figure written in digits ("65"), of a bass
+    // after its chord ("Bass H") and of an applied chord's target; empty in
+    // English, whose words are the figured vocabulary's own.
+    QString spokenFigure(const QString& digits) const;
+    QString spokenBass(const QString& spokenNote) const;
+    QString spokenApplied(const QString& spokenTarget) const;
 
 private:
     MusicNames() = default;
     QString root(ChordTables::Key key, const QString& functionSymbol, QString* quality) const;
     QString entry(const QString& key) const;
+    static QString qualityKey(const QString& programQuality);
     std::vector<TypedSymbol::Forms> forms(const QString& prefix) const;
 
     std::optional<NamingFile> table_;  // none for English

@@ -2,6 +2,7 @@
 
 #include "files/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <QStringDecoder>
@@ -15,11 +16,11 @@ public:
 
     [[noreturn]] void at(int line, const QString& key, const QString& why) const
     {
-        QString text = QStringLiteral("The music names \"%1\"").arg(name_);
+        QString text = QCoreApplication::translate("NamingFile", "The music names \"%1\"").arg(name_);
         if (line > 0)
-            text += QStringLiteral(", line %1").arg(line);
+            text += QCoreApplication::translate("NamingFile", ", line %1").arg(line);
         if (!key.isEmpty())
-            text += QStringLiteral(", key \"%1\"").arg(key);
+            text += QCoreApplication::translate("NamingFile", ", key \"%1\"").arg(key);
         throw std::runtime_error((text + QStringLiteral(": ") + why).toStdString());
     }
 
@@ -44,19 +45,19 @@ QString misfit(const QString& value, NamingSchema::Value kind)
     using V = NamingSchema::Value;
     const bool pattern = kind == V::Pattern || kind == V::SpokenPattern;
     if (pattern && value.count(QStringLiteral("%1")) != 1)
-        return QStringLiteral("the value must hold %1 exactly once, where the root goes");
+        return QCoreApplication::translate("NamingFile", "the value must hold %1 exactly once, where the root goes");
     if (kind == V::Spoken || kind == V::SpokenPattern) {
         const QString words = pattern ? QString(value).remove(QStringLiteral("%1")) : value;
         for (const QChar c : words)
             if (!isWordCharacter(c))
-                return QStringLiteral("a spoken form is words only, without \"%1\"").arg(c);
+                return QCoreApplication::translate("NamingFile", "a spoken form is words only, without \"%1\"").arg(c);
     }
     if (kind == V::Alternatives)
         for (const QString& item : value.split(QLatin1Char(',')))
             if (item.trimmed().isEmpty())
-                return QStringLiteral("an alternative is empty");
+                return QCoreApplication::translate("NamingFile", "an alternative is empty");
     if (kind == V::CaseRule && value != QLatin1String("ignored") && value != QLatin1String("significant"))
-        return QStringLiteral("the value must be \"ignored\" or \"significant\"");
+        return QCoreApplication::translate("NamingFile", "the value must be \"ignored\" or \"significant\"");
     return {};
 }
 
@@ -66,7 +67,7 @@ NamingFile NamingFile::parse(const QByteArray& bytes, const QString& name, const
 {
     const Refusal refuse(name);
     if (bytes.size() > kMaxBytes)
-        refuse.at(0, {}, QStringLiteral("the file is larger than %1 bytes").arg(kMaxBytes));
+        refuse.at(0, {}, QCoreApplication::translate("NamingFile", "the file is larger than %1 bytes").arg(kMaxBytes));
     NamingFile file;
     file.name_ = name;
     QByteArrayView rest(bytes);
@@ -82,14 +83,14 @@ NamingFile NamingFile::parse(const QByteArray& bytes, const QString& name, const
         if (raw.endsWith('\r'))
             raw.chop(1);
         if (raw.size() > kMaxLineBytes)
-            refuse.at(lineNumber, {}, QStringLiteral("the line is longer than %1 bytes").arg(kMaxLineBytes));
+            refuse.at(lineNumber, {}, QCoreApplication::translate("NamingFile", "the line is longer than %1 bytes").arg(kMaxLineBytes));
         QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString line = decode(raw);
         if (decode.hasError())
-            refuse.at(lineNumber, {}, QStringLiteral("the line is not UTF-8 text"));
+            refuse.at(lineNumber, {}, QCoreApplication::translate("NamingFile", "the line is not UTF-8 text"));
         for (const QChar c : line)
             if (c.category() == QChar::Other_Control && c != u'\t')
-                refuse.at(lineNumber, {}, QStringLiteral("the line holds a control character"));
+                refuse.at(lineNumber, {}, QCoreApplication::translate("NamingFile", "the line holds a control character"));
         const QString text = line.trimmed();
         if (text.isEmpty()) {
             note.clear();
@@ -101,20 +102,20 @@ NamingFile NamingFile::parse(const QByteArray& bytes, const QString& name, const
         }
         const qsizetype equals = text.indexOf(QLatin1Char('='));
         if (equals < 0)
-            refuse.at(lineNumber, {}, QStringLiteral("the line is neither a comment nor \"key = value\""));
+            refuse.at(lineNumber, {}, QCoreApplication::translate("NamingFile", "the line is neither a comment nor \"key = value\""));
         const QString key = text.left(equals).trimmed();
         const QString value = text.mid(equals + 1).trimmed();
         if (key.isEmpty() || !std::all_of(key.begin(), key.end(), isKeyCharacter))
-            refuse.at(lineNumber, key, QStringLiteral("not a key name"));
+            refuse.at(lineNumber, key, QCoreApplication::translate("NamingFile", "not a key name"));
         const NamingSchema::Field* field = schema.field(key);
         if (!field)
-            refuse.at(lineNumber, key, QStringLiteral("unknown key"));
+            refuse.at(lineNumber, key, QCoreApplication::translate("NamingFile", "unknown key"));
         if (const auto it = file.entries_.find(key); it != file.entries_.end())
-            refuse.at(lineNumber, key, QStringLiteral("given twice (first on line %1)").arg(it->second.line));
+            refuse.at(lineNumber, key, QCoreApplication::translate("NamingFile", "given twice (first on line %1)").arg(it->second.line));
         if (value.isEmpty())
-            refuse.at(lineNumber, key, QStringLiteral("the value is empty"));
+            refuse.at(lineNumber, key, QCoreApplication::translate("NamingFile", "the value is empty"));
         if (value.size() > kMaxValueChars)
-            refuse.at(lineNumber, key, QStringLiteral("the value is longer than %1 characters").arg(kMaxValueChars));
+            refuse.at(lineNumber, key, QCoreApplication::translate("NamingFile", "the value is longer than %1 characters").arg(kMaxValueChars));
         if (const QString why = misfit(value, field->value); !why.isEmpty())
             refuse.at(lineNumber, key, why);
         file.entries_[key] = Entry{value, lineNumber, note.join(QLatin1Char(' '))};
@@ -131,8 +132,8 @@ NamingFile NamingFile::parse(const QByteArray& bytes, const QString& name, const
                             || (field.need == NamingSchema::Need::Group && anyOfGroup);
         if (needed && !file.contains(key))
             refuse.at(0, key, anyOfGroup && field.need == NamingSchema::Need::Group
-                                  ? QStringLiteral("missing (the table has others of its group)")
-                                  : QStringLiteral("missing"));
+                                  ? QCoreApplication::translate("NamingFile", "missing (the table has others of its group)")
+                                  : QCoreApplication::translate("NamingFile", "missing"));
     }
     return file;
 }

@@ -42,6 +42,17 @@ const NamingSchema& NamingSchema::languageTable()
             s.add(QStringLiteral("quality.") + q + QStringLiteral(".button"), V::Text, Need::Optional);
             s.add(QStringLiteral("speak.quality.") + q, V::Spoken);
         }
+        // The figured course's seventh chords and inversions.
+        for (const char* quality : {"Dom7", "min7", "halfdim7", "dim7"}) {
+            const QString q = QLatin1String(quality);
+            s.add(QStringLiteral("quality.") + q, V::Text);
+            s.add(QStringLiteral("quality.") + q + QStringLiteral(".button"), V::Text, Need::Optional);
+            s.add(QStringLiteral("speak.quality.") + q, V::Spoken);
+        }
+        for (const char* figure : {"6", "64", "7", "65", "43", "42"})
+            s.add(QStringLiteral("speak.figure.") + QLatin1String(figure), V::Spoken);
+        s.add(QStringLiteral("speak.bass"), V::SpokenPattern);
+        s.add(QStringLiteral("speak.applied"), V::SpokenPattern);
         for (int k = 0; k < ChordTables::kKeys; ++k) {
             const QString tonic = ChordTables::titlePrefix(ChordTables::Key(k)).trimmed();
             for (const char* mode : {".major", ".minor"}) {

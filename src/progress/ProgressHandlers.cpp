@@ -73,7 +73,7 @@ void TfrmFilePlayer::recordCheck(bool first) noexcept
         r.fileHash = tableHash(*QuestAns);
         r.row = state.CurrentRow;
         r.level = levelOf(r.questionFile);
-        if (const auto key = ChordTables::keyForTitle(txtFilename->text()))
+        if (const auto key = titleKey())
             r.key = ChordTables::titlePrefix(*key).trimmed();
         const auto mode = answerMode();
         r.answerMode = modeName(mode);

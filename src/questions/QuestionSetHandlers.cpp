@@ -64,7 +64,7 @@ void TfrmFilePlayer::presentQuestion(Present how)
         ShowAns->setCaption(kCheckAnswer);
     }
     state.CurrentTitle = QuestAns->Cells(9, row);
-    txtFilename->setText(state.CurrentTitle);
+    setTitleText(state.CurrentTitle);
     if (how != Present::WithoutClearing)
         ClearAnswer();
     if (isChecked(Chords1))

@@ -187,9 +187,10 @@ void TfrmFilePlayer::RecordQuizResult()
     TScoreRecord& viewer = ScoreRecord();
     try {
         const ScoreFileUnprotected open(scoresFilePath());
-        txtFilename->setText(ScoreLines::shortenedTitle(txtFilename->text()));
+        // The score file keeps the program's names, whatever the student reads.
+        setTitleText(ScoreLines::shortenedTitle(titleText()));
         viewer.addLine(ScoreLines::summaryLine(ScoreLines::modeWord(isChecked(Functions), isChecked(Chords1)),
-                                               boxText(FileName), txtFilename->text(), state.CheckedCount,
+                                               boxText(FileName), titleText(), state.CheckedCount,
                                                boxText(AvRepeats), boxText(Score)));
         viewer.applyFont(FontSetting::stored());
         viewer.saveToFile(scoresFilePath());

@@ -483,3 +483,43 @@ TEST(ScreenReader, AFigurePressedOverTheBusCompletesTheChord)
     EXPECT_EQ(answer.cell(0, 0).description(), QStringLiteral("five six-five"));
     proc.kill();
 }
+
+// The program in German function symbols, read over the bus: the title
+// names its key in German, the buttons and the answer row show function
+// symbols, and a cell's description says the chord in German words.
+TEST(ScreenReader, TheGermanFunctionSymbolsAreReadOverTheBus)
+{
+    REQUIRE_ACCESSIBILITY_BUS();
+    const QString program = programUnderTest();
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << "build the program first: " << program.toStdString();
+
+    TestFolder folder;
+    FixtureCourse::writeQuestionFile(folder.path(), QStringLiteral("Tonal01"),
+                                     FixtureCourse::simpleQuestions(QStringLiteral("Tonal01"), 2,
+                                                                    {"I", "vi", "IV", "V", "I", "ii", "V", "I"},
+                                                                    QStringLiteral("Eb Maj  I, vi, IV, V")));
+    AtspiEvents events({});
+    ChildProcess proc(program, {folder.path(QStringLiteral("ChordQuests/Tonal01.zav"))},
+                      outputFile(QStringLiteral("vorelle-a11y-names.log")),
+                      {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                       {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1")},
+                       {QStringLiteral("VORELLE_MUSIC_LANGUAGE"), QStringLiteral("de-functions")}});
+    ReadProgram run(proc, events);
+    AtspiNode window;
+    ASSERT_TRUE(run.waitFor([&] { return !(window = run.mainWindow()).isNull(); }, 60s)) << run.report();
+    AtspiNode titleBox;
+    ASSERT_TRUE(run.waitFor([&] {
+        titleBox = byName(window, QStringLiteral("Functions:"), &AtspiNode::isText);
+        return !titleBox.isNull() && titleBox.text().startsWith(QStringLiteral("Es-Dur  T, Tp, S, D"));
+    }, 60s)) << "the title box never showed the German title: \""
+             << (titleBox.isNull() ? std::string() : titleBox.text().toStdString()) << "\"\n" << run.report();
+
+    const AtspiNode tonicParallel = byName(window, QStringLiteral("Tp"), &AtspiNode::isPushButton);
+    const AtspiNode answer = byName(window, QStringLiteral("Answer"), &AtspiNode::isTable);
+    ASSERT_FALSE(tonicParallel.isNull() || answer.isNull()) << run.report();
+    ASSERT_TRUE(tonicParallel.doAction(QStringLiteral("Press")));
+    EXPECT_TRUE(run.waitFor([&] { return answer.cell(0, 0).name() == "Tp"; }))
+        << rowNames(answer).join(',').toStdString() << "\n" << run.report();
+    EXPECT_EQ(answer.cell(0, 0).description(), QStringLiteral("Tonikaparallele"));
+    proc.kill();
+}

@@ -44,6 +44,7 @@ TfrmFilePlayer& WindowTest::start()
         return documentOpens;
     };
     o.defaultPrinter = printerLookup;
+    o.naming = naming;
     window = std::make_unique<TfrmFilePlayer>(std::move(o));
     window->show();
     QApplication::setActiveWindow(window.get());

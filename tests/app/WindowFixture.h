@@ -46,5 +46,6 @@ protected:
     QStringList openedDocuments;
     bool documentOpens = true;  // what the desktop's launcher answers
     ScorePrinter::PrinterLookup printerLookup;  // null: the system's default printer
+    std::optional<NamingChoice> naming;  // none: the window's own choice
     QDateTime clock = QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9));
 };

@@ -151,7 +151,7 @@ TEST_F(CatalogueWindowTest, TheLanguageMenuSavesTheChoiceForTheNextStart)
         names << a->text();
     EXPECT_EQ(names, (QStringList{QStringLiteral("System"), QStringLiteral("English"), QStringLiteral("Deutsch"),
                                   QString::fromUtf8("Español"), QString::fromUtf8("Français"),
-                                  QStringLiteral("Italiano")}));
+                                  QStringLiteral("Italiano"), QString(), QStringLiteral("German Function Symbols")}));
     EXPECT_TRUE(w.Languages->action(QStringLiteral("system"))->isChecked());
 
     dialogs.press(Dialogs::Ok);
