@@ -58,6 +58,8 @@ int main(int argc, char** argv)
     options.userFolder = layout.userFolder;
     options.privateFolder = layout.privateFolder;
     TfrmFilePlayer frmFilePlayer(std::move(options));
+    // The help document of the program's language; English for now.
+    frmFilePlayer.setHelpLanguage(QStringLiteral("en"));
     frmFilePlayer.showMaximized();
     // The file named on the command line, once the window is up, so that an
     // error box about it stands over the window.
