@@ -37,24 +37,40 @@ QString keyName(const HelpWords& words, Key key)
     return words.majorKeyName(ChordTables::titlePrefix(key).trimmed());
 }
 
+// One table of the key's chords, with the title column or without.
+QString chordSymbolRows(const HelpWords& words, bool withTitle, bool (*wanted)(const ChordTables::ChordFunction&))
+{
+    QString html = QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
+    html += cell(esc(words.chordTableKey), true);
+    if (withTitle)
+        html += cell(esc(words.chordTableTitle), true);
+    for (const auto& f : ChordTables::functions())
+        if (wanted(f))
+            html += cell(esc(QLatin1String(f.symbol)), true);
+    html += QStringLiteral("</tr>");
+    for (Key key : kKeyOrder) {
+        const auto captions = ChordTables::chordSymbolCaptions(key);
+        html += QStringLiteral("<tr>") + cell(esc(keyName(words, key)));
+        if (withTitle)
+            html += cell(QStringLiteral("<tt>%1</tt>").arg(esc(ChordTables::titlePrefix(key).trimmed())));
+        for (const auto& f : ChordTables::functions())
+            if (wanted(f))
+                html += cell(esc(words.chordSymbol(captions[size_t(f.button)])));
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
 QString chordSymbolTable(const HelpWords& words)
 {
     // Columns in the order of the function table; V and viio of the lower
     // row are the upper row's.
-    QString html = QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
-    html += cell(esc(words.chordTableKey), true) + cell(esc(words.chordTableTitle), true);
-    for (const auto& f : ChordTables::functions())
-        html += cell(esc(QLatin1String(f.symbol)), true);
-    html += QStringLiteral("</tr>");
-    for (Key key : kKeyOrder) {
-        const auto captions = ChordTables::chordSymbolCaptions(key);
-        html += QStringLiteral("<tr>") + cell(esc(keyName(words, key)))
-              + cell(QStringLiteral("<tt>%1</tt>").arg(esc(ChordTables::titlePrefix(key).trimmed())));
-        for (const auto& f : ChordTables::functions())
-            html += cell(esc(words.chordSymbol(captions[size_t(f.button)])));
-        html += QStringLiteral("</tr>");
-    }
-    return html + QStringLiteral("</table>");
+    if (!words.splitChordTable)
+        return chordSymbolRows(words, true, [](const ChordTables::ChordFunction&) { return true; });
+    // Key names of several words ("mi bémol majeur") leave no room for
+    // fourteen columns: the major key's chords, then the borrowed ones.
+    return chordSymbolRows(words, true, [](const ChordTables::ChordFunction& f) { return f.button < 7; })
+         + chordSymbolRows(words, false, [](const ChordTables::ChordFunction& f) { return f.button >= 7; });
 }
 
 QString functionTable(const HelpWords& words)

@@ -32,6 +32,7 @@ struct HelpWords::Data {
     const char* fileRange;
     const char* mixedSubmenu;
     const char* borrowedSubmenu;
+    bool splitChordTable;
 };
 
 namespace {
@@ -62,7 +63,8 @@ const HelpWords::Data kLanguages[] = {
      {"Levels menu", "Files", "Chords"},
      "%1 to %2",
      "Mixed Diatonic Chords",
-     "Borrowed i, ii\u00B0, iv, VI"},
+     "Borrowed i, ii\u00B0, iv, VI",
+     false},
     {"de",
      {"C", "D", "E", "F", "G", "A", "H"},
      "is",
@@ -87,7 +89,8 @@ const HelpWords::Data kLanguages[] = {
      {"Menü Levels", "Dateien", "Akkorde"},
      "%1 bis %2",
      "Mixed Diatonic Chords",
-     "Borrowed i, ii\u00B0, iv, VI"},
+     "Borrowed i, ii\u00B0, iv, VI",
+     true},
     {"es",
      {"do", "re", "mi", "fa", "sol", "la", "si"},
      " sostenido",
@@ -111,7 +114,8 @@ const HelpWords::Data kLanguages[] = {
      {"Menú Levels", "Archivos", "Acordes"},
      "%1 a %2",
      "Mixed Diatonic Chords",
-     "Borrowed i, ii\u00B0, iv, VI"},
+     "Borrowed i, ii\u00B0, iv, VI",
+     true},
     {"fr",
      {"do", "ré", "mi", "fa", "sol", "la", "si"},
      " dièse",
@@ -135,7 +139,8 @@ const HelpWords::Data kLanguages[] = {
      {"Menu Levels", "Fichiers", "Accords"},
      "%1 à %2",
      "Mixed Diatonic Chords",
-     "Borrowed i, ii\u00B0, iv, VI"},
+     "Borrowed i, ii\u00B0, iv, VI",
+     true},
     {"it",
      {"do", "re", "mi", "fa", "sol", "la", "si"},
      " diesis",
@@ -159,7 +164,8 @@ const HelpWords::Data kLanguages[] = {
      {"Menu Levels", "File", "Accordi"},
      "da %1 a %2",
      "Mixed Diatonic Chords",
-     "Borrowed i, ii\u00B0, iv, VI"},
+     "Borrowed i, ii\u00B0, iv, VI",
+     true},
 };
 
 int indexOf(const char* const* names, int count, const QString& name)
@@ -192,6 +198,7 @@ HelpWords::HelpWords(const Data& data)
       fileRange(QString::fromUtf8(data.fileRange)),
       mixedSubmenu(QString::fromUtf8(data.mixedSubmenu)),
       borrowedSubmenu(QString::fromUtf8(data.borrowedSubmenu)),
+      splitChordTable(data.splitChordTable),
       data_(&data)
 {
 }

@@ -39,6 +39,9 @@ public:
     QString levelMenu, levelFiles, levelChords;
     QString fileRange;  // "%1 to %2"
     QString mixedSubmenu, borrowedSubmenu;
+    // The chord-symbol table as two tables, the upper row's chords and the
+    // lower row's, where the key names are too long for one.
+    bool splitChordTable = false;
 
     struct Data;
     explicit HelpWords(const Data& data);
