@@ -33,11 +33,11 @@ QString sourceOf(const QString& language)
     return QString::fromUtf8(f.readAll());
 }
 
-TEST(TranslatedHelp, GermanAndFrenchAreAmongTheBuiltLanguages)
+TEST(TranslatedHelp, GermanSpanishFrenchAndItalianAreBuilt)
 {
     const QStringList built = builtLanguages();
-    EXPECT_TRUE(built.contains(QStringLiteral("de")));
-    EXPECT_TRUE(built.contains(QStringLiteral("fr")));
+    for (const char* language : {"de", "es", "fr", "it"})
+        EXPECT_TRUE(built.contains(QLatin1String(language))) << language;
     for (const QString& language : built)
         EXPECT_TRUE(HelpWords::languages().contains(language)) << language.toStdString();
 }
@@ -63,8 +63,6 @@ TEST(TranslatedHelp, EachLanguagesDocumentIsWrittenInThatLanguage)
                                    "E-flat major", "When something goes wrong"};
     for (const auto& c : cases) {
         const QString language = QLatin1String(c.language);
-        if (!builtLanguages().contains(language))
-            continue;  // not translated: the program opens the English manual
         const QString text = PdfText::of(pdfOf(language)).simplified();
         ASSERT_FALSE(text.isEmpty()) << pdfOf(language).toStdString();
         EXPECT_GE(text.size(), 30000) << c.language << ": the whole manual, not a part";
