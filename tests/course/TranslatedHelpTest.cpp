@@ -59,8 +59,9 @@ TEST(TranslatedHelp, EachLanguagesDocumentIsWrittenInThatLanguage)
         {"it", {"Primi passi", "mi bemolle maggiore", "fa diesis minore", "do maggiore", "sottodominante",
                 "Verifica la risposta"}},
     };
+    // (The tables' cells may wrap, so their words are looked for one by one.)
     const char* const english[] = {"Getting started", "A short primer on harmony", "Keys for the whole session",
-                                   "E-flat major", "When something goes wrong"};
+                                   "When something goes wrong", "E-flat", "tonic of the", "Levels menu"};
     for (const auto& c : cases) {
         const QString language = QLatin1String(c.language);
         const QString text = PdfText::of(pdfOf(language)).simplified();
