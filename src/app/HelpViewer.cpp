@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -30,6 +31,19 @@ bool pdfViewerRegistered()
     return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
+}
+
+QString HelpViewer::documentFor(const QString& installFolder, const QString& language)
+{
+    const QString english = installFolder + QStringLiteral("/Chord Help.pdf");
+    // Only a bare language code names a file: "de", or the language of a
+    // locale name such as "de_AT"; nothing of it can reach another folder.
+    static const QRegularExpression code(QStringLiteral("^([a-z]{2,3})(?:[_-][A-Za-z0-9]+)?$"));
+    const auto match = code.match(language);
+    if (!match.hasMatch() || match.captured(1) == QLatin1String("en"))
+        return english;
+    const QString translated = installFolder + QStringLiteral("/Chord Help.%1.pdf").arg(match.captured(1));
+    return QFileInfo(translated).isFile() ? translated : english;
 }
 
 bool HelpViewer::open(const QString& documentPath)

@@ -12,6 +12,11 @@
 // not handed on.
 class HelpViewer {
 public:
+    // The help document to open in the install folder for a language of
+    // the program ("de", "fr", ...): "Chord Help.de.pdf" where it is there,
+    // and the English "Chord Help.pdf" for English, for a language with no
+    // translated document, and for anything that is not a language code.
+    static QString documentFor(const QString& installFolder, const QString& language);
     // True when a viewer was asked to show the document.
     static bool open(const QString& documentPath);
     // The message for a document that could not be opened: its full path,

@@ -765,7 +765,7 @@ void TfrmFilePlayer::ProgramHelpClick()
 {
     // Where no program can show the document the student is told so, with
     // the document's path, rather than left with nothing.
-    const QString path = installFolder_ + QStringLiteral("/Chord Help.pdf");
+    const QString path = HelpViewer::documentFor(installFolder_, helpLanguage_);
     const bool opened = openDocument_ ? openDocument_(path) : HelpViewer::open(path);
     if (!opened)
         dialogs_->message({Dialogs::Kind::Information, QStringLiteral("Vorelle"), HelpViewer::failureText(path),

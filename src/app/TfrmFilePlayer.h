@@ -79,6 +79,10 @@ public:
 
     QString questionFolder() const;   // with a trailing separator
     QString installFolder() const { return installFolder_; }
+    // The language whose help document Help > Program Help opens ("en",
+    // "de", ...); English until the program's language is set.
+    void setHelpLanguage(const QString& language) { helpLanguage_ = language; }
+    QString helpLanguage() const { return helpLanguage_; }
     QString userFolder() const { return userFolder_; }
     QString privateFolder() const { return privateFolder_; }
     Dialogs& dialogs() { return *dialogs_; }
@@ -333,6 +337,7 @@ private:
     Dialogs* dialogs_ = nullptr;
     std::function<QDateTime()> now_;
     std::function<bool(const QString&)> openDocument_;
+    QString helpLanguage_ = QStringLiteral("en");
     ScorePrinter printer_;
     std::unique_ptr<TScoreRecord> ownScoreRecord_;
     TScoreRecord* scoreRecord_ = nullptr;

@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(VORELLE_DESKTOP_ID));
     // The catalogues before the first widget: every text is read through
     // them as it is made.
-    UiLanguage::install(UiLanguage::effective());
+    const QString language = UiLanguage::install(UiLanguage::effective());
 
     // Beside the executable in the build folder; the course under share/ and
     // the student's files in the user's data folder when installed.
@@ -62,6 +62,8 @@ int main(int argc, char** argv)
     options.userFolder = layout.userFolder;
     options.privateFolder = layout.privateFolder;
     TfrmFilePlayer frmFilePlayer(std::move(options));
+    // The help document in the window's language.
+    frmFilePlayer.setHelpLanguage(language);
     frmFilePlayer.showMaximized();
     // The file named on the command line, once the window is up, so that an
     // error box about it stands over the window.

@@ -103,4 +103,45 @@ TEST(CourseGenerator, ReportsAMissingHelpSource)
     EXPECT_FALSE(QFile::exists(out.path(QStringLiteral("Chord Help.pdf"))));
 }
 
+TEST(CourseGenerator, WritesEachLanguagesHelpBesideTheEnglishOne)
+{
+    TestFolder out, sources;
+    QFile english(QStringLiteral(VORELLE_HELP_SOURCE));
+    ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+    const QByteArray html = english.readAll();
+    // A translation is found by its name alone; the English source serves.
+    const QString german = sources.write(QStringLiteral("ChordHelp.de.html"), html);
+    const GeneratorRun r = runGenerator({QStringLiteral("--out"), out.path(), QStringLiteral("--help-source"),
+                                         QStringLiteral(VORELLE_HELP_SOURCE), QStringLiteral("--help-source"), german});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(out.path(QStringLiteral("Chord Help.pdf"))));
+    EXPECT_TRUE(QFile::exists(out.path(QStringLiteral("Chord Help.de.pdf"))));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Chord Help.de.pdf"))) << r.out.toStdString();
+}
+
+TEST(CourseGenerator, RefusesHelpSourcesItCannotTellApartBeforeWritingAnything)
+{
+    TestFolder sources;
+    const QString german = sources.write(QStringLiteral("ChordHelp.de.html"), "<html></html>");
+    const QString otherGerman = sources.write(QStringLiteral("Manual.de.html"), "<html></html>");
+    const QString misnamed = sources.write(QStringLiteral("ChordHelp.German.html"), "<html></html>");
+    const struct {
+        QStringList sources;
+        QString reason;
+    } cases[] = {
+        {{german, otherGerman}, QStringLiteral("Two help sources for the language de")},
+        {{misnamed}, misnamed},
+    };
+    for (const auto& c : cases) {
+        TestFolder out;
+        QStringList args{QStringLiteral("--out"), out.path()};
+        for (const QString& source : c.sources)
+            args << QStringLiteral("--help-source") << source;
+        const GeneratorRun r = runGenerator(args);
+        EXPECT_EQ(r.exitCode, 1) << c.reason.toStdString();
+        EXPECT_TRUE(r.err.contains(c.reason)) << r.err.toStdString();
+        EXPECT_TRUE(QDir(out.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot)) << c.reason.toStdString();
+    }
+}
+
 }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -45,6 +46,12 @@ constexpr bool kHardened = VORELLE_HARDENED;
 const QString kId = QStringLiteral(VORELLE_APPSTREAM_ID);
 const QString kDesktopEntry = kId + QStringLiteral(".desktop");
 const QString kQuestionsType = QStringLiteral("application/x-vorelle-questions");
+// The languages of the desktop entry, the AppStream metadata and the help.
+const QStringList kLanguages{QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it")};
+QStringList helpLanguages()
+{
+    return QStringLiteral(VORELLE_HELP_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
 
 bool isMainTitle(const QString& t) { return t == kTitle || t.startsWith(kTitle + QStringLiteral(" \u2014 ")); }
 
@@ -350,6 +357,9 @@ void expectInstalledFiles(const QString& prefix)
     EXPECT_EQ(quests.entryList({QStringLiteral("Figured ??.zav")}, QDir::Files).size(), kSecondCourseFiles);
     EXPECT_EQ(quests.entryList({QStringLiteral("Figured ??_??.mid")}, QDir::Files).size(), 20 * kSecondCourseFiles);
     EXPECT_GT(QFileInfo(prefix + QStringLiteral("/share/vorelle/Chord Help.pdf")).size(), 1000);
+    for (const QString& language : helpLanguages())
+        EXPECT_GT(QFileInfo(prefix + QStringLiteral("/share/vorelle/Chord Help.%1.pdf").arg(language)).size(), 1000)
+            << language.toStdString();
     for (const QString& f : {QStringLiteral("share/applications/") + kDesktopEntry,
                              QStringLiteral("share/metainfo/") + kId + QStringLiteral(".metainfo.xml"),
                              QStringLiteral("share/icons/hicolor/scalable/apps/") + kId + QStringLiteral(".svg"),
@@ -362,6 +372,79 @@ void expectInstalledFiles(const QString& prefix)
                              QStringLiteral("share/doc/vorelle/changelog.Debian.gz")})
         EXPECT_TRUE(QFileInfo(prefix + QLatin1Char('/') + f).isFile()) << f.toStdString();
     EXPECT_EQ(QDir(prefix + QStringLiteral("/share/metainfo")).entryList({QStringLiteral("*.metainfo.xml")}).size(), 1);
+}
+
+// The desktop entry's lines "Key[lang]=value", read as written (QSettings
+// does not keep the brackets of a key).
+QMap<QString, QString> entryValues(const QString& desktopFile)
+{
+    QMap<QString, QString> values;
+    QFile f(desktopFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return values;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0 && !line.startsWith(QLatin1Char('#')))
+            values.insert(line.left(eq), line.mid(eq + 1));
+    }
+    return values;
+}
+
+// Every language has its own generic name, comment and keywords, not the
+// English ones; the name stays Vorelle.
+void expectTranslatedEntry(const QString& desktopFile)
+{
+    const auto values = entryValues(desktopFile);
+    for (const QString& language : kLanguages) {
+        const QString tag = QStringLiteral("[%1]").arg(language);
+        EXPECT_EQ(values.value(QStringLiteral("Name") + tag), QStringLiteral("Vorelle")) << language.toStdString();
+        for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+            const QString translated = values.value(QLatin1String(key) + tag);
+            EXPECT_FALSE(translated.isEmpty()) << key << tag.toStdString();
+            EXPECT_NE(translated, values.value(QLatin1String(key))) << key << tag.toStdString();
+        }
+        EXPECT_TRUE(values.value(QStringLiteral("Keywords") + tag).endsWith(QLatin1Char(';'))) << language.toStdString();
+    }
+    EXPECT_TRUE(values.value(QStringLiteral("Comment[de]")).contains(QStringLiteral("Akkord")));
+    EXPECT_TRUE(values.value(QStringLiteral("Comment[fr]")).contains(QStringLiteral("accords")));
+}
+
+// Each language has a name, a summary, every paragraph and every list item
+// of the description, and the screenshots' captions.
+void expectTranslatedMetainfo(const QString& metainfoFile)
+{
+    QFile f(metainfoFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << metainfoFile.toStdString();
+    QXmlStreamReader xml(&f);
+    QMap<QString, QMap<QString, int>> counts;  // element, language ("" for English): how many
+    QMap<QString, QString> summaries;
+    QStringList path;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            path << xml.name().toString();
+            // The release notes stay English.
+            if (path.contains(QStringLiteral("releases")))
+                continue;
+            const QString lang = xml.attributes().value(QStringLiteral("xml:lang")).toString();
+            const QString element = xml.name().toString();
+            counts[element][lang] += 1;
+            if (element == QStringLiteral("summary"))
+                summaries[lang] = xml.readElementText();
+            if (xml.isEndElement())
+                path.removeLast();
+        } else if (xml.isEndElement()) {
+            path.removeLast();
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const QString& language : kLanguages) {
+        for (const char* element : {"name", "summary", "p", "li", "caption", "keyword"})
+            EXPECT_EQ(counts[QLatin1String(element)][language], counts[QLatin1String(element)][QString()])
+                << element << " in " << language.toStdString();
+        EXPECT_NE(summaries[language], summaries[QString()]) << language.toStdString();
+    }
+    EXPECT_GE(counts[QStringLiteral("p")][QString()], 2);
 }
 
 }  // namespace
@@ -408,6 +491,10 @@ TEST_F(Installed, HoldsTheProgramTheCourseAndDesktopFilesThatValidate)
                              prefix() + QStringLiteral("/share/metainfo/") + metainfo.first()});
     EXPECT_EQ(meta.code, 0) << meta.output.toStdString();
     std::cout << "appstreamcli validate: " << meta.output.trimmed().toStdString() << "\n";
+    static const QRegularExpression complaint(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption);
+    EXPECT_FALSE(meta.output.contains(complaint)) << meta.output.toStdString();
+    expectTranslatedEntry(desktop);
+    expectTranslatedMetainfo(prefix() + QStringLiteral("/share/metainfo/") + metainfo.first());
 
     // The icon the entry names, as a scalable drawing and at the sizes of
     // menus and launchers.
@@ -538,6 +625,9 @@ TEST(DebianPackage, BuildsWithTheWholeCourseLintsCleanAndRunsUnpacked)
     EXPECT_EQ(midi, kMidiFiles);
     EXPECT_EQ(questions, kQuestionFiles);
     EXPECT_EQ(secondCourse, 21 * kSecondCourseFiles);
+    for (const QString& language : helpLanguages())
+        EXPECT_TRUE(paths.contains(QStringLiteral("./usr/share/vorelle/Chord Help.%1.pdf").arg(language)))
+            << language.toStdString();
     for (const QString& f : {QStringLiteral("./usr/bin/vorelle"), QStringLiteral("./usr/share/vorelle/Chord Help.pdf"),
                              QStringLiteral("./usr/share/applications/") + kDesktopEntry,
                              QStringLiteral("./usr/share/icons/hicolor/scalable/apps/") + kId + QStringLiteral(".svg"),

@@ -1,4 +1,5 @@
 #include "HelpDocument.h"
+#include "HelpWords.h"
 
 #include "course/CourseGenerator.h"
 #include "harmony/Harmony.h"
@@ -7,6 +8,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -30,83 +32,82 @@ QString cell(const QString& text, bool head = false)
     return head ? QStringLiteral("<th>%1</th>").arg(text) : QStringLiteral("<td>%1</td>").arg(text);
 }
 
-QString keyName(Key key)
+QString keyName(const HelpWords& words, Key key)
 {
-    const QString prefix = ChordTables::titlePrefix(key).trimmed();
-    QString name = prefix.left(1);
-    if (prefix.size() > 1)
-        name += prefix.at(1) == QLatin1Char('b') ? QStringLiteral("-flat") : QStringLiteral("-sharp");
-    return name + QStringLiteral(" major");
+    return words.majorKeyName(ChordTables::titlePrefix(key).trimmed());
 }
 
-QString chordSymbolTable()
+// One table of the key's chords, with the title column or without.
+QString chordSymbolRows(const HelpWords& words, bool withTitle, bool (*wanted)(const ChordTables::ChordFunction&))
 {
-    // Columns in the order of the function table; V and viio of the lower
-    // row are the upper row's.
     QString html = QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
-    html += cell(QStringLiteral("Key"), true) + cell(QStringLiteral("Title"), true);
+    html += cell(esc(words.chordTableKey), true);
+    if (withTitle)
+        html += cell(esc(words.chordTableTitle), true);
     for (const auto& f : ChordTables::functions())
-        html += cell(esc(QLatin1String(f.symbol)), true);
+        if (wanted(f))
+            html += cell(esc(QLatin1String(f.symbol)), true);
     html += QStringLiteral("</tr>");
     for (Key key : kKeyOrder) {
         const auto captions = ChordTables::chordSymbolCaptions(key);
-        html += QStringLiteral("<tr>") + cell(esc(keyName(key)))
-              + cell(QStringLiteral("<tt>%1</tt>").arg(esc(ChordTables::titlePrefix(key).trimmed())));
+        html += QStringLiteral("<tr>") + cell(esc(keyName(words, key)));
+        if (withTitle)
+            html += cell(QStringLiteral("<tt>%1</tt>").arg(esc(ChordTables::titlePrefix(key).trimmed())));
         for (const auto& f : ChordTables::functions())
-            html += cell(esc(captions[size_t(f.button)]));
+            if (wanted(f))
+                html += cell(esc(words.chordSymbol(captions[size_t(f.button)])));
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
 }
 
-QString describe(const QString& symbol)
+QString chordSymbolTable(const HelpWords& words)
 {
-    static const char* const kWhat[][2] = {
-        {"I", "tonic of the major key"},          {"ii", "supertonic"},
-        {"iii", "mediant"},                       {"IV", "subdominant"},
-        {"V", "dominant, in major and minor"},    {"vi", "submediant"},
-        {"viio", "leading-tone chord, in major and minor"},
-        {"i", "tonic of the minor key"},          {"iio", "supertonic of the minor key"},
-        {"III", "mediant of the minor key"},      {"iv", "subdominant of the minor key"},
-        {"VI", "submediant of the minor key"},
-    };
-    for (const auto& row : kWhat)
-        if (symbol == QLatin1String(row[0]))
-            return QLatin1String(row[1]);
-    throw std::logic_error("a function symbol without a description");
+    // Columns in the order of the function table; V and viio of the lower
+    // row are the upper row's.
+    if (!words.splitChordTable)
+        return chordSymbolRows(words, true, [](const ChordTables::ChordFunction&) { return true; });
+    // Key names of several words ("mi bémol majeur") leave no room for
+    // fourteen columns: the major key's chords, then the borrowed ones.
+    return chordSymbolRows(words, true, [](const ChordTables::ChordFunction& f) { return f.button < 7; })
+         + chordSymbolRows(words, false, [](const ChordTables::ChordFunction& f) { return f.button >= 7; });
 }
 
-QString functionTable()
+QString functionTable(const HelpWords& words)
 {
+    // A tradition that writes the functions its own way gets a column of
+    // its own, after the program's symbols.
+    const QString extra = words.extraFunctionHeading();
     QString html = QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
-                 + cell(QStringLiteral("Symbol"), true) + cell(QStringLiteral("Chord"), true)
-                 + cell(QStringLiteral("Quality"), true) + cell(QStringLiteral("In C"), true)
-                 + QStringLiteral("</tr>");
+                 + cell(esc(words.functionSymbol), true) + cell(esc(words.functionChord), true)
+                 + cell(esc(words.functionQuality), true) + cell(esc(words.functionInC), true)
+                 + (extra.isEmpty() ? QString() : cell(esc(extra), true)) + QStringLiteral("</tr>");
     const auto inC = ChordTables::chordSymbolCaptions(Key::C);
     for (const auto& f : ChordTables::functions()) {
         const QString symbol = QLatin1String(f.symbol);
-        html += QStringLiteral("<tr>") + cell(QStringLiteral("<b>%1</b>").arg(esc(symbol))) + cell(esc(describe(symbol)))
-              + cell(esc(QLatin1String(f.quality))) + cell(esc(inC[size_t(f.button)])) + QStringLiteral("</tr>");
+        html += QStringLiteral("<tr>") + cell(QStringLiteral("<b>%1</b>").arg(esc(symbol)))
+              + cell(esc(words.functionDescription(symbol))) + cell(esc(words.quality(QLatin1String(f.quality))))
+              + cell(esc(words.chordSymbol(inC[size_t(f.button)])))
+              + (extra.isEmpty() ? QString() : cell(esc(words.extraFunction(symbol)))) + QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
 }
 
-QString levelTable()
+QString levelTable(const HelpWords& words)
 {
     QString html = QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
-                 + cell(QStringLiteral("Levels menu"), true) + cell(QStringLiteral("Files"), true)
-                 + cell(QStringLiteral("Chords"), true) + QStringLiteral("</tr>");
+                 + cell(esc(words.levelMenu), true) + cell(esc(words.levelFiles), true)
+                 + cell(esc(words.levelChords), true) + QStringLiteral("</tr>");
     for (const LevelEntry& level : LevelTable::levels()) {
         QString item = QString::fromUtf8(level.caption);
         if (level.parent) {
             // The two submenus hold no file of their own, so the level
             // table does not list them.
-            const QString submenu = QLatin1String(level.parent) == QLatin1String("Level20")
-                                        ? QStringLiteral("Mixed Diatonic Chords")
-                                        : QStringLiteral("Borrowed i, ii\u00B0, iv, VI");
+            const QString submenu = QLatin1String(level.parent) == QLatin1String("Level20") ? words.mixedSubmenu
+                                                                                             : words.borrowedSubmenu;
             item = submenu + QStringLiteral(" > ") + item;
         }
-        const QString files = QStringLiteral("%1 to %2")
+        const QString files = words.fileRange
                                   .arg(level.firstFile, 2, 10, QLatin1Char('0'))
                                   .arg(level.lastFile, 2, 10, QLatin1Char('0'));
         html += QStringLiteral("<tr>") + cell(esc(item.trimmed())) + cell(files)
@@ -139,6 +140,16 @@ void fixCreationDate(QByteArray& pdf)
     pdf.replace(match.capturedStart(2), zone.size(), fixedZone);
 }
 
+// The document's own title, so that a viewer shows each language's; the
+// English one where the source has none.
+QString documentTitle(const QString& html)
+{
+    static const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
+    const auto match = title.match(html);
+    const QString text = match.hasMatch() ? match.captured(1).trimmed() : QString();
+    return text.isEmpty() ? QStringLiteral("Vorelle: Chord Help") : text;
+}
+
 const char* const kStyle = R"(
 h1 { font-size: 22pt; margin-bottom: 6px; }
 h2 { font-size: 14pt; margin-top: 22px; margin-bottom: 6px; }
@@ -152,12 +163,13 @@ tt { font-family: "Liberation Mono"; }
 
 }
 
-QString HelpDocument::expand(const QString& sourceHtml)
+QString HelpDocument::expand(const QString& sourceHtml, const QString& language)
 {
+    const HelpWords& words = HelpWords::of(language);
     QString html = sourceHtml;
     const struct {
         const char* marker;
-        QString (*make)();
+        QString (*make)(const HelpWords&);
     } parts[] = {
         {"<!-- chord-symbol-table -->", chordSymbolTable},
         {"<!-- function-table -->", functionTable},
@@ -167,7 +179,7 @@ QString HelpDocument::expand(const QString& sourceHtml)
         const QString marker = QLatin1String(part.marker);
         if (!html.contains(marker))
             throw std::runtime_error(std::string("the help source lacks ") + part.marker);
-        html.replace(marker, part.make());
+        html.replace(marker, part.make(words));
     }
     return html;
 }
@@ -185,7 +197,7 @@ QByteArray HelpDocument::render(const QString& expandedHtml)
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
-        writer.setTitle(QStringLiteral("Vorelle: Chord Help"));
+        writer.setTitle(documentTitle(expandedHtml));
         writer.setCreator(QStringLiteral("Vorelle"));
         doc.print(&writer);
     }
@@ -196,11 +208,30 @@ QByteArray HelpDocument::render(const QString& expandedHtml)
     return pdf;
 }
 
-void HelpDocument::build(const QString& sourcePath, const QString& pdfPath)
+QString HelpDocument::languageOfSource(const QString& sourcePath)
+{
+    // "ChordHelp.html" is the English manual, "ChordHelp.de.html" the German.
+    static const QRegularExpression named(QStringLiteral(R"(^[^.]+(?:\.([a-z]{2,3}))?\.html$)"));
+    const auto match = named.match(QFileInfo(sourcePath).fileName());
+    if (!match.hasMatch())
+        throw std::runtime_error(QStringLiteral("%1: a help source is named NAME.html, or NAME.LANGUAGE.html for a "
+                                                "translation (NAME.de.html)")
+                                     .arg(sourcePath)
+                                     .toStdString());
+    return match.captured(1).isEmpty() ? QStringLiteral("en") : match.captured(1);
+}
+
+QString HelpDocument::pdfName(const QString& language)
+{
+    return language == QLatin1String("en") ? QStringLiteral("Chord Help.pdf")
+                                           : QStringLiteral("Chord Help.%1.pdf").arg(language);
+}
+
+void HelpDocument::build(const QString& sourcePath, const QString& pdfPath, const QString& language)
 {
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Cannot open file %1: %2").arg(sourcePath, source.errorString()).toStdString());
     const QString html = QString::fromUtf8(source.readAll());
-    writeFile(pdfPath, render(expand(html)));
+    writeFile(pdfPath, render(expand(html, language)));
 }

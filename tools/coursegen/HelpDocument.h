@@ -11,16 +11,27 @@
 namespace HelpDocument {
 
 // The source with every placeholder comment replaced by its table:
-// <!-- chord-symbol-table -->, <!-- function-table -->, <!-- level-table -->.
-// Raises std::runtime_error when the source lacks one of them.
-QString expand(const QString& sourceHtml);
+// <!-- chord-symbol-table -->, <!-- function-table -->, <!-- level-table -->,
+// the tables worded in the document's language ("en", "de", ...). Raises
+// std::runtime_error when the source lacks one of them, and
+// std::invalid_argument for a language without table words.
+QString expand(const QString& sourceHtml, const QString& language = QStringLiteral("en"));
 
-// The PDF of an expanded document. The same source gives the same bytes:
-// the creation date is fixed rather than the time of the build.
+// The PDF of an expanded document, titled by its <title>. The same source
+// gives the same bytes: the creation date is fixed rather than the time of
+// the build.
 QByteArray render(const QString& expandedHtml);
 
 // Reads the source, renders it and writes the PDF; raises
 // std::runtime_error with the path on failure.
-void build(const QString& sourcePath, const QString& pdfPath);
+void build(const QString& sourcePath, const QString& pdfPath, const QString& language = QStringLiteral("en"));
+
+// The language a source's file name gives: "ChordHelp.html" is "en",
+// "ChordHelp.fr.html" is "fr". Raises std::runtime_error for a name of
+// neither form.
+QString languageOfSource(const QString& sourcePath);
+// The PDF of a language as installed: "Chord Help.pdf" for English,
+// "Chord Help.de.pdf" beside it for German.
+QString pdfName(const QString& language);
 
 }

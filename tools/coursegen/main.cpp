@@ -28,7 +28,9 @@ int main(int argc, char** argv)
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The installation folder to write (Zav_Music)."),
                                  QStringLiteral("folder"));
     const QCommandLineOption help(QStringLiteral("help-source"),
-                                  QStringLiteral("The help document's HTML source; without it no PDF is written."),
+                                  QStringLiteral("The help document's HTML source, NAME.html for English or "
+                                                 "NAME.LANGUAGE.html (NAME.de.html) for a translation; may be given "
+                                                 "once for each language. Without it no PDF is written."),
                                   QStringLiteral("file"));
     parser.addOption(out);
     parser.addOption(help);
@@ -42,11 +44,22 @@ int main(int argc, char** argv)
         const QString folder = parser.value(out);
         if (!QDir().mkpath(folder))
             throw std::runtime_error(("Cannot create folder " + folder).toStdString());
+        // Every source's language is known before anything is written, so a
+        // misnamed source leaves no half-built set of documents.
+        QStringList languages, pdfs;
+        for (const QString& source : parser.values(help)) {
+            const QString language = HelpDocument::languageOfSource(source);
+            if (languages.contains(language))
+                throw std::runtime_error(("Two help sources for the language " + language).toStdString());
+            languages << language;
+            pdfs << HelpDocument::pdfName(language);
+        }
         const auto summary = CourseGenerator().writeQuestions(folder);
-        if (parser.isSet(help))
-            HelpDocument::build(parser.value(help), QDir(folder).filePath(QStringLiteral("Chord Help.pdf")));
+        for (qsizetype k = 0; k < languages.size(); ++k)
+            HelpDocument::build(parser.values(help).at(k), QDir(folder).filePath(pdfs.at(k)), languages.at(k));
         std::printf("vorelle_coursegen: %d question files, %d MIDI files%s in %s\n", summary.questionFiles,
-                    summary.midiFiles, parser.isSet(help) ? ", Chord Help.pdf" : "", qPrintable(folder));
+                    summary.midiFiles, pdfs.isEmpty() ? "" : qPrintable(QStringLiteral(", ") + pdfs.join(QStringLiteral(", "))),
+                    qPrintable(folder));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vorelle_coursegen: %s\n", e.what());
         return 1;
