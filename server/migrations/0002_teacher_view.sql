@@ -180,7 +180,7 @@ CREATE VIEW chord_answers WITH (security_invoker = true) AS
          c.expected[i] AS played,
          CASE WHEN c.answer_mode = 'Q' THEN CASE WHEN c.given[i] = ch.quality THEN c.expected[i] ELSE 0 END
               ELSE c.given[i] END::smallint AS answered,
-         (c.given[i] = CASE WHEN c.answer_mode = 'Q' THEN ch.quality ELSE c.expected[i] END) AS right
+         (c.given[i] = CASE WHEN c.answer_mode = 'Q' THEN ch.quality ELSE c.expected[i] END) AS is_right
     FROM vorelle.checks c
    CROSS JOIN generate_series(2, 8) AS i
     LEFT JOIN vorelle.chords ch ON ch.code = c.expected[i];

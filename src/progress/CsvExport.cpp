@@ -15,7 +15,9 @@ namespace {
 
 constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
 
-void appendField(QByteArray& out, const QString& text)
+}
+
+void CsvExport::appendField(QByteArray& out, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     // A spreadsheet runs a cell that starts like a formula; a name typed at
@@ -34,6 +36,8 @@ void appendField(QByteArray& out, const QString& text)
         out += bytes;
     }
 }
+
+namespace {
 
 [[noreturn]] void unreadable(const QSqlQuery& q)
 {
