@@ -73,6 +73,17 @@ TeacherQueries::Timeliness TeacherQueries::GradeRow::timeliness() const
     return Timeliness::OnTime;
 }
 
+std::optional<bool> TeacherQueries::isTeacher() const
+{
+    const PgResult r = db_.exec("SELECT vorelle.me_teacher() IS NOT NULL");
+    error_ = r.ok() ? QString() : r.message();
+    if (r.ok())
+        return r.text(0, 0) == QLatin1String("t");
+    if (r.sqlState() == QLatin1String("42501"))
+        return false;
+    return std::nullopt;
+}
+
 std::vector<TeacherQueries::ClassInfo> TeacherQueries::classes() const
 {
     const PgResult r = db_.exec("SELECT c.id, c.name FROM vorelle.classes c"

@@ -22,6 +22,10 @@ class TeacherQueries {
 public:
     explicit TeacherQueries(PgConnection& db) : db_(db) {}
 
+    // Whether the login is a teacher's, as the server's roles say: false
+    // for a login without the teachers' rights, none when it cannot be asked.
+    std::optional<bool> isTeacher() const;
+
     struct ClassInfo {
         qint64 id = 0;
         QString name;

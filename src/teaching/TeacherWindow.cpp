@@ -112,6 +112,15 @@ TeacherWindow::TeacherWindow(const PgConnection::Settings& settings, const QByte
         setStatus(tr("Cannot connect to the class server: %1").arg(db_->error()));
         return;
     }
+    const auto teacher = queries_->isTeacher();
+    if (!teacher) {
+        setStatus(queries_->lastError());
+        return;
+    }
+    if (!*teacher) {
+        setStatus(tr("This login has no teacher's rights on the class server."));
+        return;
+    }
     classes_ = queries_->classes();
     if (!queries_->lastError().isEmpty()) {
         setStatus(queries_->lastError());

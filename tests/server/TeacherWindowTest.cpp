@@ -1,0 +1,196 @@
+#include "ServerFixture.h"
+
+#include "progress/AccuracyPlot.h"
+#include "progress/ConfusionHeatmap.h"
+#include "teaching/ClassListener.h"
+#include "teaching/LiveRefresh.h"
+#include "teaching/StudentRecord.h"
+#include "teaching/TeacherWindow.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The teacher's window offscreen, signed in as a class's teacher: its
+// tables filled from the server, walked by keyboard, named for a screen
+// reader, and read again after a student's check on the injected clock.
+namespace {
+
+constexpr const char* kWindowCadence = "{1,4,5,1,2,5,1,1}";
+
+class TeacherWindowTest : public ServerTest {
+protected:
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        classA_ = newClass();
+        const QString classB = newClass();
+        const QList<Person> a = addStudents(classA_, {QStringLiteral("Ann"), QStringLiteral("Ben")});
+        const QList<Person> b = addStudents(classB, {QStringLiteral("Cy")});
+        ASSERT_EQ(a.size(), 2);
+        ASSERT_EQ(b.size(), 1);
+        ann_ = a.at(0);
+        cy_ = b.at(0);
+        teacher_ = addTeacher(classA_, QStringLiteral("Ms A"));
+        for (const Person* p : {&ann_, &cy_}) {
+            auto db = as(*p);
+            ASSERT_TRUE(submit(*db, newId(), std::nullopt, kWindowCadence, "{1,4,4,1,2,5,1,1}").ok());
+        }
+        assignment_ = assign(classA_, kWindowCadence);
+    }
+
+    std::unique_ptr<TeacherWindow> window()
+    {
+        TeacherClocks clocks;
+        clocks.ms = [this] { return ms_; };
+        clocks.timer = false;
+        auto w = std::make_unique<TeacherWindow>(
+            PgConnection::Settings{{"service", "vorelle_test"}, {"user", teacher_.login}}, teacher_.password, nullptr,
+            clocks);
+        w->show();
+        return w;
+    }
+
+    static QStringList column(const QAbstractItemModel* m, int c)
+    {
+        QStringList out;
+        for (int r = 0; r < m->rowCount(); ++r)
+            out << m->index(r, c).data().toString();
+        return out;
+    }
+
+    QString classA_;
+    Person ann_, cy_, teacher_;
+    qint64 assignment_ = 0;
+    qint64 ms_ = 0;
+};
+
+TEST_F(TeacherWindowTest, TablesAreFilledFromTheServerAndNamedForAScreenReader)
+{
+    auto w = window();
+    ASSERT_EQ(w->classPicker->count(), 1) << w->status->text().toStdString();
+    EXPECT_EQ(w->classPicker->currentText(), classA_);
+    const QAbstractItemModel* students = w->students->model();
+    EXPECT_EQ(column(students, 0), (QStringList{QStringLiteral("Ann"), QStringLiteral("Ben")}));
+    EXPECT_EQ(students->index(0, 1).data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(students->index(0, 2).data().toString(), QStringLiteral("86%"));
+    EXPECT_EQ(students->index(1, 2).data().toString(), QStringLiteral("none yet"));
+    EXPECT_EQ(students->index(0, 3).data().toString(), QStringLiteral("0 of 1"));
+    EXPECT_EQ(students->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Checks this week"));
+    // The class's heatmap: Ann's V answered as IV, Cy's not at all.
+    EXPECT_NE(w->classLargest->text().indexOf(QLatin1String("V answered as IV: 1 of 2")), -1)
+        << w->classLargest->text().toStdString();
+    ASSERT_EQ(w->assignments->model()->rowCount(), 1);
+    w->assignments->setCurrentIndex(w->assignments->model()->index(0, 0));
+    EXPECT_EQ(column(w->grades->model(), 4),
+              (QStringList{QStringLiteral("Not started"), QStringLiteral("Not started")}));
+
+    for (QTableView* t : {w->students, w->assignments, w->grades}) {
+        EXPECT_FALSE(t->accessibleName().isEmpty()) << t->objectName().toStdString();
+        EXPECT_FALSE(t->horizontalHeader()->isHidden());
+        for (int c = 0; c < t->model()->columnCount(); ++c)
+            EXPECT_FALSE(t->model()->headerData(c, Qt::Horizontal).toString().isEmpty());
+    }
+    EXPECT_FALSE(w->classHeatmap->accessibleName().isEmpty());
+}
+
+TEST_F(TeacherWindowTest, EnterOnAStudentOpensTheirRecordAndTabLeavesTheTable)
+{
+    auto w = window();
+    ASSERT_EQ(w->students->model()->rowCount(), 2);
+    QApplication::setActiveWindow(w.get());
+    w->students->setFocus();
+    w->students->setCurrentIndex(w->students->model()->index(1, 0));
+    QTest::keyClick(w->students, Qt::Key_Up);
+    EXPECT_EQ(w->students->currentIndex().row(), 0);
+    QTest::keyClick(w->students, Qt::Key_Return);
+    ASSERT_TRUE(w->record->isVisible());
+    EXPECT_EQ(w->record->windowTitle(), QStringLiteral("Ann: record"));
+    const QAbstractItemModel* chords = w->record->chords->model();
+    EXPECT_EQ(chords->index(4, 0).data().toString(), QStringLiteral("V"));
+    EXPECT_EQ(chords->index(4, 2).data().toString(), QStringLiteral("50% of 2"));
+    EXPECT_EQ(w->record->plot->points().size(), 1u);
+    EXPECT_FALSE(w->record->chords->accessibleName().isEmpty());
+    w->record->close();
+
+    // Tab goes on from the table to its button, not from cell to cell.
+    QApplication::setActiveWindow(w.get());
+    w->students->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w->students);
+    QTest::keyClick(w->students, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("OpenRecord"));
+    // The tabs by their mnemonics.
+    QTest::keyClick(w.get(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(w->tabs->currentIndex(), 2);
+}
+
+TEST_F(TeacherWindowTest, ANotifiedCheckIsReadAfterASecondAndNoSooner)
+{
+    auto w = window();
+    ASSERT_TRUE(w->listener->listening()) << w->status->text().toStdString();
+    EXPECT_EQ(w->students->model()->index(0, 1).data().toString(), QStringLiteral("1"));
+    QSignalSpy heard(w->listener, &ClassListener::notified);
+    QSignalSpy read(w->live, &LiveRefresh::refresh);
+    ms_ = 400;
+    {
+        auto db = as(ann_);
+        ASSERT_TRUE(submit(*db, newId(), std::nullopt, kWindowCadence, kWindowCadence).ok());
+    }
+    ASSERT_TRUE(heard.wait(10000));
+    EXPECT_EQ(read.size(), 0);  // within a second of the last read
+    EXPECT_EQ(w->students->model()->index(0, 1).data().toString(), QStringLiteral("1"));
+    ms_ = 1000;
+    w->live->poll();
+    EXPECT_EQ(read.size(), 1);
+    EXPECT_EQ(w->students->model()->index(0, 1).data().toString(), QStringLiteral("2"));
+    // Nothing heard: the next read comes a minute after the last.
+    ms_ = 60999;
+    w->live->poll();
+    EXPECT_EQ(read.size(), 1);
+    ms_ = 61000;
+    w->live->poll();
+    EXPECT_EQ(read.size(), 2);
+}
+
+TEST_F(TeacherWindowTest, AStudentsLoginShowsNoClass)
+{
+    TeacherClocks clocks;
+    clocks.timer = false;
+    TeacherWindow w(PgConnection::Settings{{"service", "vorelle_test"}, {"user", ann_.login}}, ann_.password, nullptr,
+                    clocks);
+    EXPECT_EQ(w.classPicker->count(), 0);
+    EXPECT_EQ(w.students->model()->rowCount(), 0);
+    EXPECT_TRUE(w.status->text().contains(QLatin1String("no teacher's rights"))) << w.status->text().toStdString();
+}
+
+TEST_F(TeacherWindowTest, TheExportsWriteTheChosenClassAndAssignment)
+{
+    auto w = window();
+    QTemporaryDir dir;
+    EXPECT_EQ(w->exportClass(dir.filePath(QStringLiteral("class.csv"))), QString());
+    QFile cls(dir.filePath(QStringLiteral("class.csv")));
+    ASSERT_TRUE(cls.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = cls.readAll().split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines.at(1).contains(",Ann,1,1,6,86,0,1,")) << lines.at(1).toStdString();
+    EXPECT_FALSE(w->exportGrades(dir.filePath(QStringLiteral("none.csv"))).isEmpty());
+    w->tabs->setCurrentIndex(2);
+    w->assignments->setCurrentIndex(w->assignments->model()->index(0, 0));
+    EXPECT_EQ(w->exportGrades(dir.filePath(QStringLiteral("grades.csv"))), QString());
+    QFile grades(dir.filePath(QStringLiteral("grades.csv")));
+    ASSERT_TRUE(grades.open(QIODevice::ReadOnly));
+    EXPECT_EQ(grades.readAll().count("not started"), 2);
+}
+
+} // namespace
