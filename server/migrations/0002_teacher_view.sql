@@ -17,13 +17,10 @@ UPDATE question_sets s SET question_count = (SELECT count(*) FROM set_questions 
 -- table's rows.
 CREATE POLICY teachers ON question_sets FOR SELECT TO vorelle_teachers USING (true);
 
--- The teacher's reads go by student and time (a class's students, this
--- week) and by assignment and student (who did what). Each index takes the
--- place of version 1's index on its first column, so a stored check costs
--- hardly more than before.
-CREATE INDEX checks_by_student_time ON checks (student_id, answered_at);
-DROP INDEX checks_by_student;
-CREATE INDEX checks_by_assignment_student ON checks (assignment_id, student_id, question_no)
+-- Who did what of an assignment is read by assignment and student: this
+-- index takes the place of version 1's on the assignment alone, so an
+-- assigned check costs a few bytes more and others nothing.
+CREATE INDEX checks_by_assignment_student ON checks (assignment_id, student_id)
   WHERE assignment_id IS NOT NULL;
 DROP INDEX checks_by_assignment;
 
@@ -184,6 +181,66 @@ CREATE VIEW chord_answers WITH (security_invoker = true) AS
     FROM vorelle.checks c
    CROSS JOIN generate_series(2, 8) AS i
     LEFT JOIN vorelle.chords ch ON ch.code = c.expected[i];
+
+-- Every answer a student gave to each chord, counted: what the all-time
+-- confusions of a student or a class read, so that they cost the same
+-- after years of checks. Kept by the triggers below as checks come and go;
+-- answered is 0 where the answer names no chord, and is the chord played
+-- where it was right.
+CREATE TABLE chord_counts (
+  student_id bigint NOT NULL REFERENCES people ON DELETE CASCADE,
+  played smallint NOT NULL,
+  answered smallint NOT NULL,
+  answers bigint NOT NULL CHECK (answers >= 0),
+  PRIMARY KEY (student_id, played, answered)
+);
+ALTER TABLE chord_counts ENABLE ROW LEVEL SECURITY;
+ALTER TABLE chord_counts FORCE ROW LEVEL SECURITY;
+CREATE POLICY owner_all ON chord_counts TO vorelle_owner USING (true) WITH CHECK (true);
+CREATE POLICY own_rows ON chord_counts FOR SELECT TO vorelle_students
+  USING (student_id = (SELECT vorelle.me()));
+CREATE POLICY taught ON chord_counts FOR SELECT TO vorelle_teachers
+  USING (student_id = ANY ((SELECT vorelle.my_students())::bigint[]));
+GRANT SELECT ON chord_counts TO vorelle_students, vorelle_teachers;
+INSERT INTO chord_counts (student_id, played, answered, answers)
+  SELECT student_id, played, answered, count(*) FROM chord_answers GROUP BY 1, 2, 3;
+
+CREATE FUNCTION count_chords() RETURNS trigger
+  LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+  AS $$
+BEGIN
+  IF TG_OP = 'INSERT' THEN
+    INSERT INTO vorelle.chord_counts AS k (student_id, played, answered, answers)
+    SELECT c.student_id, c.expected[i],
+           CASE WHEN c.answer_mode = 'Q' THEN CASE WHEN c.given[i] = ch.quality THEN c.expected[i] ELSE 0 END
+                ELSE c.given[i] END,
+           count(*)
+      FROM new_checks c CROSS JOIN generate_series(2, 8) AS i
+      LEFT JOIN vorelle.chords ch ON ch.code = c.expected[i]
+     GROUP BY 1, 2, 3
+     ORDER BY 1, 2, 3
+    ON CONFLICT (student_id, played, answered) DO UPDATE SET answers = k.answers + excluded.answers;
+  ELSE
+    UPDATE vorelle.chord_counts k SET answers = k.answers - d.n
+      FROM (SELECT c.student_id, c.expected[i] AS played,
+                   CASE WHEN c.answer_mode = 'Q' THEN CASE WHEN c.given[i] = ch.quality THEN c.expected[i] ELSE 0 END
+                        ELSE c.given[i] END AS answered,
+                   count(*) AS n
+              FROM old_checks c CROSS JOIN generate_series(2, 8) AS i
+              LEFT JOIN vorelle.chords ch ON ch.code = c.expected[i]
+             GROUP BY 1, 2, 3) d
+     WHERE k.student_id = d.student_id AND k.played = d.played AND k.answered = d.answered;
+    DELETE FROM vorelle.chord_counts k
+     WHERE k.answers = 0 AND k.student_id IN (SELECT DISTINCT student_id FROM old_checks);
+  END IF;
+  RETURN NULL;
+END
+$$;
+REVOKE EXECUTE ON FUNCTION count_chords() FROM PUBLIC;
+CREATE TRIGGER checks_count_insert AFTER INSERT ON checks REFERENCING NEW TABLE AS new_checks
+  FOR EACH STATEMENT EXECUTE FUNCTION count_chords();
+CREATE TRIGGER checks_count_delete AFTER DELETE ON checks REFERENCING OLD TABLE AS old_checks
+  FOR EACH STATEMENT EXECUTE FUNCTION count_chords();
 
 -- Each student of an assignment's class with the checks that count by its
 -- rule, one a question (the first answered, the best scored and the

@@ -55,6 +55,19 @@ int tableIndex(int code)
 
 } // namespace
 
+PgResult TeacherQueries::read(const char* sql, const PgParams& params) const
+{
+    if (plans_) {
+        const QByteArray explain = QByteArray("EXPLAIN (ANALYZE, BUFFERS) ") + sql;
+        const PgResult plan = db_.exec(explain.constData(), params);
+        QStringList lines;
+        for (int i = 0; i < plan.rows(); ++i)
+            lines << plan.text(i, 0);
+        plans_(plan.ok() ? lines.join(u'\n') : plan.message());
+    }
+    return db_.exec(sql, params);
+}
+
 std::optional<double> TeacherQueries::StudentRow::accuracy() const
 {
     if (checks <= 0)
@@ -86,7 +99,7 @@ std::optional<bool> TeacherQueries::isTeacher() const
 
 std::vector<TeacherQueries::ClassInfo> TeacherQueries::classes() const
 {
-    const PgResult r = db_.exec("SELECT c.id, c.name FROM vorelle.classes c"
+    const PgResult r = read("SELECT c.id, c.name FROM vorelle.classes c"
                                 " WHERE c.id IN (SELECT t.class_id FROM vorelle.class_teachers t"
                                 "                 WHERE t.teacher_id = vorelle.me())"
                                 " ORDER BY c.name, c.id");
@@ -99,15 +112,15 @@ std::vector<TeacherQueries::ClassInfo> TeacherQueries::classes() const
 
 std::vector<TeacherQueries::StudentRow> TeacherQueries::students(qint64 classId, const QDateTime& weekStart) const
 {
-    const PgResult r = db_.exec(
-        "SELECT p.id, p.display_name, w.n, t.n, coalesce(t.score, 0), " EPOCH_MS("t.last") ", coalesce(g.done, 0),"
+    const PgResult r = read(
+        "SELECT p.id, p.display_name, t.week, t.n, coalesce(t.score, 0), " EPOCH_MS("t.last") ", coalesce(g.done, 0),"
         "       (SELECT count(*) FROM vorelle.assignments a WHERE a.class_id = $1::bigint)"
         "  FROM vorelle.class_members m"
         "  JOIN vorelle.people p ON p.id = m.student_id"
-        " CROSS JOIN LATERAL (SELECT count(*) AS n, sum(c.score) AS score, max(c.answered_at) AS last"
+        // One pass over each student's checks.
+        " CROSS JOIN LATERAL (SELECT count(*) AS n, sum(c.score) AS score, max(c.answered_at) AS last,"
+        "                            count(*) FILTER (WHERE c.answered_at >= $2::timestamptz) AS week"
         "                       FROM vorelle.checks c WHERE c.student_id = m.student_id) t"
-        " CROSS JOIN LATERAL (SELECT count(*) AS n FROM vorelle.checks c"
-        "                      WHERE c.student_id = m.student_id AND c.answered_at >= $2::timestamptz) w"
         "  LEFT JOIN (SELECT g.student_id,"
         "                    count(*) FILTER (WHERE g.questions > 0 AND g.questions_done >= g.questions) AS done"
         "               FROM vorelle.assignment_grades g WHERE g.class_id = $1::bigint GROUP BY g.student_id) g"
@@ -134,7 +147,7 @@ std::vector<TeacherQueries::StudentRow> TeacherQueries::students(qint64 classId,
 
 ConfusionTable TeacherQueries::confusions(const char* sql, qint64 id, const QDateTime& since) const
 {
-    const PgResult r = db_.exec(sql, {number(id), timeParam(since)});
+    const PgResult r = read(sql, {number(id), timeParam(since)});
     error_ = r.ok() ? QString() : r.message();
     ConfusionTable table;
     for (int i = 0; i < r.rows(); ++i) {
@@ -148,29 +161,43 @@ ConfusionTable TeacherQueries::confusions(const char* sql, qint64 id, const QDat
     return table;
 }
 
+// All time from the running counts; a period from the checks themselves.
 ConfusionTable TeacherQueries::studentConfusions(qint64 studentId, const QDateTime& since) const
 {
+    if (!since.isValid())
+        return confusions("SELECT played, answered, sum(answers), sum(answers) FILTER (WHERE answered = played)"
+                          "  FROM vorelle.chord_counts WHERE student_id = $1::bigint AND $2::timestamptz IS NULL"
+                          " GROUP BY played, answered",
+                          studentId, since);
     return confusions("SELECT played, answered, count(*), count(*) FILTER (WHERE is_right)"
                       "  FROM vorelle.chord_answers"
-                      " WHERE student_id = $1::bigint AND ($2::timestamptz IS NULL OR answered_at >= $2::timestamptz)"
+                      " WHERE student_id = $1::bigint AND answered_at >= $2::timestamptz"
                       " GROUP BY played, answered",
                       studentId, since);
 }
 
 ConfusionTable TeacherQueries::classConfusions(qint64 classId, const QDateTime& since) const
 {
+    if (!since.isValid())
+        return confusions("SELECT played, answered, sum(answers), sum(answers) FILTER (WHERE answered = played)"
+                          "  FROM vorelle.chord_counts"
+                          " WHERE student_id IN (SELECT m.student_id FROM vorelle.class_members m"
+                          "                       WHERE m.class_id = $1::bigint)"
+                          "   AND $2::timestamptz IS NULL"
+                          " GROUP BY played, answered",
+                          classId, since);
     return confusions("SELECT played, answered, count(*), count(*) FILTER (WHERE is_right)"
                       "  FROM vorelle.chord_answers"
                       " WHERE student_id IN (SELECT m.student_id FROM vorelle.class_members m"
                       "                       WHERE m.class_id = $1::bigint)"
-                      "   AND ($2::timestamptz IS NULL OR answered_at >= $2::timestamptz)"
+                      "   AND answered_at >= $2::timestamptz"
                       " GROUP BY played, answered",
                       classId, since);
 }
 
 std::vector<ProgressQueries::WeekPoint> TeacherQueries::overTime(qint64 studentId, const QString& timeZone) const
 {
-    const PgResult r = db_.exec("SELECT to_char(date_trunc('week', c.answered_at AT TIME ZONE $2), 'YYYY-MM-DD'),"
+    const PgResult r = read("SELECT to_char(date_trunc('week', c.answered_at AT TIME ZONE $2), 'YYYY-MM-DD'),"
                                 "       sum(c.score), 7 * count(*)"
                                 "  FROM vorelle.checks c WHERE c.student_id = $1::bigint"
                                 " GROUP BY 1 ORDER BY 1",
@@ -210,7 +237,7 @@ std::optional<TeacherQueries::Rule> TeacherQueries::ruleNamed(const QString& key
 
 std::vector<TeacherQueries::AssignmentRow> TeacherQueries::assignments(qint64 classId) const
 {
-    const PgResult r = db_.exec(
+    const PgResult r = read(
         "SELECT a.id, s.name, " EPOCH_MS("a.opens_at") ", " EPOCH_MS("a.due_at") ", a.result_rule,"
         "       s.question_count, g.done, g.n"
         "  FROM vorelle.assignments a"
@@ -240,7 +267,7 @@ std::vector<TeacherQueries::AssignmentRow> TeacherQueries::assignments(qint64 cl
 
 std::vector<TeacherQueries::GradeRow> TeacherQueries::grades(qint64 assignmentId) const
 {
-    const PgResult r = db_.exec(
+    const PgResult r = read(
         "SELECT g.student_id, p.display_name, g.questions, g.questions_done, g.score, " EPOCH_MS("g.finished_at") ","
         "       g.late, g.uploaded_late"
         "  FROM vorelle.assignment_grades g JOIN vorelle.people p ON p.id = g.student_id"
@@ -266,7 +293,7 @@ std::vector<TeacherQueries::GradeRow> TeacherQueries::grades(qint64 assignmentId
 
 std::vector<TeacherQueries::SetInfo> TeacherQueries::sets() const
 {
-    const PgResult r = db_.exec("SELECT id, name, question_count, " EPOCH_MS("created_at")
+    const PgResult r = read("SELECT id, name, question_count, " EPOCH_MS("created_at")
                                 "  FROM vorelle.question_sets ORDER BY created_at DESC, id DESC LIMIT 2000");
     error_ = r.ok() ? QString() : r.message();
     std::vector<SetInfo> out;

@@ -6,10 +6,12 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
-class PgConnection;
+#include "classroom/PgConnection.h"
+
 struct SetUpload;
 
 // What a teacher reads from the class server and the work they give, over
@@ -119,9 +121,16 @@ public:
 
     QString lastError() const { return error_; }
 
+    // For the benchmark: each read is also run under EXPLAIN ANALYZE, and
+    // its plan handed over.
+    void setPlanSink(std::function<void(const QString& plan)> sink) { plans_ = std::move(sink); }
+
 private:
+    PgResult read(const char* sql, const PgParams& params = {}) const;
+
     ConfusionTable confusions(const char* sql, qint64 id, const QDateTime& since) const;
 
     PgConnection& db_;
     mutable QString error_;
+    std::function<void(const QString&)> plans_;
 };

@@ -183,6 +183,16 @@ TEST_F(TeacherQueriesTest, ConfusionsCountEachScoredChordAsMyProgressDoes)
     ASSERT_EQ(largest.size(), 1u);
     EXPECT_EQ(largest[0].played, V);
     EXPECT_EQ(largest[0].answered, IV);
+
+    // An erased student's answers leave the class's counts with her checks.
+    ASSERT_EQ(command({QStringLiteral("erase-student"), QString::fromUtf8(ann_.login)}), 0);
+    const ConfusionTable after = q.classConfusions(idA_);
+    EXPECT_EQ(after.counts[V][IV], 1);
+    EXPECT_EQ(after.counts[V][other], 0);
+    EXPECT_EQ(after.counts[I][I], 3);
+    EXPECT_EQ(adminValue("SELECT count(*) FROM vorelle.chord_counts WHERE student_id = $1::bigint",
+                         {QByteArray::number(studentId(ann_))}),
+              QStringLiteral("0"));
 }
 
 // Ann answers in time under each rule, three times; Ben's first is
