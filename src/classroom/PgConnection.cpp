@@ -53,6 +53,12 @@ bool PgConnection::ok() const
     return conn_ && PQstatus(conn_) == CONNECTION_OK;
 }
 
+void PgConnection::reset()
+{
+    if (conn_)
+        PQreset(conn_);
+}
+
 QString PgConnection::error() const
 {
     if (!conn_)

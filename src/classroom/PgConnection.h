@@ -33,6 +33,9 @@ public:
 
     bool ok() const;
     QString error() const;
+    // Connects again with the same settings (and password) after the
+    // connection was lost; ok() says whether it worked.
+    void reset();
     bool encrypted() const;
 
     PgResult exec(const char* sql, const PgParams& params = {});

@@ -62,6 +62,20 @@ QString ClassListener::listen(qint64 classId)
     return {};
 }
 
+void ClassListener::ping()
+{
+    if (!listening())
+        return;
+    const PgResult r = db_->exec("SELECT 1");
+    if (!r.ok()) {
+        const QString why = r.message();
+        drop();
+        emit lost(why);
+        return;
+    }
+    readNotifications();
+}
+
 void ClassListener::readNotifications()
 {
     if (!db_)

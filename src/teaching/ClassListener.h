@@ -21,6 +21,9 @@ public:
     // Returns an error text, or empty.
     QString listen(qint64 classId);
     bool listening() const;
+    // A statement on the listening connection, so that a server that ends
+    // idle sessions keeps it; what arrived meanwhile is heard.
+    void ping();
     qint64 classId() const { return class_; }
 
 signals:

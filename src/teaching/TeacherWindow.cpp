@@ -259,9 +259,14 @@ void TeacherWindow::refresh()
 {
     live->refreshed();
     const qint64 cls = currentClass();
-    if (cls == 0 || !db_->ok())
+    if (cls == 0)
         return;
-    if (!listener->listening() || listener->classId() != cls)
+    // A server restarted or a network gone: the next read connects again.
+    if (!db_->ok())
+        db_->reset();
+    if (listener->listening() && listener->classId() == cls)
+        listener->ping();
+    else
         listen();
     const QDateTime week = TeacherQueries::weekStart(now());
     QString error;

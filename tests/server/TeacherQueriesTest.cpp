@@ -124,7 +124,8 @@ TEST_F(TeacherQueriesTest, ATeacherSeesTheirClassesStudentsAndNoOthers)
     // The same through plain statements as the teacher.
     for (const char* sql : {"SELECT count(*) FROM vorelle.people WHERE kind = 's'",
                             "SELECT count(DISTINCT student_id) FROM vorelle.checks",
-                            "SELECT count(DISTINCT student_id) FROM vorelle.chord_answers"}) {
+                            "SELECT count(DISTINCT student_id) FROM vorelle.chord_answers",
+                            "SELECT count(DISTINCT student_id) FROM vorelle.chord_counts"}) {
         const PgResult r = teacher->exec(sql);
         ASSERT_TRUE(r.ok()) << sql << ": " << r.message().toStdString();
         EXPECT_EQ(r.text(0, 0), QStringLiteral("2")) << sql;
@@ -132,6 +133,9 @@ TEST_F(TeacherQueriesTest, ATeacherSeesTheirClassesStudentsAndNoOthers)
     const PgResult cy = teacher->exec("SELECT count(*) FROM vorelle.checks WHERE student_id = $1::bigint",
                                       {QByteArray::number(studentId(cy_))});
     EXPECT_EQ(cy.text(0, 0), QStringLiteral("0"));
+    // A student reads her own counts only.
+    auto ann = as(ann_);
+    EXPECT_EQ(ann->exec("SELECT count(DISTINCT student_id) FROM vorelle.chord_counts").text(0, 0), QStringLiteral("1"));
     // The second class's teacher sees only Cy.
     auto other = as(teacherB_);
     const auto theirs = TeacherQueries(*other).students(idB_, {});

@@ -4,13 +4,17 @@
 #include "progress/ConfusionHeatmap.h"
 #include "teaching/ClassListener.h"
 #include "teaching/LiveRefresh.h"
+#include "teaching/NewAssignmentDialog.h"
 #include "teaching/StudentRecord.h"
 #include "teaching/TeacherWindow.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -191,6 +195,66 @@ TEST_F(TeacherWindowTest, TheExportsWriteTheChosenClassAndAssignment)
     QFile grades(dir.filePath(QStringLiteral("grades.csv")));
     ASSERT_TRUE(grades.open(QIODevice::ReadOnly));
     EXPECT_EQ(grades.readAll().count("not started"), 2);
+}
+
+// New Assignment: each source the dialog offers, its refusal of a due
+// time before the opening, and a chosen question file put on the server
+// and given to the class in one step.
+TEST_F(TeacherWindowTest, NewAssignmentGivesAChosenFileToTheClass)
+{
+    auto w = window();
+    QTemporaryDir course;
+    QFile zav(course.filePath(QStringLiteral("Questions01.zav")));
+    ASSERT_TRUE(zav.open(QIODevice::WriteOnly));
+    zav.write("Quendaroth Improved Grid File\r\nDo < NOT > mess with this!!!\r\n10\r\n1\r\n");
+    zav.close();
+    const QDateTime now = QDateTime::fromString(QStringLiteral("2026-03-02T08:00:00Z"), Qt::ISODate).toLocalTime();
+    NewAssignmentDialog dialog({{w->currentClass(), classA_}}, {{77, QStringLiteral("Cadences"), 1, now}},
+                               course.path(), w->currentClass(), now, w.get());
+    QString error;
+    auto r = dialog.request(&error);
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(r.setId, std::optional<qint64>(77));
+    EXPECT_EQ(r.classId, w->currentClass());
+    EXPECT_EQ(r.opens, now);
+    EXPECT_GT(r.due, r.opens);
+    dialog.fromCourse->setChecked(true);
+    r = dialog.request(&error);
+    EXPECT_FALSE(r.setId);
+    EXPECT_EQ(r.file, course.filePath(QStringLiteral("Questions01.zav")));
+    EXPECT_EQ(r.setName, QStringLiteral("Questions01"));
+    dialog.due->setDateTime(now.addSecs(-60));
+    dialog.request(&error);
+    EXPECT_FALSE(error.isEmpty());
+
+    // A file of the teacher's own, with its MIDI file beside it.
+    QTemporaryDir mine;
+    QFile own(mine.filePath(QStringLiteral("Homework.zav")));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    QByteArray grid = "Quendaroth Improved Grid File\r\nDo < NOT > mess with this!!!\r\n10\r\n1\r\nHomework_01.mid\r\n\r\n";
+    for (const char* chord : {"I", "IV", "V", "I", "ii", "V", "I", "I"})
+        grid += QByteArray(chord) + "\r\n\r\n";
+    grid += "C Maj\r\n\r\n\r\n\r\nyes it is a long file in text format.\r\nTamper with it and lose it!!!\r\n";
+    own.write(grid);
+    own.close();
+    QFile midi(mine.filePath(QStringLiteral("Homework_01.mid")));
+    ASSERT_TRUE(midi.open(QIODevice::WriteOnly));
+    midi.write("MThd\0\0\0\x06");
+    midi.close();
+    dialog.fromFile->setChecked(true);
+    dialog.file->setText(own.fileName());
+    dialog.due->setDateTime(now.addDays(7));
+    r = dialog.request(&error);
+    ASSERT_EQ(error, QString());
+    EXPECT_EQ(w->give(r), QString());
+    ASSERT_EQ(w->assignments->model()->rowCount(), 2);
+    EXPECT_EQ(column(w->assignments->model(), 0).count(QStringLiteral("Homework")), 1);
+    // A file the server cannot score is refused, and nothing is given.
+    dialog.file->setText(course.filePath(QStringLiteral("Missing.zav")));
+    r = dialog.request(&error);
+    EXPECT_FALSE(w->give(r).isEmpty());
+    w->refresh();
+    EXPECT_EQ(w->assignments->model()->rowCount(), 2);
 }
 
 } // namespace
