@@ -1,6 +1,7 @@
 #include "ServerFixture.h"
 
 #include "ClassCommand.h"
+#include "classroom/Migrations.h"
 #include "questions/CellTable.h"
 #include "questions/GridFile.h"
 
@@ -242,6 +243,50 @@ TEST_F(TeacherCommandTest, AssignGivesASetToTheTeachersOwnClassOnly)
               1);
     EXPECT_TRUE(err.contains(QLatin1String("permission denied"))) << err.toStdString();
     EXPECT_EQ(assignments(), before);
+}
+
+// A server set up before the teacher's view: the upgrade counts the
+// answers already stored and the questions of the sets already there.
+TEST_F(TeacherCommandTest, TheUpgradeKeepsWhatTheServerHeld)
+{
+    const QByteArray name = "vorelle_upgrade_" + QByteArray::number(QCoreApplication::applicationPid());
+    auto server = std::make_unique<PgConnection>(PgConnection::Settings{{"service", "vorelle_test"}, {"dbname", "postgres"}});
+    ASSERT_TRUE(server->exec(("CREATE DATABASE " + server->identifier(name)).constData()).ok());
+    {
+        PgConnection db({{"service", "vorelle_test"}, {"dbname", name}});
+        ASSERT_TRUE(db.ok()) << db.error().toStdString();
+        QFile first(QStringLiteral(VORELLE_SOURCE_DIR "/server/migrations/0001_class_server.sql"));
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+        const QByteArray sql = first.readAll();
+        ASSERT_EQ(inTransaction(db, [&]() -> QString {
+                      const PgResult r = db.script(sql);
+                      if (!r.ok())
+                          return r.message();
+                      return db.exec("INSERT INTO vorelle.schema_version (version) VALUES (1)").message();
+                  }),
+                  QString());
+        const PgResult held = db.exec(
+            "WITH p AS (INSERT INTO vorelle.people (login, display_name, kind) VALUES ('up_student', 'Old', 's')"
+            "           RETURNING id),"
+            " s AS (INSERT INTO vorelle.question_sets (name, question_file) VALUES ('Old set', 'q') RETURNING id),"
+            " q AS (INSERT INTO vorelle.set_questions (set_id, question_no, solution)"
+            "       SELECT id, n, '{1,4,5,1,2,5,1,1}' FROM s, generate_series(1, 2) n)"
+            " INSERT INTO vorelle.checks (id, student_id, question_no, answered_at, answer_mode, expected, given,"
+            "                             score, program_version)"
+            " SELECT gen_random_uuid(), p.id, 1, now(), 'F', '{1,4,5,1,2,5,1,1}', '{1,4,4,1,2,5,1,1}', 6, '1.0.0'"
+            " FROM p, generate_series(1, 3)");
+        ASSERT_TRUE(held.ok()) << held.message().toStdString();
+        int version = 0;
+        ASSERT_EQ(Migrations::apply(db, &version), QString());
+        EXPECT_EQ(version, Migrations::latest());
+        EXPECT_EQ(db.exec("SELECT string_agg(played || '>' || answered || '=' || answers, ' ' ORDER BY played, answered)"
+                          " FROM vorelle.chord_counts")
+                      .text(0, 0),
+                  QStringLiteral("1>1=9 2>2=3 4>4=3 5>4=3 5>5=3"));
+        EXPECT_EQ(db.exec("SELECT question_count FROM vorelle.question_sets").text(0, 0), QStringLiteral("2"));
+        EXPECT_EQ(db.exec("SELECT count(*) FROM vorelle.checks").text(0, 0), QStringLiteral("3"));
+    }
+    EXPECT_TRUE(server->exec(("DROP DATABASE " + server->identifier(name)).constData()).ok());
 }
 
 } // namespace
