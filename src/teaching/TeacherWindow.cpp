@@ -46,12 +46,35 @@ QTableView* tableView(QAbstractItemModel* model, const QString& objectName, cons
     return t;
 }
 
+// The settings the window connects with: the server's certificate always
+// checked against the school's CA, as every client of the class server
+// does, and a bound on how long a silent server can hold the window.
+PgConnection::Settings checkedSettings(const PgConnection::Settings& given)
+{
+    PgConnection::Settings out;
+    bool timeout = false;
+    bool name = false;
+    for (const auto& [key, value] : given) {
+        if (key == "sslmode" || key == "password")
+            continue;
+        timeout = timeout || key == "connect_timeout";
+        name = name || key == "application_name";
+        out.emplace_back(key, value);
+    }
+    out.emplace_back("sslmode", "verify-full");
+    if (!timeout)
+        out.emplace_back("connect_timeout", "10");
+    if (!name)
+        out.emplace_back("application_name", "vorelle-teacher");
+    return out;
+}
+
 } // namespace
 
 TeacherWindow::TeacherWindow(const PgConnection::Settings& settings, const QByteArray& password, QWidget* parent,
                              Clocks clocks)
     : QWidget(parent, Qt::Window)
-    , settings_(settings)
+    , settings_(checkedSettings(settings))
     , clocks_(std::move(clocks))
 {
     setObjectName(QStringLiteral("TeacherWindow"));

@@ -42,9 +42,10 @@ class TeacherWindow : public QWidget {
 public:
     using Clocks = TeacherClocks;
 
-    // settings: libpq keywords (a service, sslmode, ...), never a
-    // password; the password is the teacher's, kept in memory only as long
-    // as the window, for its second connection.
+    // settings: libpq keywords (a service, host, ...); the window always
+    // asks for sslmode=verify-full and bounds the connection's wait. The
+    // password is the teacher's, kept in memory only as long as the
+    // window, for its listening connection.
     TeacherWindow(const PgConnection::Settings& settings, const QByteArray& password, QWidget* parent = nullptr,
                   Clocks clocks = {});
     ~TeacherWindow() override;

@@ -167,6 +167,22 @@ TEST_F(TeacherWindowTest, ANotifiedCheckIsReadAfterASecondAndNoSooner)
     EXPECT_EQ(read.size(), 2);
 }
 
+// The settings cannot weaken the server's check: "disable" still gets
+// verify-full (and the server takes nothing but TLS).
+TEST_F(TeacherWindowTest, TheWindowAlwaysVerifiesTheServer)
+{
+    TeacherClocks clocks;
+    clocks.timer = false;
+    TeacherWindow w(PgConnection::Settings{{"service", "vorelle_test"}, {"user", teacher_.login}, {"sslmode", "disable"}},
+                    teacher_.password, nullptr, clocks);
+    EXPECT_EQ(w.classPicker->count(), 1) << w.status->text().toStdString();
+    TeacherWindow other(PgConnection::Settings{{"service", "vorelle_test"}, {"user", teacher_.login},
+                                               {"sslrootcert", (ServerEnvironment::folder() + QStringLiteral("/other-ca.crt")).toUtf8()}},
+                        teacher_.password, nullptr, clocks);
+    EXPECT_EQ(other.classPicker->count(), 0);
+    EXPECT_TRUE(other.status->text().contains(QLatin1String("certificate verify failed"))) << other.status->text().toStdString();
+}
+
 TEST_F(TeacherWindowTest, AStudentsLoginShowsNoClass)
 {
     TeacherClocks clocks;
