@@ -10,11 +10,17 @@
 // among a district's 200,000 more checks, the time of a teacher's and a
 // student's read through the policies. Bounded: 64 students, 150
 // checks each, 30 s at most for the load and 10 s for the connections.
+// Last, the teacher's view at 1,000,000 stored checks: a class of 30 whose
+// students practised all year among a district's, opened as the window
+// opens it (goal: at most 100 ms) and one student's record (goal: at most
+// 150 ms), through the teacher's own login and its policies, with the
+// plans checked for a scan of the whole checks table.
 
 #include "ClassCommand.h"
 #include "PgTestServer.h"
 #include "classroom/CheckId.h"
 #include "classroom/PgConnection.h"
+#include "teaching/TeacherQueries.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +30,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <cstdio>
 #include <mutex>
 #include <sched.h>
@@ -81,6 +88,163 @@ double percentile(std::vector<double> v, double p)
         return 0;
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+constexpr int kDistrictChecks = 1000000;
+constexpr int kClassSize = 30;
+constexpr int kClassChecksEach = 2000;  // a year of practice, ten a school day
+constexpr int kClassAssignments = 8;
+
+// The median of 21 runs of `read`, in milliseconds.
+double median(const std::function<void()>& read)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 21; ++i) {
+        QElapsedTimer t;
+        t.start();
+        read();
+        times.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return percentile(times, 0.5);
+}
+
+bool teacherView(PgConnection& admin)
+{
+    const QString teacherLine = command({QStringLiteral("make-class"), QStringLiteral("Measured")}).isEmpty()
+                                    ? QString()
+                                    : command({QStringLiteral("add-teacher"), QStringLiteral("Measured"),
+                                               QStringLiteral("Measured teacher")});
+    const QStringList teacherFields = teacherLine.split(u'\n', Qt::SkipEmptyParts).value(1).split(u',');
+    if (teacherFields.size() < 2)
+        return false;
+    // The class's students and their assignments; then checks in the order
+    // a year brings them, every student of the district taking turns, so
+    // that one student's checks lie spread over the whole table. A sixth of
+    // the class's checks are for an assignment.
+    const char* fill[] = {
+        "WITH p AS (INSERT INTO vorelle.people (login, display_name, kind)"
+        "           SELECT 'm' || n, 'Measured student ' || n, 's' FROM generate_series(1, 30) n RETURNING id)"
+        " INSERT INTO vorelle.class_members (class_id, student_id)"
+        " SELECT (SELECT id FROM vorelle.classes WHERE name = 'Measured'), id FROM p",
+        "WITH s AS (INSERT INTO vorelle.question_sets (name, question_file, question_count)"
+        "           SELECT 'Measured set ' || n, 'q', 10 FROM generate_series(1, 8) n RETURNING id),"
+        " q AS (INSERT INTO vorelle.set_questions (set_id, question_no, solution)"
+        "       SELECT s.id, n, '{1,4,5,1,2,5,1,1}' FROM s, generate_series(1, 10) n)"
+        " INSERT INTO vorelle.assignments (class_id, set_id, opens_at, due_at, result_rule)"
+        " SELECT (SELECT id FROM vorelle.classes WHERE name = 'Measured'), s.id, now() - interval '300 days',"
+        "        now() - interval '1 day', (ARRAY['first', 'best', 'last'])[1 + s.id % 3] FROM s",
+        "CREATE TEMP TABLE fill_students AS"
+        " SELECT row_number() OVER (PARTITION BY p.login LIKE 'm%' ORDER BY p.id) - 1 AS k, p.id,"
+        "        p.login LIKE 'm%' AS measured"
+        "   FROM vorelle.people p WHERE p.kind = 's'",
+        "CREATE TEMP TABLE fill_assignments AS"
+        " SELECT row_number() OVER (ORDER BY a.id) - 1 AS k, a.id FROM vorelle.assignments a"
+        "  JOIN vorelle.classes c ON c.id = a.class_id WHERE c.name = 'Measured'",
+    };
+    for (const char* sql : fill) {
+        const PgResult r = admin.exec(sql);
+        if (!r.ok()) {
+            std::fprintf(stderr, "bench_class: the teacher's district: %s\n", qPrintable(r.message()));
+            return false;
+        }
+    }
+    const qint64 have = admin.exec("SELECT count(*) FROM vorelle.checks").text(0, 0).toLongLong();
+    const qint64 classChecks = qint64(kClassSize) * kClassChecksEach;
+    const qint64 others = std::max<qint64>(0, kDistrictChecks - have - classChecks);
+    // n runs over the year's checks; the measured class's share comes at
+    // even steps among the others'.
+    const PgResult filled = admin.exec(
+        "WITH n AS (SELECT g AS n, g % $3::bigint = 0 AS mine FROM generate_series(1, $1::bigint + $2::bigint) g),"
+        " s AS (SELECT (SELECT count(*) FROM fill_students WHERE measured) AS m,"
+        "              (SELECT count(*) FROM fill_students WHERE NOT measured) AS o)"
+        " INSERT INTO vorelle.checks (id, student_id, assignment_id, question_no, answered_at, received_at,"
+        "                             answer_mode, expected, given, score, program_version)"
+        " SELECT gen_random_uuid(), f.id,"
+        "        CASE WHEN n.mine AND n.n % 6 = 0 THEN (SELECT a.id FROM fill_assignments a"
+        "                                              WHERE a.k = (n.n / 6) % $4::bigint) END,"
+        "        1 + n.n % 10, t, t + interval '2 seconds', 'F', '{1,4,5,1,2,5,1,1}',"
+        "        CASE WHEN n.n % 3 = 0 THEN '{1,4,4,1,2,5,1,1}' ELSE '{1,4,5,1,2,5,1,1}' END::smallint[],"
+        "        CASE WHEN n.n % 3 = 0 THEN 6 ELSE 7 END, '1.0.0'"
+        "   FROM n CROSS JOIN s"
+        "   CROSS JOIN LATERAL (SELECT now() - interval '365 days' * (1 - n.n::float8 / ($1::bigint + $2::bigint)) AS t) tt"
+        "   JOIN fill_students f ON f.measured = n.mine"
+        "    AND f.k = CASE WHEN n.mine THEN (n.n / $3::bigint) % s.m ELSE (n.n * 7919) % s.o END",
+        {QByteArray::number(classChecks), QByteArray::number(others),
+         QByteArray::number((classChecks + others) / classChecks), QByteArray::number(kClassAssignments)});
+    if (!filled.ok()) {
+        std::fprintf(stderr, "bench_class: the teacher's district: %s\n", qPrintable(filled.message()));
+        return false;
+    }
+    admin.exec("VACUUM ANALYZE vorelle.checks");
+    admin.exec("ANALYZE");
+    const QString total = admin.exec("SELECT count(*) FROM vorelle.checks").text(0, 0);
+    const QString mine = admin.exec("SELECT count(*), count(assignment_id) FROM vorelle.checks c"
+                                    " JOIN vorelle.class_members m ON m.student_id = c.student_id"
+                                    " JOIN vorelle.classes k ON k.id = m.class_id WHERE k.name = 'Measured'")
+                             .text(0, 0);
+
+    PgConnection teacher(as({teacherFields.at(0).toUtf8(), teacherFields.at(1).toUtf8()}));
+    TeacherQueries q(teacher);
+    const auto classes = q.classes();
+    if (classes.size() != 1) {
+        std::fprintf(stderr, "bench_class: the measured class's teacher sees %zu classes: %s\n", classes.size(),
+                     qPrintable(q.lastError()));
+        return false;
+    }
+    const qint64 cls = classes.front().id;
+    const QDateTime week = TeacherQueries::weekStart(QDateTime::currentDateTime());
+    const auto students = q.students(cls, week);
+    const auto assignments = q.assignments(cls);
+    if (int(students.size()) != kClassSize || assignments.empty()) {
+        std::fprintf(stderr, "bench_class: the class reads %zu students: %s\n", students.size(),
+                     qPrintable(q.lastError()));
+        return false;
+    }
+    const qint64 student = students.front().id;
+    const qint64 assignment = assignments.front().id;
+    const QString zone = QStringLiteral("UTC");
+
+    struct Read {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Read reads[] = {
+        {"class: students", [&] { q.students(cls, week); }},
+        {"class: confusions", [&] { q.classConfusions(cls); }},
+        {"class: assignments", [&] { q.assignments(cls); }},
+        {"an assignment's grades", [&] { q.grades(assignment); }},
+        {"student: confusions this week", [&] { q.studentConfusions(student, week); }},
+        {"student: confusions all time", [&] { q.studentConfusions(student); }},
+        {"student: over time", [&] { q.overTime(student, zone); }},
+    };
+    std::vector<double> ms;
+    std::vector<QString> plans;
+    for (const Read& r : reads) {
+        ms.push_back(median(r.run));
+        QString plan;
+        q.setPlanSink([&plan](const QString& p) { plan = p; });
+        r.run();
+        q.setPlanSink({});
+        plans.push_back(plan);
+    }
+    const double open = ms[0] + ms[1] + ms[2];
+    const double record = ms[4] + ms[5] + ms[6];
+    std::printf("  the teacher's view among %s checks (the class of %d: %s checks):\n", qPrintable(total), kClassSize,
+                qPrintable(mine));
+    for (size_t i = 0; i < std::size(reads); ++i) {
+        const bool scan = plans[i].contains(QLatin1String("Seq Scan on checks"));
+        const bool indexed = plans[i].contains(QLatin1String("checks_by_"));
+        std::printf("    %-30s %7.2f ms (median of 21)  plan: %s\n", reads[i].what, ms[i],
+                    scan ? "SCANS THE CHECKS TABLE" : indexed ? "by index" : "no checks read");
+    }
+    std::printf("    opening a class (students, confusions, assignments): %.2f ms (goal 100: %s)\n", open,
+                open <= 100 ? "met" : "missed");
+    std::printf("    one student's record (chord by chord, confusions, over time): %.2f ms (goal 150: %s)\n", record,
+                record <= 150 ? "met" : "missed");
+    if (qEnvironmentVariableIsSet("VORELLE_BENCH_PLANS"))
+        for (size_t i = 0; i < std::size(reads); ++i)
+            std::printf("  plan of %s:\n%s\n", reads[i].what, qPrintable(plans[i]));
+    return true;
 }
 
 } // namespace
@@ -269,6 +433,9 @@ int main(int argc, char** argv)
                     what, total, total <= 300 ? "met" : "missed", r->text(0, 1).toDouble() / stored,
                     r->text(0, 3).toDouble());
     }
+    // The teacher's view at a district's size.
+    if (!teacherView(admin))
+        return 1;
     if (failures > 0 || late)
         std::printf("  %d checks not stored%s\n", int(failures), late ? "; stopped at the time limit" : "");
     return failures > 0 ? 1 : 0;

@@ -53,6 +53,12 @@ bool PgConnection::ok() const
     return conn_ && PQstatus(conn_) == CONNECTION_OK;
 }
 
+void PgConnection::reset()
+{
+    if (conn_)
+        PQreset(conn_);
+}
+
 QString PgConnection::error() const
 {
     if (!conn_)
@@ -86,6 +92,31 @@ PgResult PgConnection::script(const QByteArray& sql)
     if (!ok())
         return PgResult(nullptr, error());
     return PgResult(PQexec(conn_, sql.constData()), error());
+}
+
+int PgConnection::socket() const
+{
+    return ok() ? PQsocket(conn_) : -1;
+}
+
+std::vector<PgConnection::Notification> PgConnection::notifications(bool* lost)
+{
+    std::vector<Notification> out;
+    const bool read = ok() && PQconsumeInput(conn_) == 1;
+    if (lost)
+        *lost = !read || !ok();
+    if (!conn_)
+        return out;
+    // A burst of checks notifies at most once a class and transaction; the
+    // bound keeps a flood from holding the caller.
+    while (out.size() < 10000) {
+        PGnotify* n = PQnotifies(conn_);
+        if (!n)
+            break;
+        out.push_back({QByteArray(n->relname), QByteArray(n->extra)});
+        PQfreemem(n);
+    }
+    return out;
 }
 
 QByteArray PgConnection::identifier(const QByteArray& name) const

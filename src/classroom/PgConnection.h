@@ -33,11 +33,24 @@ public:
 
     bool ok() const;
     QString error() const;
+    // Connects again with the same settings (and password) after the
+    // connection was lost; ok() says whether it worked.
+    void reset();
     bool encrypted() const;
 
     PgResult exec(const char* sql, const PgParams& params = {});
     // A script of several statements with no parameters (the migrations).
     PgResult script(const QByteArray& sql);
+
+    // What LISTEN brings: the socket to watch for it, and the notifications
+    // that arrived, read without waiting. `lost` (when given) is set when
+    // the connection failed while reading.
+    struct Notification {
+        QByteArray channel;
+        QByteArray payload;
+    };
+    int socket() const;
+    std::vector<Notification> notifications(bool* lost = nullptr);
 
     // Quoted as the server quotes: an identifier, or a literal.
     QByteArray identifier(const QByteArray& name) const;

@@ -16,7 +16,9 @@ namespace {
 
 constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
 
-void appendField(QByteArray& out, const QString& text)
+}
+
+void CsvExport::appendField(QByteArray& out, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     // A spreadsheet runs a cell that starts like a formula; a name typed at
@@ -35,6 +37,8 @@ void appendField(QByteArray& out, const QString& text)
         out += bytes;
     }
 }
+
+namespace {
 
 [[noreturn]] void unreadable(const QSqlQuery& q)
 {

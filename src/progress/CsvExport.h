@@ -35,6 +35,9 @@ public:
     static Outcome write(QSqlDatabase& db, const Options& options);
 
     static QStringList columns();
+    // One field as this export writes it: quoted where RFC 4180 needs it,
+    // and a ' in front of one a spreadsheet would run as a formula.
+    static void appendField(QByteArray& out, const QString& text);
     // The login name of the account running the program.
     static QString accountOwner();
     // Where the save dialog starts: the documents folder when there is one,

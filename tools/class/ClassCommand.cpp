@@ -5,6 +5,8 @@
 #include "classroom/Secrets.h"
 #include "classroom/StudentList.h"
 #include "files/RegularFile.h"
+#include "teaching/SetUpload.h"
+#include "teaching/TeacherQueries.h"
 
 #include <QProcessEnvironment>
 
@@ -95,7 +97,8 @@ std::optional<Invocation> parse(const QStringList& arguments, QString* error)
     };
     static constexpr Shape kShapes[] = {
         {"setup", 0},          {"make-class", 1},     {"add-students", 2},   {"add-teacher", 2},
-        {"remove-student", 2}, {"erase-student", 1}, {"export-student", 1},
+        {"remove-student", 2}, {"erase-student", 1}, {"export-student", 1}, {"upload-set", 2},
+        {"assign", 5},
     };
     for (const Shape& s : kShapes) {
         if (inv.command == QLatin1String(s.name)) {
@@ -128,6 +131,39 @@ QString callOne(PgConnection& db, const char* sql, const PgParams& params, QStri
     return {};
 }
 
+// A time on the command line: ISO 8601, with or without its offset (the
+// machine's time zone then); a date alone is the start of that day, or its
+// end for a due time.
+std::optional<QDateTime> timeOperand(const QString& text, bool endOfDay)
+{
+    const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (day.isValid())
+        return endOfDay ? QDateTime(day, QTime(23, 59, 59)) : QDateTime(day, QTime(0, 0));
+    const QDateTime t = QDateTime::fromString(text, Qt::ISODate);
+    if (!t.isValid())
+        return std::nullopt;
+    return t;
+}
+
+// A set by its number, or by its name when no other set has it.
+QString setOperand(PgConnection& db, const QString& operand, qint64* id)
+{
+    bool number = false;
+    const qint64 n = operand.toLongLong(&number);
+    const PgResult r = number ? db.exec("SELECT id FROM vorelle.question_sets WHERE id = $1::bigint",
+                                        {QByteArray::number(n)})
+                              : db.exec("SELECT id FROM vorelle.question_sets WHERE name = $1 ORDER BY id LIMIT 2",
+                                        {operand.toUtf8()});
+    if (!r.ok())
+        return r.message();
+    if (r.rows() == 0)
+        return number ? QStringLiteral("no question set %1").arg(n) : QStringLiteral("no question set named \"%1\"").arg(operand);
+    if (r.rows() > 1)
+        return QStringLiteral("several question sets are named \"%1\"; give the set's number").arg(operand);
+    *id = r.text(0, 0).toLongLong();
+    return {};
+}
+
 } // namespace
 
 QString ClassCommand::usage()
@@ -142,6 +178,11 @@ QString ClassCommand::usage()
         "  remove-student LOGIN CLASS     take a student out of a class\n"
         "  erase-student LOGIN            erase a student's every check, membership and name\n"
         "  export-student LOGIN           print everything held about a student (JSON)\n"
+        "  upload-set FOLDER|FILE NAME    put a question set (NAME.zav in FOLDER, or FILE) and\n"
+        "                                 its MIDI files on the server as NAME; prints its number\n"
+        "  assign CLASS SET OPENS DUE RULE  give a set (number or name) to a class you teach;\n"
+        "                                 OPENS, DUE: 2027-03-01T08:00 or 2027-03-01 (a due\n"
+        "                                 date alone ends that day); RULE: first, best or last\n"
         "The connection is the libpq service NAME (default: PGSERVICE, else \"vorelle\"),\n"
         "always with sslmode=verify-full; the password from ~/.pgpass or a prompt.\n");
 }
@@ -178,6 +219,39 @@ int ClassCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
             return kFailed;
         }
         names = list.names;
+    }
+    // The set, whole, before anything is sent.
+    SetUpload set;
+    if (inv->command == QLatin1String("upload-set")) {
+        try {
+            set = SetUpload::read(inv->operands.at(0), inv->operands.at(1));
+        } catch (const std::exception& e) {
+            err << "vorelle-class: upload-set: " << QString::fromStdString(e.what()) << "; nothing was changed\n";
+            err.flush();
+            return kFailed;
+        }
+    }
+    std::optional<QDateTime> opens;
+    std::optional<QDateTime> due;
+    std::optional<TeacherQueries::Rule> rule;
+    if (inv->command == QLatin1String("assign")) {
+        opens = timeOperand(inv->operands.at(2), false);
+        due = timeOperand(inv->operands.at(3), true);
+        rule = TeacherQueries::ruleNamed(inv->operands.at(4));
+        QString bad;
+        if (!opens)
+            bad = QStringLiteral("the opening time \"%1\" is not a date or time such as 2027-03-01T08:00")
+                      .arg(inv->operands.at(2));
+        else if (!due)
+            bad = QStringLiteral("the due time \"%1\" is not a date or time such as 2027-03-08T23:59")
+                      .arg(inv->operands.at(3));
+        else if (!rule)
+            bad = QStringLiteral("the result rule \"%1\" is not first, best or last").arg(inv->operands.at(4));
+        if (!bad.isEmpty()) {
+            err << "vorelle-class: assign: " << bad << "\n";
+            err.flush();
+            return kBadArguments;
+        }
     }
 
     PgConnection db({{"service", inv->service.toUtf8()},
@@ -238,6 +312,32 @@ int ClassCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
             if (!drop.ok())
                 return drop.message();
             printed << QStringLiteral("%1 erased: %2 checks, the name and the login role").arg(ops.at(0), checks);
+            return {};
+        }
+        if (cmd == QLatin1String("upload-set")) {
+            const TeacherQueries teacher(db);
+            const auto id = teacher.uploadSet(set);
+            if (!id)
+                return teacher.lastError();
+            printed << QStringLiteral("set %1 uploaded as number %2: %3 questions, %4 MIDI files")
+                           .arg(set.name).arg(*id).arg(set.questions.size()).arg(set.midiFiles.size());
+            return {};
+        }
+        if (cmd == QLatin1String("assign")) {
+            QString classId;
+            if (const QString e = callOne(db, "SELECT vorelle.taught_class($1)", {ops.at(0).toUtf8()}, &classId);
+                !e.isEmpty())
+                return e;
+            qint64 setId = 0;
+            if (const QString e = setOperand(db, ops.at(1), &setId); !e.isEmpty())
+                return e;
+            const TeacherQueries teacher(db);
+            const auto id = teacher.assign(classId.toLongLong(), setId, *opens, *due, *rule);
+            if (!id)
+                return teacher.lastError();
+            printed << QStringLiteral("assignment %1: set %2 to %3, opens %4, due %5, counting the %6 check")
+                           .arg(*id).arg(setId).arg(ops.at(0), opens->toString(Qt::ISODate), due->toString(Qt::ISODate),
+                                TeacherQueries::ruleKeyword(*rule));
             return {};
         }
         QString json;
