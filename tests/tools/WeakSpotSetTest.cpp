@@ -9,6 +9,7 @@
 #include "sets/SetContent.h"
 #include "sets/SetWriter.h"
 #include "app/InstallLayout.h"
+#include "controls/impgrid.h"
 #include "playback/ListeningSongs.h"
 #include "progress/ProgressLink.h"
 #include "progress/ProgressWindow.h"
