@@ -46,7 +46,7 @@ struct Voiced {
     std::vector<VoiceLeadingRules::Fault> faults;
 };
 
-Voiced voiced(const QStringList& symbols, const Tonality& key, int topTarget)
+Voiced voicingOf(const QStringList& symbols, const Tonality& key, int topTarget)
 {
     const std::vector<FiguredChord> chords = chordsIn(symbols, key);
     Voiced v;
@@ -135,7 +135,7 @@ std::vector<FiguredSetQuestion> FiguredSetPlanner::fromChords(const QStringList&
                 continue;
             inKey[p][k] = true;  // tried: a fault there stays a fault
             FiguredSetQuestion q{ranked[p], keys[k], mode, {}};
-            Voiced v = voiced(q.progression, q.tonality(), random.uniform(kTopLow, kTopHigh));
+            Voiced v = voicingOf(q.progression, q.tonality(), random.uniform(kTopLow, kTopHigh));
             if (!v.faults.empty()) {
                 if (firstFault.isEmpty())
                     firstFault = QStringLiteral("%1: %2 in %3")
@@ -213,23 +213,34 @@ std::vector<FiguredSetQuestion> FiguredSetPlanner::fromProgressions(const std::v
                                 .arg(given.symbols[c], key.name(), QString::fromStdString(e.what())));
             }
         }
-        Voiced best;
-        for (int t = 0; t < kTries; ++t) {
-            Voiced v = voiced(q.progression, key, random.uniform(kTopLow, kTopHigh));
-            if (t == 0 || v.faults.size() < best.faults.size())
-                best = std::move(v);
-            if (best.faults.empty())
-                break;
-        }
-        for (const VoiceLeadingRules::Fault& f : best.faults)
+        std::vector<VoiceLeadingRules::Fault> faults;
+        q = voiced(given.symbols, q.key, mode, random, &faults);
+        for (const VoiceLeadingRules::Fault& f : faults)
             warnings << QStringLiteral("line %1, bar %2: %3 in %4; the question is written with it")
                             .arg(given.line)
                             .arg(f.bar + 1)
                             .arg(f.text, key.name());
-        q.voicing = std::move(best.voicing);
         out.push_back(std::move(q));
     }
     return out;
+}
+
+FiguredSetQuestion FiguredSetPlanner::voiced(const QStringList& symbols, ChordTables::Key key, Tonality::Mode mode,
+                                             CourseRandom& random, std::vector<VoiceLeadingRules::Fault>* faults)
+{
+    FiguredSetQuestion q{symbols, key, mode, {}};
+    Voiced best;
+    for (int t = 0; t < kTries; ++t) {
+        Voiced v = voicingOf(symbols, q.tonality(), random.uniform(kTopLow, kTopHigh));
+        if (t == 0 || v.faults.size() < best.faults.size())
+            best = std::move(v);
+        if (best.faults.empty())
+            break;
+    }
+    q.voicing = std::move(best.voicing);
+    if (faults)
+        *faults = std::move(best.faults);
+    return q;
 }
 
 QString FiguredSetPlanner::chordList(const std::vector<FiguredSetQuestion>& questions)

@@ -2,6 +2,7 @@
 
 #include "answering/ChordTables.h"
 #include "harmony/Tonality.h"
+#include "harmony/VoiceLeadingRules.h"
 #include "harmony/Voicer.h"
 
 #include <QString>
@@ -54,6 +55,11 @@ std::vector<FiguredSetQuestion> fromChords(const QStringList& chords, Tonality::
 std::vector<FiguredSetQuestion> fromProgressions(const std::vector<GivenProgression>& progressions,
                                                  Tonality::Mode mode, std::span<const ChordTables::Key> keys,
                                                  CourseRandom& random, QStringList& warnings);
+
+// One question of the symbols in the key and mode, voiced as the rules
+// allow; what no voicing tried avoids is left in `faults`.
+FiguredSetQuestion voiced(const QStringList& symbols, ChordTables::Key key, Tonality::Mode mode, CourseRandom& random,
+                          std::vector<VoiceLeadingRules::Fault>* faults = nullptr);
 
 // The symbols the questions use, in the order of the mode's grammar
 // table, those it lacks after them as they first come: "I, I6, V7, V43/V".

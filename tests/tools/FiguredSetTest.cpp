@@ -4,7 +4,7 @@
 // bass in four parts, and the set opened in the window with its figure row.
 
 #include "CommandRun.h"
-#include "SmfReader.h"
+#include "FiguredMidiCheck.h"
 #include "WindowFixture.h"
 #include "app/FigureRow.h"
 #include "controls/Gradbtn.h"
@@ -26,8 +26,6 @@ namespace figured_sets {
 
 using Mode = Tonality::Mode;
 
-constexpr int kTicksPerBar = 4 * 480;
-
 struct Question {
     QString midi;
     QStringList chords;
@@ -48,67 +46,14 @@ std::vector<Question> loadSet(const QString& folder, const QString& name)
     return out;
 }
 
-struct Heard {
-    std::vector<std::vector<int>> bars;  // the keys of each bar, low to high
-    bool minorSignature = false;
-};
-
-Heard heard(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot open " + path.toStdString());
-    const SmfFile midi = SmfFile::parse(f.readAll());
-    std::map<std::int64_t, std::vector<int>> bars;
-    Heard h;
-    for (const SmfTrack& t : midi.tracks) {
-        for (const SmfEvent& e : t.events)
-            if (e.status == 0xFF && e.metaType == 0x59 && e.data.size() == 2)
-                h.minorSignature = e.data[1] == 1;
-        for (const SmfNote& n : t.notes)
-            bars[n.start / kTicksPerBar].push_back(n.key);
-    }
-    for (auto& [bar, keys] : bars) {
-        std::sort(keys.begin(), keys.end());
-        h.bars.push_back(keys);
-    }
-    return h;
-}
-
-Tonality keyOf(const Question& q)
-{
-    return Tonality::ofProgramKey(ChordTables::keyForTitle(q.title).value(),
-                                  ChordTables::isMinorTitle(q.title) ? Mode::Minor : Mode::Major);
-}
-
-// Every bar sounds its figured chord in four parts in the title's key: the
-// chord's tones and no other, its bass lowest; the file's signature is of
-// the key's mode. Returns what the voicing breaks of the rules.
+// Every bar sounds its figured chord in four parts in the title's key;
+// what the voicing breaks of the rules.
 std::vector<VoiceLeadingRules::Fault> expectEveryBarSoundsItsChord(const QString& folder, const Question& q)
 {
-    const Tonality key = keyOf(q);
-    const Heard h = heard(QDir(folder).filePath(QStringLiteral("ChordQuests/") + q.midi));
-    EXPECT_EQ(h.minorSignature, key.isMinor()) << q.midi.toStdString();
-    EXPECT_EQ(h.bars.size(), 8u) << q.midi.toStdString();
-    const std::vector<FiguredChord> chords = FiguredPlanner::chordsOf(q.chords, key);
-    std::vector<Voicing> voicing;
-    for (size_t bar = 0; bar < h.bars.size() && bar < chords.size(); ++bar) {
-        const std::vector<int>& keys = h.bars[bar];
-        const std::string at = q.midi.toStdString() + " bar " + std::to_string(bar + 1) + " "
-                               + q.chords[qsizetype(bar)].toStdString() + " in " + key.name().toStdString();
-        EXPECT_EQ(keys.size(), 4u) << at;
-        if (keys.size() != 4)
-            continue;
-        std::set<int> sounding;
-        for (int k : keys)
-            sounding.insert(k % 12);
-        const std::vector<int> pcs = chords[bar].pitchClasses();
-        EXPECT_EQ(sounding, std::set<int>(pcs.begin(), pcs.end())) << at;
-        EXPECT_EQ(keys[0] % 12, chords[bar].bass().pitchClass()) << at << ": not its bass";
-        voicing.push_back({keys[0], {keys[1], keys[2], keys[3]}});
-    }
-    return FiguredPlanner::faults(chords, voicing);
+    return FiguredMidiCheck::expectEveryBarSoundsItsChord(folder, q.midi, q.chords, q.title);
 }
+
+Tonality keyOf(const Question& q) { return FiguredMidiCheck::keyOfTitle(q.title); }
 
 QString text(const std::vector<VoiceLeadingRules::Fault>& faults)
 {
