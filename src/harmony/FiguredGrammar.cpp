@@ -14,14 +14,17 @@ struct Successors {
 };
 
 // The major key. A six-four's entry names every chord it may follow; where
-// it may go is sixFourFits()'s question.
-constexpr std::array<Successors, 27> kMajor = {{
-    {"I", "I6 ii ii6 ii65 IV IV6 IV64 V V6 V64 V7 V65 V43 vi viio6 viio7 V/V V7/V V/vi V7/vi V/IV V7/IV V/ii V7/ii"},
-    {"I6", "ii ii6 ii65 IV V V7 V64 V43 viio6 viio7 V/V V7/V V/ii V7/ii"},
-    {"ii", "V V7 I64 viio6 V/V V7/V"},
-    {"ii6", "V V7 V65 V42 I64 viio6 viio7 V/V V7/V"},
+// it may go is sixFourFits()'s question. An applied dominant in first
+// inversion has its leading tone in the bass, which rises to the target's
+// root: it goes only where that note is in the bass. The tables are UTF-8
+// ("viiø7").
+constexpr std::array<Successors, 36> kMajor = {{
+    {"I", "I6 ii ii6 ii65 IV IV6 IV64 V V6 V64 V7 V65 V43 vi viio6 viio7 viiø7 V/V V6/V V65/V V7/V V/vi V6/vi V65/vi V7/vi V/IV V6/IV V65/IV V7/IV V/ii V6/ii V65/ii V7/ii"},
+    {"I6", "ii ii6 ii65 IV V V7 V64 V43 viio6 viio7 viiø7 V/V V6/V V65/V V7/V V/ii V6/ii V65/ii V7/ii"},
+    {"ii", "V V7 I64 viio6 V/V V6/V V65/V V7/V"},
+    {"ii6", "V V7 V65 V42 I64 viio6 viio7 viiø7 V/V V6/V V65/V V7/V"},
     {"ii65", "V V7 V42 I64"},
-    {"IV", "I V V7 ii ii6 ii65 I64 IV6 V42 viio7 V/V V7/V"},
+    {"IV", "I V V7 ii ii6 ii65 I64 IV6 V42 viio7 viiø7 V/V V6/V V65/V V7/V"},
     {"IV6", "V I64 ii6"},
     {"IV64", "I"},
     {"V", "I vi V7 I6 V42"},
@@ -31,26 +34,35 @@ constexpr std::array<Successors, 27> kMajor = {{
     {"V65", "I"},
     {"V43", "I I6"},
     {"V42", "I6"},
-    {"vi", "ii ii6 ii65 IV IV6 V V/V V7/V V/ii V7/ii"},
+    {"vi", "ii ii6 ii65 IV IV6 V V/V V6/V V65/V V7/V V/ii V6/ii V65/ii V7/ii"},
     {"viio6", "I I6"},
     {"viio7", "I"},
+    {"viiø7", "I"},
     {"I64", "V V7 IV IV6"},
     {"V/V", "V I64"},
+    {"V6/V", "V I64"},
+    {"V65/V", "V I64"},
     {"V7/V", "V I64"},
     {"V/vi", "vi"},
+    {"V6/vi", "vi"},
+    {"V65/vi", "vi"},
     {"V7/vi", "vi"},
     {"V/IV", "IV IV6"},
+    {"V6/IV", "IV"},
+    {"V65/IV", "IV"},
     {"V7/IV", "IV IV6"},
     {"V/ii", "ii ii6"},
+    {"V6/ii", "ii"},
+    {"V65/ii", "ii"},
     {"V7/ii", "ii ii6"},
 }};
 
-constexpr std::array<Successors, 20> kMinor = {{
-    {"i", "i6 iio6 iio65 iv iv6 iv64 V V6 V64 V7 V65 V43 VI viio6 viio7 V/V V7/V"},
-    {"i6", "iio6 iio65 iv V V7 V64 V43 viio6 viio7 V/V V7/V"},
+constexpr std::array<Successors, 22> kMinor = {{
+    {"i", "i6 iio6 iio65 iv iv6 iv64 V V6 V64 V7 V65 V43 VI viio6 viio7 V/V V6/V V65/V V7/V"},
+    {"i6", "iio6 iio65 iv V V7 V64 V43 viio6 viio7 V/V V6/V V65/V V7/V"},
     {"iio6", "V V7 V42 i64 viio7"},
     {"iio65", "V V7 V42 i64"},
-    {"iv", "i V V7 iio6 iio65 i64 iv6 V42 viio7 V/V V7/V"},
+    {"iv", "i V V7 iio6 iio65 i64 iv6 V42 viio7 V/V V6/V V65/V V7/V"},
     {"iv6", "V i64"},
     {"iv64", "i"},
     {"V", "i VI V7 i6 V42"},
@@ -60,11 +72,13 @@ constexpr std::array<Successors, 20> kMinor = {{
     {"V65", "i"},
     {"V43", "i i6"},
     {"V42", "i6"},
-    {"VI", "iio6 iio65 iv iv6 V V/V V7/V"},
+    {"VI", "iio6 iio65 iv iv6 V V/V V6/V V65/V V7/V"},
     {"viio6", "i i6"},
     {"viio7", "i"},
     {"i64", "V V7 iv iv6"},
     {"V/V", "V i64"},
+    {"V6/V", "V i64"},
+    {"V65/V", "V i64"},
     {"V7/V", "V i64"},
 }};
 
@@ -74,7 +88,7 @@ template <typename Table>
 const char* successorsIn(const Table& table, const QString& from)
 {
     for (const Successors& s : table)
-        if (from == QLatin1String(s.from))
+        if (from == QString::fromUtf8(s.from))
             return s.to;
     return nullptr;
 }
@@ -117,7 +131,7 @@ FiguredGrammar::FiguredGrammar(Tonality::Mode mode, const QStringList& vocabular
 bool FiguredGrammar::mayFollow(const QString& from, const QString& to, Tonality::Mode mode)
 {
     const char* list = successorsOf(from, mode);
-    return list && QString::fromLatin1(list).split(QLatin1Char(' ')).contains(to);
+    return list && QString::fromUtf8(list).split(QLatin1Char(' ')).contains(to);
 }
 
 bool FiguredGrammar::sixFourFits(const QString& before, const QString& sixFour, const QString& after)
@@ -160,7 +174,7 @@ QStringList FiguredGrammar::symbols(Tonality::Mode mode)
     QStringList out;
     auto add = [&](const auto& table) {
         for (const Successors& s : table)
-            out << QString::fromLatin1(s.from);
+            out << QString::fromUtf8(s.from);
     };
     if (mode == Tonality::Mode::Minor)
         add(kMinor);

@@ -20,7 +20,8 @@ class CourseRandom;
 // - V7 goes to I or, deceptively, vi; V65 to I, V43 to I or I6, V42 to I6;
 // - an applied dominant goes to its target (V/V to V or the cadential
 //   six-four, not to V7, whose complete voicing has no note for V/V's
-//   leading tone to rise to);
+//   leading tone to rise to); in first inversion (V6/V, V65/ii) only to a
+//   target with its root in the bass;
 // - no chord follows itself.
 // The minor key has its own table over i, iio6, iio65, iv, VI, ...
 class FiguredGrammar {

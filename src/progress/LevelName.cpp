@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 
+#include "course/FiguredLevelTable.h"
+
 #include "questions/LevelTable.h"
 
 namespace {
+
+constexpr const char* kSecondCourseMenu = "Second Course > ";
 
 QString named(const LevelEntry* level)
 {
@@ -17,16 +21,47 @@ QString named(const LevelEntry* level)
     return caption;
 }
 
+QString named(const FiguredLevel* level)
+{
+    return level ? QLatin1String(kSecondCourseMenu) + QString::fromUtf8(level->caption) : QString();
+}
+
+// "Figured12": 12.
+int itemNumber(const FiguredLevel& level) { return QString::fromLatin1(level.item).mid(7).toInt(); }
+
+const LevelEntry* firstCourseLevel(const QString& questionFile)
+{
+    if (!LevelTable::inCourseNumbering(questionFile) || questionFile.size() != 11)
+        return nullptr;
+    return LevelTable::forFile(questionFile.mid(9).toInt());
+}
+
+const FiguredLevel* secondCourseLevel(const QString& questionFile)
+{
+    const auto n = FiguredLevelTable::fileNumberOf(questionFile);
+    return n ? FiguredLevelTable::forFile(*n) : nullptr;
+}
+
 }
 
 QString LevelName::of(int level)
 {
+    if (level > kSecondCourse)
+        return named(FiguredLevelTable::find(QStringLiteral("Figured%1").arg(level - kSecondCourse)));
     return level > 0 ? named(LevelTable::find(QStringLiteral("Level%1").arg(level))) : QString();
 }
 
 QString LevelName::ofFile(const QString& questionFile)
 {
-    if (!LevelTable::inCourseNumbering(questionFile) || questionFile.size() != 11)
-        return {};
-    return named(LevelTable::forFile(questionFile.mid(9).toInt()));
+    if (const FiguredLevel* level = secondCourseLevel(questionFile))
+        return named(level);
+    return named(firstCourseLevel(questionFile));
+}
+
+int LevelName::numberOfFile(const QString& questionFile)
+{
+    if (const FiguredLevel* level = secondCourseLevel(questionFile))
+        return kSecondCourse + itemNumber(*level);
+    const LevelEntry* level = firstCourseLevel(questionFile);
+    return level ? QString::fromLatin1(level->item).mid(5).toInt() : 0;  // "Level14"
 }

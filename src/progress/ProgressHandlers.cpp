@@ -5,9 +5,9 @@
 #include "answering/FiguredAnswers.h"
 #include "app/InstallLayout.h"
 #include "controls/impgrid.h"
+#include "progress/LevelName.h"
 #include "progress/ProgressLink.h"
 #include "progress/RomanChord.h"
-#include "questions/LevelTable.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -28,18 +28,6 @@ QString tableHash(const Timpgrid& table)
         }
     }
     return QString::fromLatin1(hash.result().toHex().left(16));
-}
-
-// The course level of a question file "QuestionsNN", or 0.
-int levelOf(const QString& file)
-{
-    if (!file.startsWith(QLatin1String("Questions")) || file.size() != 11)
-        return 0;
-    bool ok = false;
-    const LevelEntry* level = LevelTable::forFile(file.mid(9).toInt(&ok));
-    if (!ok || !level)
-        return 0;
-    return QString::fromLatin1(level->item).mid(5).toInt();  // "Level14"
 }
 
 QString modeName(ChordTables::AnswerMode mode)
@@ -72,7 +60,7 @@ void TfrmFilePlayer::recordCheck(bool first) noexcept
             r.student = state.ScoresFileName;
         r.fileHash = tableHash(*QuestAns);
         r.row = state.CurrentRow;
-        r.level = levelOf(r.questionFile);
+        r.level = LevelName::numberOfFile(r.questionFile);
         if (const auto key = titleKey())
             r.key = ChordTables::titlePrefix(*key).trimmed();
         const auto mode = answerMode();

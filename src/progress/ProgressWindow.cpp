@@ -351,17 +351,20 @@ std::vector<WeakSpotPicker::Pick> ProgressWindow::pickWeakSpots(const QString& c
     if (!openRecord())
         throw std::runtime_error(status->text().toStdString());
     const ProgressQueries q(store_->database());
-    // The course files reached: up to the highest one practised.
-    int reached = 1;
-    for (const auto& f : q.whereIAm()) {
-        if (f.file.startsWith(QLatin1String("Questions")) && f.file.size() == 11)
-            reached = std::max(reached, f.file.mid(9).toInt());
-    }
+    // The course files reached, of both courses: up to the highest one
+    // practised.
+    QStringList practised;
+    for (const auto& f : q.whereIAm())
+        practised << f.file;
+    const WeakSpotPicker::Reached reached = WeakSpotPicker::reached(practised);
     QSet<QString> avoid;
     for (const auto& [file, row] : q.lastQuestions(WeakSpotPicker::kAvoidLast))
         avoid.insert(WeakSpotPicker::questionKey(file, row));
     const WeakSpotPicker picker(q.recentAnswers(WeakSpotPicker::kRecent, WeakSpotPicker::kScan));
-    return picker.pick(WeakSpotPicker::courseQuestions(courseFolder, reached), avoid, seed);
+    std::vector<WeakSpotPicker::Candidate> candidates = WeakSpotPicker::courseQuestions(courseFolder, reached.firstCourse);
+    for (auto& c : WeakSpotPicker::secondCourseQuestions(courseFolder, reached.secondCourse))
+        candidates.push_back(std::move(c));
+    return picker.pick(candidates, avoid, seed);
 }
 
 void ProgressWindow::showReasons(const std::vector<WeakSpotPicker::Pick>& picks)
@@ -369,11 +372,14 @@ void ProgressWindow::showReasons(const std::vector<WeakSpotPicker::Pick>& picks)
     // Numbered as the set's titles are: the questions play shuffled.
     QStringList lines;
     for (size_t i = 0; i < picks.size(); ++i) {
-        const auto key = ChordTables::keyForTitle(picks[i].question.title).value_or(ChordTables::Key::C);
-        //: %2 is a key, "G"; Maj is the program's chord symbol
-        lines << tr("Weak spot %1 (%2 Maj): %3")
+        const QString& title = picks[i].question.title;
+        const auto key = ChordTables::keyForTitle(title).value_or(ChordTables::Key::C);
+        //: %2 is a key, "G"; %3 its mode as the program's chord symbol, Maj or min
+        lines << tr("Weak spot %1 (%2 %3): %4")
                      .arg(i + 1)
-                     .arg(ChordTables::titlePrefix(key).trimmed(), picks[i].reason);
+                     .arg(ChordTables::titlePrefix(key).trimmed(),
+                          ChordTables::isMinorTitle(title) ? QStringLiteral("min") : QStringLiteral("Maj"),
+                          picks[i].reason);
     }
     reasons->setText(tr("WeakSpots was written and opened. Why these questions, by the number in each "
                                     "title (counted over your last %1 answers to each chord, where the Confusions "

@@ -1,5 +1,6 @@
 #include "WeakSpotPicker.h"
 
+#include "course/FiguredLevelTable.h"
 #include "questions/CellTable.h"
 #include "questions/GridFile.h"
 #include "questions/LevelTable.h"
@@ -167,24 +168,47 @@ std::vector<WeakSpotPicker::Pick> WeakSpotPicker::pick(const std::vector<Candida
 std::vector<WeakSpotPicker::Candidate> WeakSpotPicker::courseQuestions(const QString& questionFolder, int reached)
 {
     std::vector<Candidate> out;
-    for (int n = 1; n <= reached && n <= 77; ++n) {
-        const QString file = LevelTable::fileBase(n);
-        CellTable table;
-        try {
-            GridFile::load(QDir(questionFolder).filePath(file + QStringLiteral(".zav")), table, kMaxQuestionsPerFile);
-        } catch (const std::exception&) {
-            continue;
-        }
-        for (int row = 0; row < table.RowCount(); ++row) {
-            Candidate c{file, row, {}, table.cell(9, row).trimmed()};
-            bool complete = true;
-            for (int i = 0; i < 8; ++i) {
-                c.chords[size_t(i)] = table.cell(i + 1, row).trimmed();
-                complete = complete && !c.chords[size_t(i)].isEmpty();
-            }
-            if (complete)
-                out.push_back(std::move(c));
-        }
-    }
+    for (int n = 1; n <= reached && n <= 77; ++n)
+        addQuestionsOf(questionFolder, LevelTable::fileBase(n), out);
     return out;
+}
+
+std::vector<WeakSpotPicker::Candidate> WeakSpotPicker::secondCourseQuestions(const QString& questionFolder, int reached)
+{
+    std::vector<Candidate> out;
+    for (int n = 1; n <= reached && n <= FiguredLevelTable::fileCount(); ++n)
+        addQuestionsOf(questionFolder, FiguredLevelTable::fileBase(n), out);
+    return out;
+}
+
+WeakSpotPicker::Reached WeakSpotPicker::reached(const QStringList& practised)
+{
+    Reached r;
+    for (const QString& file : practised) {
+        if (file.startsWith(QLatin1String("Questions")) && file.size() == 11)
+            r.firstCourse = std::max(r.firstCourse, file.mid(9).toInt());
+        if (const auto n = FiguredLevelTable::fileNumberOf(file))
+            r.secondCourse = std::max(r.secondCourse, *n);
+    }
+    return r;
+}
+
+void WeakSpotPicker::addQuestionsOf(const QString& questionFolder, const QString& file, std::vector<Candidate>& out)
+{
+    CellTable table;
+    try {
+        GridFile::load(QDir(questionFolder).filePath(file + QStringLiteral(".zav")), table, kMaxQuestionsPerFile);
+    } catch (const std::exception&) {
+        return;
+    }
+    for (int row = 0; row < table.RowCount(); ++row) {
+        Candidate c{file, row, {}, table.cell(9, row).trimmed()};
+        bool complete = true;
+        for (int i = 0; i < 8; ++i) {
+            c.chords[size_t(i)] = table.cell(i + 1, row).trimmed();
+            complete = complete && !c.chords[size_t(i)].isEmpty();
+        }
+        if (complete)
+            out.push_back(std::move(c));
+    }
 }

@@ -3,6 +3,7 @@
 #include "ProgressQueries.h"
 
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -54,9 +55,22 @@ public:
     // Every question of the course files Questions01 .. QuestionsNN (those
     // reached) in the folder; files that cannot be read are passed over.
     static std::vector<Candidate> courseQuestions(const QString& questionFolder, int reached);
+    // The same for the second course's files "Figured 01" .. "Figured NN";
+    // none before one of them is practised.
+    static std::vector<Candidate> secondCourseQuestions(const QString& questionFolder, int reached);
+
+    // The last file of each course reached, from the files practised: the
+    // first course's first file at least, none of the second's until one
+    // of its files is practised.
+    struct Reached {
+        int firstCourse = 1;
+        int secondCourse = 0;
+    };
+    static Reached reached(const QStringList& practised);
 
 private:
     bool cleared(const QString& chord) const;
+    static void addQuestionsOf(const QString& questionFolder, const QString& file, std::vector<Candidate>& out);
 
     std::map<QString, std::vector<ProgressQueries::RecentAnswer>> recent_;
 };

@@ -2,6 +2,8 @@
 
 #include "course/CourseGenerator.h"
 #include "harmony/CourseRandom.h"
+#include "harmony/FiguredChord.h"
+#include "sets/FiguredSetPlanner.h"
 #include "sets/SetContent.h"
 #include "sets/SetName.h"
 #include "sets/SetOptions.h"
@@ -23,6 +25,8 @@ constexpr int kTitleColumn = 9;
 
 std::optional<PlannedQuestion> planned(const WeakSpotPicker::Pick& pick)
 {
+    if (ChordTables::isMinorTitle(pick.question.title))
+        return std::nullopt;
     PlannedQuestion q{};
     q.key = ChordTables::keyForTitle(pick.question.title).value_or(ChordTables::Key::C);
     for (size_t bar = 0; bar < q.progression.size(); ++bar) {
@@ -34,6 +38,28 @@ std::optional<PlannedQuestion> planned(const WeakSpotPicker::Pick& pick)
     return q;
 }
 
+Tonality::Mode modeOf(const QString& title)
+{
+    return ChordTables::isMinorTitle(title) ? Tonality::Mode::Minor : Tonality::Mode::Major;
+}
+
+// The question's symbols when every one is of the figured vocabulary (the
+// plain ones among them) and can be written in its key.
+std::optional<QStringList> figuredSymbols(const WeakSpotPicker::Pick& pick)
+{
+    const Tonality key = Tonality::ofProgramKey(
+        ChordTables::keyForTitle(pick.question.title).value_or(ChordTables::Key::C), modeOf(pick.question.title));
+    QStringList out;
+    for (const QString& cell : pick.question.chords) {
+        try {
+            out << FiguredChord(FiguredSymbol::parse(cell.trimmed()), key).symbol().text();
+        } catch (const std::invalid_argument&) {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
 // What follows the key in the titles this program writes, or wrote before
 // its titles were numbered (the reason itself). The teachers' command
 // writes chord symbols there and nothing else.
@@ -42,7 +68,7 @@ bool isOwnTitle(const QString& title, int number)
     const auto key = ChordTables::keyForTitle(title);
     if (!key)
         return false;
-    const QString prefix = CourseGenerator::title(*key, QString());
+    const QString prefix = SetContent::title(*key, modeOf(title), QString());
     if (!title.startsWith(prefix))
         return false;
     const QString rest = title.mid(prefix.size());
@@ -60,15 +86,20 @@ std::vector<WeakSpotPicker::Pick> WeakSpotSet::playable(const std::vector<WeakSp
 {
     std::vector<WeakSpotPicker::Pick> out;
     for (const WeakSpotPicker::Pick& pick : picks)
-        if (planned(pick))
+        if (planned(pick) || figuredSymbols(pick))
             out.push_back(pick);
     return out;
 }
 
 QString WeakSpotSet::title(ChordTables::Key key, int number)
 {
+    return title(key, Tonality::Mode::Major, number);
+}
+
+QString WeakSpotSet::title(ChordTables::Key key, Tonality::Mode mode, int number)
+{
     // Short, so that the key stays in sight in the title box.
-    return CourseGenerator::title(key, QStringLiteral("weak spot %1").arg(number));
+    return SetContent::title(key, mode, QStringLiteral("weak spot %1").arg(number));
 }
 
 QString WeakSpotSet::notOwnSet(const QString& questionFolder)
@@ -95,19 +126,40 @@ QString WeakSpotSet::notOwnSet(const QString& questionFolder)
 QString WeakSpotSet::write(const QString& userFolder, const std::vector<WeakSpotPicker::Pick>& picks,
                            std::uint32_t seed)
 {
-    std::vector<PlannedQuestion> questions;
-    for (const WeakSpotPicker::Pick& pick : playable(picks))
-        questions.push_back(*planned(pick));
-    if (questions.empty())
-        throw std::invalid_argument(QCoreApplication::translate("WeakSpotSet", "no question to practise yet").toStdString());
+    const std::vector<WeakSpotPicker::Pick> chosen = playable(picks);
+    if (chosen.empty())
+        throw std::invalid_argument(
+            QCoreApplication::translate("WeakSpotSet", "no question to practise yet").toStdString());
     const QString name = QString::fromLatin1(kName);
     CourseRandom random(seed);
-    SetContent content = SetContent::build(name, questions, SetPlanner::chordsOf(questions).list(),
-                                           SetOptions::kDefaultTempoLow, SetOptions::kDefaultTempoHigh, random);
+    // Plain questions alone are voiced as the first course voices them; a
+    // set that holds a figured question voices every question in four
+    // parts by the figured voicer, each in its own key and mode.
+    std::vector<PlannedQuestion> plain;
+    for (const WeakSpotPicker::Pick& pick : chosen)
+        if (const auto q = planned(pick))
+            plain.push_back(*q);
+    SetContent content;
+    if (plain.size() == chosen.size()) {
+        content = SetContent::build(name, plain, SetPlanner::chordsOf(plain).list(), SetOptions::kDefaultTempoLow,
+                                    SetOptions::kDefaultTempoHigh, random);
+    } else {
+        std::vector<FiguredSetQuestion> figured;
+        for (const WeakSpotPicker::Pick& pick : chosen)
+            figured.push_back(FiguredSetPlanner::voiced(
+                *figuredSymbols(pick), ChordTables::keyForTitle(pick.question.title).value_or(ChordTables::Key::C),
+                modeOf(pick.question.title), random));
+        content = SetContent::build(name, figured, FiguredSetPlanner::chordList(figured), SetOptions::kDefaultTempoLow,
+                                    SetOptions::kDefaultTempoHigh, random);
+    }
     // The title is what the student reads while answering: the key first,
     // then the number under which the window says why the question is there.
-    for (size_t row = 0; row < questions.size(); ++row)
-        content.table.setCell(kTitleColumn, int(row), title(questions[row].key, int(row) + 1));
+    for (size_t row = 0; row < chosen.size(); ++row) {
+        const QString& original = chosen[row].question.title;
+        content.table.setCell(kTitleColumn, int(row),
+                              title(ChordTables::keyForTitle(original).value_or(ChordTables::Key::C), modeOf(original),
+                                    int(row) + 1));
+    }
     const QString folder = InstallLayout::questionFolder(userFolder);
     const SetWriter writer(folder, name);
     // Asked under the set's lock, after a killed run's files are put right.

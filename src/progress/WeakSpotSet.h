@@ -3,12 +3,14 @@
 #include "sets/SetName.h"
 #include "WeakSpotPicker.h"
 #include "answering/ChordTables.h"
+#include "harmony/Tonality.h"
 
 #include <QString>
 #include <cstdint>
 #include <vector>
 
-// The weak-spot set written as a question set of the student's own,
+// The weak-spot set written as a question set of the student's own, from
+// the questions of either course (a figured one in its figures and mode),
 // WeakSpots in the ChordQuests folder of the user's folder, replacing the
 // one before. Each question's title is its key and its number in the set
 // ("C  Maj  weak spot 3"), the number by which the window lists why it was
@@ -28,8 +30,10 @@ inline constexpr const char* kName = SetName::kProgramsOwn[0];
 // questions, numbered from 1.
 std::vector<WeakSpotPicker::Pick> playable(const std::vector<WeakSpotPicker::Pick>& picks);
 
-// The title of the set's question `number` (from 1).
+// The title of the set's question `number` (from 1), in a major key or in
+// the question's own mode ("A  min  weak spot 2").
 QString title(ChordTables::Key key, int number);
+QString title(ChordTables::Key key, Tonality::Mode mode, int number);
 // Why the question folder's WeakSpots set is not one this program wrote,
 // or an empty text when it is.
 QString notOwnSet(const QString& questionFolder);

@@ -3,6 +3,7 @@
 #include "course/LevelPlanner.h"
 #include "playback/MidiWriter.h"
 #include "questions/CellTable.h"
+#include "sets/FiguredSetPlanner.h"
 
 #include <QString>
 #include <utility>
@@ -20,4 +21,13 @@ struct SetContent {
     // from tempoLow..tempoHigh, its title naming its key and chordList.
     static SetContent build(const QString& name, const std::vector<PlannedQuestion>& questions,
                             const QString& chordList, int tempoLow, int tempoHigh, CourseRandom& random);
+    // The same for questions of figured chords, each played in its four
+    // parts with its key's signature and mode.
+    static SetContent build(const QString& name, const std::vector<FiguredSetQuestion>& questions,
+                            const QString& chordList, int tempoLow, int tempoHigh, CourseRandom& random);
+
+    // "A min  i, i6, V7": the key and mode in the first six characters, as
+    // the program reads them, then the chords; a major key as the course
+    // writes it.
+    static QString title(ChordTables::Key key, Tonality::Mode mode, const QString& chordList);
 };

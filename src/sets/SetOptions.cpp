@@ -3,6 +3,7 @@
 #include "sets/RefuseInput.h"
 #include "sets/SetName.h"
 
+#include "harmony/FiguredGrammar.h"
 #include "harmony/FiguredSymbol.h"
 
 #include <QCommandLineParser>
@@ -36,16 +37,21 @@ QString quoted(const QString& text)
     return QLatin1Char('"') + out + (text.size() > 40 ? QStringLiteral("...\"") : QStringLiteral("\""));
 }
 
-// The set's grammar draws plain triads only; a figured symbol gets its own
-// refusal so the teacher is not told it is unknown.
-bool isFigured(const QString& text)
+// The chords a set of figured chords may draw from in the mode.
+QString allFiguredNames(Tonality::Mode mode) { return FiguredGrammar::symbols(mode).join(QStringLiteral(", ")); }
+
+QString modeName(Tonality::Mode mode)
 {
-    try {
-        FiguredSymbol::parse(text);
-        return true;
-    } catch (const std::invalid_argument&) {
-        return false;
-    }
+    return mode == Tonality::Mode::Major ? QStringLiteral("major") : QStringLiteral("minor");
+}
+
+// The parser's reason without the symbol it names again.
+QString reasonOf(const std::invalid_argument& e)
+{
+    const QString reason = QString::fromStdString(e.what());
+    const QString lead = QStringLiteral("is not a chord symbol: ");
+    const qsizetype at = reason.indexOf(lead);
+    return at >= 0 ? reason.mid(at + lead.size()) : reason;
 }
 
 int number(const QString& text, const char* what, int low, int high)
@@ -70,6 +76,34 @@ std::optional<ChordTables::Key> SetOptions::keyNamed(const QString& text)
         if (t.compare(ChordTables::titlePrefix(ChordTables::Key(k)).trimmed(), Qt::CaseInsensitive) == 0)
             return ChordTables::Key(k);
     return std::nullopt;
+}
+
+std::optional<SetOptions::NamedKey> SetOptions::keyOrMinorNamed(const QString& text)
+{
+    QString t = text.simplified();
+    for (const char* word : {" minor", " min"})
+        if (t.endsWith(QLatin1String(word), Qt::CaseInsensitive)) {
+            t.chop(qsizetype(qstrlen(word)));
+            for (int k = 0; k < ChordTables::kKeys; ++k)
+                if (t.compare(ChordTables::titlePrefix(ChordTables::Key(k)).trimmed(), Qt::CaseInsensitive) == 0)
+                    return NamedKey{ChordTables::Key(k), Tonality::Mode::Minor};
+            return std::nullopt;
+        }
+    if (const auto k = keyNamed(text))
+        return NamedKey{*k, Tonality::Mode::Major};
+    return std::nullopt;
+}
+
+QString SetOptions::figuredNamed(const QString& text, Tonality::Mode mode)
+{
+    QString t = text.trimmed();
+    t.replace(QChar(0x00B0), QLatin1Char('o'));
+    const FiguredSymbol symbol = FiguredSymbol::parse(t);
+    QString written = symbol.text();
+    // The minor key's supertonic seventh is half-diminished either way.
+    if (mode == Tonality::Mode::Minor && symbol.triad() == Harmony::Chord::iio)
+        written.replace(QChar(0x00F8), QLatin1Char('o'));
+    return written;
 }
 
 std::optional<Harmony::Chord> SetOptions::chordNamed(const QString& text)
@@ -140,19 +174,23 @@ QString SetOptions::usage(const QString& defaultFolder)
                      0, kWidth)
            + QStringLiteral("\n")
            + option("--name NAME", QStringLiteral("letters, digits, \"-\" and \"_\""))
-           + option("--key KEY", QStringLiteral("one of %1; several, separated by commas, spread the questions "
-                                                "over those keys")
+           + option("--key KEY", QStringLiteral("one of %1, or the minor key of one of those tonics (\"A min\"); "
+                                                "several, all major or all minor, separated by commas, spread the "
+                                                "questions over those keys")
                                      .arg(allKeyNames().replace(QLatin1Char(' '), QChar(0x00A0))
                                               .replace(QStringLiteral(",\u00A0"), QStringLiteral(", "))))
            + option("--chords LIST", QStringLiteral("the chords to use, separated by commas, of %1; progressions "
-                                                    "of eight bars start on I and end in a cadence to I")
-                                         .arg(allChordNames()))
+                                                    "of eight bars start on I and end in a cadence to I. Figured "
+                                                    "symbols too, in a major key %2; in a minor key %3")
+                                         .arg(allChordNames(), allFiguredNames(Tonality::Mode::Major),
+                                              allFiguredNames(Tonality::Mode::Minor)))
            + option("--count N", QStringLiteral("how many questions, 1 to %1").arg(kMaxQuestions))
            + option("--seed S", QStringLiteral("a number that picks the progressions and voicings (0 to "
                                                "4294967295); the same seed writes the same set"))
            + option("--progressions FILE", QStringLiteral("your own progressions: one a line, eight chord symbols "
-                                                          "separated by blanks; blank lines and lines starting "
-                                                          "with # are skipped"))
+                                                          "(plain or figured: V65, V7/V, viio7) separated by "
+                                                          "blanks; blank lines and lines starting with # are "
+                                                          "skipped"))
            + option("--tempo LO-HI", QStringLiteral("beats a minute, each question's drawn from LO to HI "
                                                     "(default %1-%2; %3 to %4)")
                                          .arg(kDefaultTempoLow)
@@ -212,27 +250,49 @@ SetOptions SetOptions::parse(const QStringList& arguments)
 
     if (!parser.isSet(key))
         refuseInput(QStringLiteral("give the key with --key, one of %1").arg(allKeyNames()));
-    for (const QString& part : parser.value(key).split(QLatin1Char(','))) {
-        const auto k = keyNamed(part);
+    const QStringList keyParts = parser.value(key).split(QLatin1Char(','));
+    for (qsizetype n = 0; n < keyParts.size(); ++n) {
+        const QString& part = keyParts[n];
+        const auto k = keyOrMinorNamed(part);
         if (!k)
-            refuseInput(QStringLiteral("unknown key %1; the keys are %2").arg(quoted(part.trimmed()), allKeyNames()));
-        if (std::find(o.keys.begin(), o.keys.end(), *k) == o.keys.end())
-            o.keys.push_back(*k);
+            refuseInput(QStringLiteral("unknown key %1; the keys are %2, each also minor (\"A min\")")
+                            .arg(quoted(part.trimmed()), allKeyNames()));
+        if (n == 0)
+            o.mode = k->mode;
+        else if (k->mode != o.mode)
+            refuseInput(QStringLiteral("the keys %1 are major and minor; the keys of one set are all major or all minor")
+                            .arg(quoted(parser.value(key))));
+        if (std::find(o.keys.begin(), o.keys.end(), k->key) == o.keys.end())
+            o.keys.push_back(k->key);
     }
 
     if (parser.isSet(chords) == parser.isSet(progressions))
         refuseInput(QStringLiteral("give either --chords with --count, or --progressions"));
     if (parser.isSet(chords)) {
         o.source = Source::Chords;
-        for (const QString& part : parser.value(chords).split(QLatin1Char(','))) {
-            const auto c = chordNamed(part);
-            if (!c && isFigured(part.trimmed()))
-                refuseInput(QStringLiteral("%1 in --chords is a figured symbol; --chords takes only the symbols %2")
-                           .arg(quoted(part.trimmed()), allChordNames()));
-            if (!c)
-                refuseInput(QStringLiteral("unknown chord symbol %1 in --chords; the symbols are %2")
-                           .arg(quoted(part.trimmed()), allChordNames()));
-            o.chords.insert(*c);
+        const QStringList parts = parser.value(chords).split(QLatin1Char(','));
+        const bool plain = o.mode == Tonality::Mode::Major
+                           && std::all_of(parts.begin(), parts.end(), [](const QString& p) { return chordNamed(p); });
+        for (const QString& part : parts) {
+            if (plain) {
+                o.chords.insert(*chordNamed(part));
+                continue;
+            }
+            QString symbol;
+            try {
+                symbol = figuredNamed(part, o.mode);
+            } catch (const std::invalid_argument& e) {
+                refuseInput(QStringLiteral("unknown chord symbol %1 in --chords: %2; the symbols are %3, and in a "
+                                           "%4 key with figures %5")
+                                .arg(quoted(part.trimmed()), reasonOf(e), allChordNames(), modeName(o.mode),
+                                     allFiguredNames(o.mode)));
+            }
+            if (!FiguredGrammar::symbols(o.mode).contains(symbol))
+                refuseInput(QStringLiteral("%1 in --chords has no place in the progressions of a %2 key; with figures "
+                                           "--chords takes %3 (a progression file takes any chord)")
+                                .arg(quoted(part.trimmed()), modeName(o.mode), allFiguredNames(o.mode)));
+            if (!o.figuredChords.contains(symbol))
+                o.figuredChords << symbol;
         }
         if (!parser.isSet(count))
             refuseInput(QStringLiteral("give the number of questions with --count (1 to %1)").arg(kMaxQuestions));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "harmony/Harmony.h"
+#include "harmony/Tonality.h"
 #include "answering/ChordTables.h"
 
 #include <QString>
@@ -24,7 +25,11 @@ struct SetOptions {
     Source source = Source::Help;
     QString name;
     std::vector<ChordTables::Key> keys;      // no key twice, in the order given
-    Harmony::ChordSet chords;                // Source::Chords
+    Tonality::Mode mode = Tonality::Mode::Major;  // of every key
+    Harmony::ChordSet chords;                // Source::Chords of plain triads in major keys
+    // Source::Chords with a figured symbol or in minor keys: the symbols as
+    // the figured grammar writes them, in the order given.
+    QStringList figuredChords;
     int count = 0;                           // Source::Chords
     QString progressionFile;                 // Source::ProgressionFile
     std::optional<std::uint32_t> seed;
@@ -41,7 +46,18 @@ struct SetOptions {
 
     // "C Maj", "F# Maj", "Bb Maj" (also without " Maj", in any case).
     static std::optional<ChordTables::Key> keyNamed(const QString& text);
+    // The same, or a minor key: "A min", "F# minor".
+    struct NamedKey {
+        ChordTables::Key key;
+        Tonality::Mode mode;
+    };
+    static std::optional<NamedKey> keyOrMinorNamed(const QString& text);
     static QString keyName(ChordTables::Key key);
     // A function symbol of the chord table ("viio" also as "vii°").
     static std::optional<Harmony::Chord> chordNamed(const QString& text);
+    // A symbol of the figured vocabulary as the figured grammar of the mode
+    // writes it ("vii°7" as "viio7"; in minor "iiø65" as "iio65", the same
+    // chord), plain ones included. Raises std::invalid_argument saying what
+    // is wrong in a symbol that is none ("\"V8\" is not a chord symbol: ...").
+    static QString figuredNamed(const QString& text, Tonality::Mode mode);
 };

@@ -2,6 +2,7 @@
 // would: its text extracted with poppler's pdftotext.
 
 #include "answering/ChordTables.h"
+#include "harmony/FiguredChord.h"
 #include "questions/LevelTable.h"
 #include "support/TestFiles.h"
 
@@ -119,4 +120,42 @@ TEST(HelpDocument, ExplainsTheListeningAids)
     };
     for (const char* phrase : phrases)
         EXPECT_TRUE(text.contains(QLatin1String(phrase))) << phrase;
+}
+
+// The second course's section: each figure with its button, its key, what
+// is in the bass and its chord in C major as Chord Symbols mode writes it;
+// the keys; and the worked example's entry, check and verdict.
+TEST(HelpDocument, ExplainsTheSecondCoursesFiguresKeysAndAWorkedExample)
+{
+    const QString text = pdfText();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const struct {
+        const char* symbol;
+        const char* button;  // and key
+        const char* bass;
+    } figures[] = {
+        {"V6", "6, F2", "the third"},          {"I64", "6/4, F3", "the fifth"},   {"V7", "7, F4", "the root"},
+        {"V65", "6/5, F5", "the third"},       {"V43", "4/3, F6", "the fifth"},   {"V42", "4/2, F7", "the seventh"},
+    };
+    const Tonality c = Tonality::ofProgramKey(ChordTables::Key::C, Tonality::Mode::Major);
+    for (const auto& f : figures) {
+        const QString symbol = QLatin1String(f.symbol);
+        const QString example = symbol + QStringLiteral(": ") + FiguredChord(FiguredSymbol::parse(symbol), c).chordSymbol();
+        const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
+            const QStringList t = tokens(l);
+            return containsRun(t, tokens(QLatin1String(f.button))) && containsRun(t, tokens(QLatin1String(f.bass)))
+                   && containsRun(t, tokens(example));
+        });
+        EXPECT_TRUE(found) << f.symbol << ": " << example.toStdString();
+    }
+    const QString flat = text.simplified();
+    const char* const phrases[] = {
+        "18 The second course: figured harmony", "Levels > Second Course", "Figured 01 to Figured 47",
+        "F2 to F7 the figures 6, 6/4, 7, 6/5, 4/3, 4/2", "/ or O of:", "A worked example: V65",
+        "then 6/5 (F5). The cell reads V65; Orca says bar 2, five six-five",
+        "bar 2 wrong; bar 2: right chord, wrong inversion: you answered V7, it was V65",
+        "five seven of minor two", "viio7 fully diminished", "viiø7 half-diminished",
+    };
+    for (const char* phrase : phrases)
+        EXPECT_TRUE(flat.contains(QString::fromUtf8(phrase))) << phrase;
 }

@@ -15,6 +15,7 @@ constexpr std::uint32_t PageUp = 0xff55;
 constexpr std::uint32_t PageDown = 0xff56;
 constexpr std::uint32_t Right = 0xff53;
 constexpr std::uint32_t F1 = 0xffbe;
+constexpr std::uint32_t F(int n) { return F1 + std::uint32_t(n - 1); }
 constexpr std::uint32_t ControlL = 0xffe3;
 constexpr std::uint32_t AltL = 0xffe9;
 constexpr std::uint32_t Delete = 0xffff;
@@ -22,6 +23,7 @@ constexpr std::uint32_t A = 0x61;
 constexpr std::uint32_t H = 0x68;
 constexpr std::uint32_t M = 0x6d;
 constexpr std::uint32_t P = 0x70;
+constexpr std::uint32_t Slash = 0x2f;
 constexpr std::uint32_t digit(int d) { return 0x30 + std::uint32_t(d); }
 
 } // namespace Keysym

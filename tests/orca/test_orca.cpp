@@ -5,8 +5,10 @@
 // chord entered, the chord taken back, the score and the wrong bars after
 // Check Answer, a bar of the score (Show the Music), the next question's
 // key, leaving the answer row with
-// Ctrl+Tab. Everything Orca said is kept in
-// orca-transcript.txt beside the test. Run by CTest under xvfb-run; see
+// Ctrl+Tab; then a figured question of its own file, its figures and
+// applied chord said as wholes and a wrong inversion said as one. Everything
+// Orca said is kept in orca-transcript.txt (and -figured.txt) beside the
+// test. Run by CTest under xvfb-run; see
 // CMakeLists.txt beside this file.
 
 #include "ChildProcess.h"
@@ -14,11 +16,15 @@
 #include "OrcaLog.h"
 #include "XSession.h"
 
+#include "support/FixtureCourse.h"
+#include "support/TestFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -75,43 +81,44 @@ private:
     OrcaLog& orca_;
 };
 
-}  // namespace
-
-TEST(Orca, SpeaksEachStepOfAQuestionAnsweredFromTheKeyboard)
+// Why Orca cannot be heard here, or an empty text when it can.
+std::string orcaUnavailable()
 {
     const QString reason = qEnvironmentVariable("VORELLE_ORCA_UNAVAILABLE");
-    if (!reason.isEmpty() || qEnvironmentVariableIsEmpty("VORELLE_ORCA_LOG")) {
-        const std::string why = reason.isEmpty() ? "run this test under scripts/start-orca.sh" : reason.toStdString();
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))
-            FAIL() << "Orca must run in CI: " << why;
-        GTEST_SKIP() << why;
-    }
+    if (reason.isEmpty() && !qEnvironmentVariableIsEmpty("VORELLE_ORCA_LOG"))
+        return {};
+    return reason.isEmpty() ? "run this test under scripts/start-orca.sh" : reason.toStdString();
+}
+
+QString programUnderTest()
+{
     // VORELLE_ORCA_PROGRAM hears another build of the program the same way.
-    const QString program = qEnvironmentVariableIsEmpty("VORELLE_ORCA_PROGRAM")
-                                ? QStringLiteral(VORELLE_BIN_DIR "/vorelle")
-                                : qEnvironmentVariable("VORELLE_ORCA_PROGRAM");
-    ASSERT_TRUE(QFileInfo(program).isExecutable()) << "build the program first: " << program.toStdString();
+    return qEnvironmentVariableIsEmpty("VORELLE_ORCA_PROGRAM") ? QStringLiteral(VORELLE_BIN_DIR "/vorelle")
+                                                               : qEnvironmentVariable("VORELLE_ORCA_PROGRAM");
+}
 
-    OrcaLog orca(qEnvironmentVariable("VORELLE_ORCA_LOG"));
-    XSession x;
-    x.watchMaps();
-    ChildProcess proc(program, {}, outputFile(QStringLiteral("vorelle-orca.log")),
-                      {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
-                       {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1")}});
-    Listening run(x, proc, orca);
-    struct Transcript {
-        OrcaLog& orca;
-        ~Transcript()
-        {
-            QFile out(outputFile(QStringLiteral("orca-transcript.txt")));
-            if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                out.write(orca.transcript().toUtf8() + '\n');
-        }
-    } keep{orca};
+// Everything Orca said, kept beside the test when it ends.
+struct Transcript {
+    OrcaLog& orca;
+    QString name;
+    ~Transcript()
+    {
+        QFile out(outputFile(name));
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(orca.transcript().toUtf8() + '\n');
+    }
+};
 
+// Waits for the program's window, closes a box standing in front of it (no
+// sound device, say), focuses it and waits until Orca has read it and the
+// answer row that has the focus. Returns the window, or none.
+std::optional<XSession::WindowId> windowHeard(XSession& x, Listening& run, ::testing::AssertionResult& result)
+{
     const auto w = x.waitForMap([](const QString& t) { return t.startsWith(kTitle); }, Clock::now() + 60s);
-    ASSERT_TRUE(w) << "the window never came up\n" << run.report();
-    // A box standing in front (no sound device, say) is closed first.
+    if (!w) {
+        result = ::testing::AssertionFailure() << "the window never came up\n" << run.report();
+        return std::nullopt;
+    }
     const auto boxesBy = Clock::now() + 3s;
     while (Clock::now() < boxesBy) {
         for (const XSession::TopLevel& t : x.topLevels())
@@ -121,11 +128,45 @@ TEST(Orca, SpeaksEachStepOfAQuestionAnsweredFromTheKeyboard)
     }
     x.focus(*w);
     QString said;
-    ASSERT_TRUE(run.heard("window", QStringLiteral("Zav Chord Function"), &said))
-        << "Orca never read the window\n" << run.report();
+    if (!run.heard("window", QStringLiteral("Zav Chord Function"), &said)) {
+        result = ::testing::AssertionFailure() << "Orca never read the window\n" << run.report();
+        return std::nullopt;
+    }
     // The first question is presented as the window comes up; the answer
     // row has the focus.
-    ASSERT_TRUE(run.heard("answer row", QStringLiteral("Answer"), &said)) << said.toStdString();
+    if (!run.heard("answer row", QStringLiteral("Answer"), &said)) {
+        result = ::testing::AssertionFailure() << said.toStdString();
+        return std::nullopt;
+    }
+    result = ::testing::AssertionSuccess();
+    return w;
+}
+
+}  // namespace
+
+TEST(Orca, SpeaksEachStepOfAQuestionAnsweredFromTheKeyboard)
+{
+    if (const std::string why = orcaUnavailable(); !why.empty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL() << "Orca must run in CI: " << why;
+        GTEST_SKIP() << why;
+    }
+    const QString program = programUnderTest();
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << "build the program first: " << program.toStdString();
+
+    OrcaLog orca(qEnvironmentVariable("VORELLE_ORCA_LOG"));
+    XSession x;
+    x.watchMaps();
+    ChildProcess proc(program, {}, outputFile(QStringLiteral("vorelle-orca.log")),
+                      {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                       {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1")}});
+    Listening run(x, proc, orca);
+    Transcript keep{orca, QStringLiteral("orca-transcript.txt")};
+
+    ::testing::AssertionResult up = ::testing::AssertionSuccess();
+    const auto w = windowHeard(x, run, up);
+    ASSERT_TRUE(up);
+    QString said;
 
     // A chord of the upper row, one of the lower row, taken back again.
     EXPECT_TRUE(run.press("1", Keysym::digit(1), false, QStringLiteral("\\bbar 1, one\\b"), &said)) << said.toStdString();
@@ -186,5 +227,72 @@ TEST(Orca, SpeaksEachStepOfAQuestionAnsweredFromTheKeyboard)
     x.typeChord({Keysym::ControlL}, Keysym::Tab);
     EXPECT_TRUE(run.heard("Ctrl+Tab", QStringLiteral("\\bplay"), &said)) << said.toStdString();
 
+    proc.kill();
+}
+
+// A figured question heard through Orca: a chord completed with its figure
+// said as a whole ("five six-five"), an applied chord ("five seven of
+// five"), and after Check Answer the bar whose chord was right and only its
+// inversion wrong.
+TEST(Orca, SpeaksAFiguredQuestionsFiguresAndAWrongInversion)
+{
+    if (const std::string why = orcaUnavailable(); !why.empty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL() << "Orca must run in CI: " << why;
+        GTEST_SKIP() << why;
+    }
+    const QString program = programUnderTest();
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << "build the program first: " << program.toStdString();
+
+    // One question of known figures, opened from the command line.
+    TestFolder dir;
+    FixtureCourse::writeQuestionFile(
+        dir.path(), QStringLiteral("Figures"),
+        FixtureCourse::simpleQuestions(QStringLiteral("Figures"), 1,
+                                       {"I", "V65", "I", "IV6", "ii6", "V7/V", "V", "I"},
+                                       QStringLiteral("C  Maj  figured")));
+    // Only what Orca says from here on: the log holds what it said before.
+    OrcaLog orca(qEnvironmentVariable("VORELLE_ORCA_LOG"));
+    orca.read();
+    orca.mark();
+    XSession x;
+    x.watchMaps();
+    ChildProcess proc(program, {dir.path(QStringLiteral("ChordQuests/Figures.zav"))},
+                      outputFile(QStringLiteral("vorelle-orca-figured.log")),
+                      {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                       {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1")}});
+    Listening run(x, proc, orca);
+    Transcript keep{orca, QStringLiteral("orca-transcript-figured.txt")};
+    ::testing::AssertionResult up = ::testing::AssertionSuccess();
+    ASSERT_TRUE(windowHeard(x, run, up).has_value()) << up.message();
+    QString said;
+
+    // Upper row: 1 I, 2 ii, 4 IV, 5 V; F2 the figure 6, F4 7, F5 6/5.
+    EXPECT_TRUE(run.press("1", Keysym::digit(1), false, QStringLiteral("\\bbar 1, one\\b"), &said)) << said.toStdString();
+    EXPECT_TRUE(run.press("5", Keysym::digit(5), false, QStringLiteral("\\bbar 2, five\\b"), &said)) << said.toStdString();
+    EXPECT_TRUE(run.press("F5", Keysym::F(5), false, QStringLiteral("\\bbar 2, five six-five\\b"), &said))
+        << said.toStdString() << "\n" << run.report();
+    EXPECT_TRUE(run.press("1", Keysym::digit(1), false, QStringLiteral("\\bbar 3, one\\b"), &said)) << said.toStdString();
+    // IV without its figure: the right chord in the wrong inversion.
+    EXPECT_TRUE(run.press("4", Keysym::digit(4), false, QStringLiteral("\\bbar 4, four\\b"), &said)) << said.toStdString();
+    EXPECT_TRUE(run.press("2", Keysym::digit(2), false, QStringLiteral("\\bbar 5, minor two\\b"), &said))
+        << said.toStdString();
+    EXPECT_TRUE(run.press("F2", Keysym::F(2), false, QStringLiteral("\\bbar 5, minor two six\\b"), &said))
+        << said.toStdString();
+    EXPECT_TRUE(run.press("5", Keysym::digit(5), false, QStringLiteral("\\bbar 6, five\\b"), &said)) << said.toStdString();
+    EXPECT_TRUE(run.press("F4", Keysym::F(4), false, QStringLiteral("\\bbar 6, five seven\\b"), &said))
+        << said.toStdString();
+    run.press("/", Keysym::Slash, false, QStringLiteral("of"), &said);
+    EXPECT_TRUE(run.press("5 after of", Keysym::digit(5), false, QStringLiteral("\\bbar 6, five seven of five\\b"), &said))
+        << said.toStdString();
+    EXPECT_TRUE(run.press("5", Keysym::digit(5), false, QStringLiteral("\\bbar 7, five\\b"), &said)) << said.toStdString();
+    EXPECT_TRUE(run.press("1", Keysym::digit(1), false, QStringLiteral("\\bbar 8, one\\b"), &said)) << said.toStdString();
+
+    // Six of seven right; bar 4 the wrong inversion, said as such.
+    EXPECT_TRUE(run.press("Enter", Keysym::Return, false,
+                          QStringLiteral("85\\.71 percent; bar 4 wrong; bar 4: right chord, wrong inversion: you answered "
+                                         "four, it was four six\\b"),
+                          &said))
+        << said.toStdString() << "\n" << run.report();
     proc.kill();
 }

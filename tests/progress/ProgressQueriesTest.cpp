@@ -177,3 +177,42 @@ TEST(LevelName, NamesALevelAsTheLevelsMenuDoes)
     EXPECT_EQ(LevelName::ofFile(QStringLiteral("WeakSpots")), QString());
     EXPECT_EQ(LevelName::ofFile(QStringLiteral("Questions99")), QString());
 }
+
+// The record's level number of a course file, and its name back, for both
+// courses: the first course's numbers as the Levels menu's items, the
+// second's after them all.
+TEST(LevelName, NumbersAndNamesTheFilesOfBothCourses)
+{
+    const struct {
+        const char* file;
+        int number;
+        const char* name;
+    } cases[] = {
+        {"Questions01", 1, "I, V"},
+        {"Questions44", 19, "I, ii, iii, IV, V, vi, vii\u00B0"},
+        {"Questions45", 30, "Mixed Diatonic Chords > Questions45"},
+        {"Questions77", 29, "Major + Borrowed i, ii\u00B0, iv, VI"},
+        {"Figured 01", 101, "Second Course > First inversions: I6, IV6, V6"},
+        {"Figured 03", 101, "Second Course > First inversions: I6, IV6, V6"},
+        {"Figured 13", 105, "Second Course > Inversions of V7: V65, V43, V42"},
+        {"Figured 47", 115, "Second Course > Everything mixed, minor keys"},
+        {"Figured 48", 0, ""},
+        {"Figured 1", 0, ""},
+        {"Figured01", 0, ""},
+        {"Questions78", 0, ""},
+        {"Questions7", 0, ""},
+        {"WeakSpots", 0, ""},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases) {
+        const QString file = QString::fromUtf8(c.file);
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(LevelName::numberOfFile(file), c.number);
+        if (c.name) {
+            EXPECT_EQ(LevelName::ofFile(file), QString::fromUtf8(c.name));
+            EXPECT_EQ(LevelName::of(c.number), QString::fromUtf8(c.name));
+        }
+    }
+    EXPECT_EQ(LevelName::of(LevelName::kSecondCourse), QString());
+    EXPECT_EQ(LevelName::of(116), QString());
+}

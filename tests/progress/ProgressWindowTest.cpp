@@ -1,5 +1,8 @@
 #include "ProgressFixture.h"
 #include "app/WindowFixture.h"
+#include "app/FigureRow.h"
+#include "controls/Gradbtn.h"
+#include "support/FixtureCourse.h"
 #include "controls/impgrid.h"
 #include "progress/AccuracyPlot.h"
 #include "progress/ProgressQueries.h"
@@ -693,4 +696,75 @@ TEST(AccuracyPlotLayout, ShowsTheNewestWeeks)
     ASSERT_EQ(plot.points().size(), 26u);
     EXPECT_EQ(plot.points().front().monday, weeks[4].monday);
     EXPECT_EQ(plot.points().back().monday, weeks[29].monday);
+}
+
+// A check on a file of the second course is recorded under its level, and
+// My Progress names that level under Second Course, after the first
+// course's levels.
+TEST_F(ProgressWindowTest, ASecondCourseFileIsRecordedAndShownUnderItsLevel)
+{
+    writeFiles(3, 1, 3);
+    FixtureCourse::writeQuestionFile(folder(), QStringLiteral("Figured 13"),
+                                     FixtureCourse::simpleQuestions(QStringLiteral("Figured 13"), 2,
+                                                                    {"I", "V65", "I", "V43", "I6", "V42", "V", "I"},
+                                                                    QStringLiteral("C  Maj  Inversions of V7")));
+    start();
+    answerAndCheck();
+    dialogs.choose(folder(QStringLiteral("ChordQuests/Figured 13.zav")));
+    window->Open1->trigger();
+    processEvents();
+    ASSERT_EQ(box(window->FileName), QStringLiteral("Figured 13"));
+    // Every bar answered I: the level is recorded however the bars went.
+    play();
+    for (int bar = 0; bar < 8; ++bar)
+        pressChord(0);
+    check();
+    ASSERT_TRUE(flushRecord());
+
+    Record db(recordPath());
+    EXPECT_EQ(ProgressFixture::value(db.db, QStringLiteral("SELECT level FROM checks WHERE question_file = 'Questions01'")),
+              QVariant(1));
+    EXPECT_EQ(ProgressFixture::value(db.db, QStringLiteral("SELECT level FROM checks WHERE question_file = 'Figured 13'")),
+              QVariant(105));
+    ProgressWindow* w = openProgress();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->files->rowCount(), 2);
+    QStringList levels;
+    for (int r = 0; r < 2; ++r)
+        levels << text(w->files, r, 0) + QStringLiteral(": ") + text(w->files, r, 1);
+    levels.sort();
+    EXPECT_EQ(levels, QStringList({"Figured 13: Second Course > Inversions of V7: V65, V43, V42", "Questions01: I, V"}));
+    ASSERT_EQ(w->plotLevel->count(), 3);
+    EXPECT_EQ(w->plotLevel->itemText(1), QStringLiteral("I, V"));
+    EXPECT_EQ(w->plotLevel->itemText(2), QStringLiteral("Second Course > Inversions of V7: V65, V43, V42"));
+}
+
+// Weak figured chords of a second-course file draw its questions into the
+// weak-spot set, which then shows the figure row.
+TEST_F(ProgressWindowTest, PractiseWeakSpotsDrawsWeakFiguredChordsFromTheSecondCourse)
+{
+    writeFiles(3, 3, 20);
+    const QStringList figured{"I", "V65", "I", "IV6", "V/V", "V", "V7", "I"};
+    FixtureCourse::writeQuestionFile(folder(), QStringLiteral("Figured 02"),
+                                     FixtureCourse::simpleQuestions(QStringLiteral("Figured 02"), 20, figured,
+                                                                    QStringLiteral("F  Maj  The cadential six-four")));
+    // V65 taken for V, IV6 for IV, every time.
+    for (int i = 0; i < 8; ++i)
+        store(ProgressFixture::check(clock, figured.join(u' '), QStringLiteral("I V I IV V/V V V7 I"),
+                                     QStringLiteral("Figured 02"), i));
+    store(ProgressFixture::check(clock, QStringLiteral("I V I V I V IV I"), QStringLiteral("I V I V I V IV I"),
+                                 QStringLiteral("Questions03")));
+    start();
+    ProgressWindow* w = openProgress();
+    window->progress().seed = [] { return 7u; };
+    w->practise->click();
+    processEvents();
+    ASSERT_EQ(box(window->FileName), QStringLiteral("WeakSpots"));
+    int figuredRows = 0;
+    for (int row = 0; row < window->QuestAns->RowCount(); ++row)
+        figuredRows += window->QuestAns->Cells(2, row) == QStringLiteral("V65");
+    EXPECT_GE(figuredRows, 6) << "of " << window->QuestAns->RowCount();
+    EXPECT_TRUE(w->reasons->text().contains(QStringLiteral("V65"))) << w->reasons->text().toStdString();
+    EXPECT_TRUE(w->reasons->text().contains(QStringLiteral("(F Maj)"))) << w->reasons->text().toStdString();
+    EXPECT_TRUE(window->figureRow->appliedButton()->isVisible());
 }

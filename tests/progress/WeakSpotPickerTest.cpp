@@ -212,3 +212,73 @@ TEST(WeakSpotPicker, ReadsOnlyTheCourseFilesReached)
         EXPECT_EQ(q.chords[0], QStringLiteral("I"));
     }
 }
+
+// The second course's files come in once one of them is practised, up to
+// the furthest practised; the first course's from its first file.
+TEST(WeakSpotPicker, ReadsTheFilesReachedOfBothCourses)
+{
+    const struct {
+        QStringList practised;
+        int first;
+        int second;
+    } cases[] = {
+        {{}, 1, 0},
+        {{"Questions05", "Questions03"}, 5, 0},
+        {{"Figured 03", "Questions12", "Figured 11", "Figured 07"}, 12, 11},
+        {{"WeakSpots", "Week3", "Figured 48", "Figured 1", "Figured01", "Questions7"}, 1, 0},
+        {{"Figured 47"}, 1, 47},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.practised.join(QStringLiteral(", ")).toStdString());
+        const auto r = WeakSpotPicker::reached(c.practised);
+        EXPECT_EQ(r.firstCourse, c.first);
+        EXPECT_EQ(r.secondCourse, c.second);
+    }
+
+    TestFolder dir;
+    const QStringList figured{"I", "V65", "I", "IV6", "V/V", "V", "V7", "I"};
+    for (int n = 1; n <= 3; ++n) {
+        const QString base = QStringLiteral("Figured %1").arg(n, 2, 10, QLatin1Char('0'));
+        FixtureCourse::writeQuestionFile(dir.path(), base,
+                                         FixtureCourse::simpleQuestions(base, 2, figured, "G  Maj  figured"));
+    }
+    const QString folder = dir.path(QStringLiteral("ChordQuests"));
+    EXPECT_TRUE(WeakSpotPicker::secondCourseQuestions(folder, 0).empty());
+    const auto questions = WeakSpotPicker::secondCourseQuestions(folder, 2);
+    ASSERT_EQ(questions.size(), 4u);
+    for (const auto& q : questions) {
+        EXPECT_TRUE(q.file == u"Figured 01" || q.file == u"Figured 02") << q.file.toStdString();
+        EXPECT_EQ(q.chords[1], QStringLiteral("V65"));
+        EXPECT_TRUE(q.title.startsWith(QStringLiteral("G  Maj  figured"))) << q.title.toStdString();
+    }
+}
+
+// A figured chord answered wrong, often as its own root position, is a
+// weak spot like any other: the questions that hold it are drawn first.
+TEST(WeakSpotPicker, AWeakFiguredChordDrawsTheQuestionsThatHoldIt)
+{
+    std::vector<WeakSpotPicker::Candidate> candidates = pool();
+    for (int i = 0; i < 20; ++i)
+        candidates.push_back(candidate(QStringLiteral("Figured 05"), i,
+                                       i % 2 ? QStringLiteral("I V65 I IV V43 I V7 I") : QStringLiteral("I I6 ii6 V V7 I V7 I")));
+    std::map<QString, Answers> recent = confusingIVandV();
+    recent[QStringLiteral("V")] = answers(20, 0);
+    recent[QStringLiteral("IV")] = answers(20, 0);
+    recent[QStringLiteral("V65")] = answers(4, 16, QStringLiteral("V"));
+    recent[QStringLiteral("V7")] = answers(20, 0);
+    const WeakSpotPicker picker(recent);
+    EXPECT_GT(picker.weakness(QStringLiteral("V65")), 0.5);
+    int holding = 0;
+    int all = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed)
+        for (const auto& p : picker.pick(candidates, {}, seed)) {
+            ++all;
+            if (std::find(p.question.chords.begin(), p.question.chords.end(), QStringLiteral("V65")) != p.question.chords.end()) {
+                ++holding;
+                EXPECT_TRUE(p.reason.contains(QStringLiteral("V65")) || p.reason == QStringLiteral("review of chords you know"))
+                    << p.reason.toStdString();
+            }
+        }
+    // Ten of eighty candidates hold it: about one pick in eight at random.
+    EXPECT_GT(double(holding) / all, 0.5);
+}

@@ -108,10 +108,28 @@ TEST(ProgressionFile, SkipsBlankAndCommentLinesAndKeepsTheOrder)
     const auto ps = ProgressionFile::parse("# a comment\r\n\r\nI IV V I ii V V I\r\n  # indented comment\n"
                                            "I\tvi ii V  I IV viio I   \n\n");
     ASSERT_EQ(ps.size(), 2u);
-    EXPECT_EQ(ps[0], (ChordGrammar::Progression{Chord::I, Chord::IV, Chord::V, Chord::I, Chord::ii, Chord::V,
-                                                Chord::V, Chord::I}));
-    EXPECT_EQ(ps[1], (ChordGrammar::Progression{Chord::I, Chord::vi, Chord::ii, Chord::V, Chord::I, Chord::IV,
-                                                Chord::viio, Chord::I}));
+    EXPECT_EQ(ps[0].line, 3);
+    EXPECT_EQ(ps[1].line, 5);
+    const auto plain = ProgressionFile::plain(ps);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ((*plain)[0], (ChordGrammar::Progression{Chord::I, Chord::IV, Chord::V, Chord::I, Chord::ii, Chord::V,
+                                                      Chord::V, Chord::I}));
+    EXPECT_EQ((*plain)[1], (ChordGrammar::Progression{Chord::I, Chord::vi, Chord::ii, Chord::V, Chord::I, Chord::IV,
+                                                      Chord::viio, Chord::I}));
+}
+
+// Figured symbols are read as the figured vocabulary writes them; a file
+// with one is no file of plain triads.
+TEST(ProgressionFile, ReadsFiguredSymbolsAsTheVocabularyWritesThem)
+{
+    const auto ps = ProgressionFile::parse(QString::fromUtf8("I V65 I IV6 V6/V V vii\u00B07 I\n"
+                                                             "i iio65 V43 i6 vii\u00F865 V42/iv iv6 V\n")
+                                               .toUtf8());
+    ASSERT_EQ(ps.size(), 2u);
+    EXPECT_EQ(ps[0].symbols, QString::fromUtf8("I V65 I IV6 V6/V V viio7 I").split(u' '));
+    EXPECT_EQ(ps[1].symbols, QString::fromUtf8("i iio65 V43 i6 vii\u00F865 V42/iv iv6 V").split(u' '));
+    EXPECT_FALSE(ProgressionFile::plain(ps));
+    EXPECT_FALSE(ProgressionFile::plain({ps[0]}));
 }
 
 TEST(ProgressionFile, RefusesWithTheLineThatIsWrong)
@@ -124,7 +142,9 @@ TEST(ProgressionFile, RefusesWithTheLineThatIsWrong)
         {"I IV V I ii V V I I", "line 1 has 9 chord symbols"},
         // blanks separate, not commas
         {"I, IV, V, I, ii, V, V, I", "line 1, chord 1: \"I,\" is not a chord symbol: \",\" is not a figure"},
-        {"#\nI IV V I ii V7 V I", "line 2, chord 6: \"V7\" is a figured symbol"},
+        {"#\nI IV V I ii V8 V I", "line 2, chord 6: \"V8\" is not a chord symbol: \"8\" is not a figure"},
+        {"I IV V I ii V7/I V I", "line 1, chord 6: \"V7/I\" is not a chord symbol: the dominant of the tonic"},
+        {"I IV V I IV7 V V I", "line 1, chord 5: \"IV7\" is not a chord symbol: the seventh chords are"},
         {"I IV V I ii V V \xff\xfe", "line 1, chord 8: \"??\" is not a chord symbol: it does not start"},
         {"", "holds no progression"},
         {"# nothing\n\n   \n", "holds no progression"},

@@ -81,7 +81,7 @@ TEST(TeachersDocs, TheReadmesExamplesRunAsWritten)
         EXPECT_EQ(answer.toStdString(), shown.toStdString()) << m.captured(0).toStdString();
         ++examples;
     }
-    EXPECT_EQ(examples, 4);
+    EXPECT_EQ(examples, 5);
 }
 
 TEST(TeachersDocs, TheHelpDocumentHasTheTeachersSection)

@@ -4,11 +4,13 @@
 #include "ProgressFixture.h"
 #include "app/WindowFixture.h"
 #include "CommandRun.h"
+#include "FiguredMidiCheck.h"
 #include "course/CourseGenerator.h"
 #include "harmony/CourseRandom.h"
 #include "sets/SetContent.h"
 #include "sets/SetWriter.h"
 #include "app/InstallLayout.h"
+#include "controls/impgrid.h"
 #include "playback/ListeningSongs.h"
 #include "progress/ProgressLink.h"
 #include "progress/ProgressWindow.h"
@@ -94,6 +96,44 @@ TEST(WeakSpotSet, TitlesAreTheKeyAndTheNumberTheWindowListsTheReasonBy)
         EXPECT_LE(title.size(), CourseGenerator::title(key, QStringLiteral("Borrowed i, iio, iv, VI")).size())
             << title.toStdString();
     }
+}
+
+// A figured question of the second course makes the set a figured one:
+// every question keeps its symbols and its key's mode, is voiced in four
+// parts over its bass, and the set is the program's own to replace.
+TEST(WeakSpotSet, FiguredQuestionsComeInTheirFiguresAndTheirKeysMode)
+{
+    TestFolder dir;
+    std::vector<WeakSpotPicker::Pick> figured = {
+        pick(QStringLiteral("G  Maj  I, IV, V"), QStringLiteral("I IV V I IV V V I"), QStringLiteral("has IV and V")),
+        pick(QStringLiteral("A  min  Minor keys: i6, iv6, iio6, i64"), QStringLiteral("i i6 iio6 V i64 V7 VI V"),
+             QStringLiteral("has iio6")),
+        pick(QStringLiteral("C  Maj  I, V"), QStringLiteral("I V I V65/I I V V I"), QStringLiteral("never written")),
+        pick(QStringLiteral("Eb Maj  V/V and V7/V"), QString::fromUtf8("I V65 I IV6 V/V V vii\u00F87 I"),
+             QStringLiteral("has V65 and V"))};
+    figured[1].question.file = figured[3].question.file = QStringLiteral("Figured 23");
+    ASSERT_EQ(WeakSpotSet::playable(figured).size(), 3u);
+    const QString path = WeakSpotSet::write(dir.path(), figured, 4);
+    CellTable table;
+    GridFile::load(path, table);
+    ASSERT_EQ(table.RowCount(), 3);
+    const QStringList titles{"G  Maj  weak spot 1", "A  min  weak spot 2", "Eb Maj  weak spot 3"};
+    const std::vector<size_t> from{0, 1, 3};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(table.cell(9, row), titles[row]);
+        QStringList cells;
+        for (int c = 1; c <= 8; ++c)
+            cells << table.cell(c, row);
+        const auto& chords = figured[from[size_t(row)]].question.chords;
+        EXPECT_EQ(cells, QStringList(chords.begin(), chords.end()));
+        EXPECT_EQ(table.cell(0, row), QStringLiteral("WeakSpots_%1.mid").arg(row + 1, 2, 10, QLatin1Char('0')));
+        FiguredMidiCheck::expectEveryBarSoundsItsChord(dir.path(), table.cell(0, row),
+                                                       cells, table.cell(9, row));
+    }
+    EXPECT_EQ(WeakSpotSet::notOwnSet(questionFolder(dir)), QString());
+    // Written again over itself, as Practise Weak Spots does each time.
+    EXPECT_NO_THROW(WeakSpotSet::write(dir.path(), figured, 5));
 }
 
 // What is already there under the name, and whether the program replaces

@@ -20,33 +20,36 @@ QString shown(const QString& word)
     return QLatin1Char('"') + out + (word.size() > 20 ? QStringLiteral("...\"") : QStringLiteral("\""));
 }
 
-// A symbol that is no plain triad: the figured parser says what is wrong
-// in it, or that it is figured, which this command cannot voice yet.
-[[noreturn]] void refuseSymbol(const QString& word, int lineNumber, int cell)
+// The symbol as the figured vocabulary writes it; refused with the line,
+// the chord and what the parser finds wrong in it.
+QString symbolAt(const QString& word, int lineNumber, int cell)
 {
-    const QString where = QStringLiteral("line %1, chord %2: %3").arg(lineNumber).arg(cell).arg(shown(word));
+    if (const auto plain = SetOptions::chordNamed(word))
+        return QLatin1String(Harmony::symbol(*plain));
+    QString t = word;
+    t.replace(QChar(0x00B0), QLatin1Char('o'));
     try {
-        FiguredSymbol::parse(word);
+        return FiguredSymbol::parse(t).text();
     } catch (const std::invalid_argument& e) {
         // The parser names the symbol as typed; the file's line names it as shown.
         const QString reason = QString::fromStdString(e.what());
         const QString lead = QStringLiteral("is not a chord symbol: ");
         const qsizetype at = reason.indexOf(lead);
-        refuseInput(QStringLiteral("%1 %2%3").arg(where, lead, at >= 0 ? reason.mid(at + lead.size()) : reason));
+        refuseInput(QStringLiteral("line %1, chord %2: %3 %4%5")
+                        .arg(lineNumber)
+                        .arg(cell)
+                        .arg(shown(word), lead, at >= 0 ? reason.mid(at + lead.size()) : reason));
     }
-    refuseInput(QStringLiteral("%1 is a figured symbol; a progression file holds only the triads I, ii, iii, IV, V, "
-                               "vi, viio, i, iio, III, iv, VI")
-                    .arg(where));
 }
 
 }
 
-std::vector<ChordGrammar::Progression> ProgressionFile::parse(const QByteArray& text)
+std::vector<GivenProgression> ProgressionFile::parse(const QByteArray& text)
 {
     if (text.size() > kMaxBytes)
         refuseInput(QStringLiteral("the progression file is larger than %1 KiB").arg(kMaxBytes / 1024));
     static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\f\\v]+"));
-    std::vector<ChordGrammar::Progression> out;
+    std::vector<GivenProgression> out;
     const QList<QByteArray> lines = text.split('\n');
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString line = QString::fromUtf8(lines[n]).trimmed();
@@ -59,13 +62,9 @@ std::vector<ChordGrammar::Progression> ProgressionFile::parse(const QByteArray& 
                        .arg(lineNumber)
                        .arg(words.size())
                        .arg(ChordGrammar::kBars));
-        ChordGrammar::Progression p{};
-        for (int bar = 0; bar < ChordGrammar::kBars; ++bar) {
-            const auto chord = SetOptions::chordNamed(words[bar]);
-            if (!chord)
-                refuseSymbol(words[bar], lineNumber, bar + 1);
-            p[size_t(bar)] = *chord;
-        }
+        GivenProgression p{lineNumber, {}};
+        for (int bar = 0; bar < ChordGrammar::kBars; ++bar)
+            p.symbols << symbolAt(words[bar], lineNumber, bar + 1);
         if (int(out.size()) == kMaxProgressions)
             refuseInput(QStringLiteral("line %1: more than %2 progressions; the program asks at most %2 questions from one "
                                   "file")
@@ -78,7 +77,7 @@ std::vector<ChordGrammar::Progression> ProgressionFile::parse(const QByteArray& 
     return out;
 }
 
-std::vector<ChordGrammar::Progression> ProgressionFile::read(const QString& path)
+std::vector<GivenProgression> ProgressionFile::read(const QString& path)
 {
     // Only a regular file: a pipe named here would never end. Its size is
     // refused by parse(), which says so in its own words.
@@ -92,4 +91,20 @@ std::vector<ChordGrammar::Progression> ProgressionFile::read(const QString& path
     } catch (const std::invalid_argument& e) {
         refuseInput(QStringLiteral("%1: %2").arg(path, QString::fromStdString(e.what())));
     }
+}
+
+std::optional<std::vector<ChordGrammar::Progression>> ProgressionFile::plain(const std::vector<GivenProgression>& progressions)
+{
+    std::vector<ChordGrammar::Progression> out;
+    for (const GivenProgression& given : progressions) {
+        ChordGrammar::Progression p{};
+        for (int bar = 0; bar < ChordGrammar::kBars; ++bar) {
+            const auto chord = SetOptions::chordNamed(given.symbols.value(bar));
+            if (!chord)
+                return std::nullopt;
+            p[size_t(bar)] = *chord;
+        }
+        out.push_back(p);
+    }
+    return out;
 }

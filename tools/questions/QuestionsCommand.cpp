@@ -46,21 +46,38 @@ int QuestionsCommand::run(const QStringList& arguments, const QString& defaultFo
         return 0;
     }
 
+    // A set of plain triads in major keys is planned and voiced as it
+    // always was; figures or a minor key take the figured grammar.
     std::vector<PlannedQuestion> questions;
+    std::vector<FiguredSetQuestion> figured;
+    QStringList voicingWarnings;
     QString chordList;
     const std::uint32_t seed = options.seed ? *options.seed : QRandomGenerator::system()->generate();
     try {
         CourseRandom random(seed);
-        if (options.source == SetOptions::Source::Chords) {
+        if (options.source == SetOptions::Source::Chords && options.figuredChords.isEmpty()) {
             questions = SetPlanner::fromChords(options.chords, options.keys, options.count, random);
             chordList = options.chords.list();
+        } else if (options.source == SetOptions::Source::Chords) {
+            figured = FiguredSetPlanner::fromChords(options.figuredChords, options.mode, options.keys, options.count,
+                                                    random);
+            chordList = FiguredSetPlanner::chordList(figured);
         } else {
-            questions = SetPlanner::fromProgressions(ProgressionFile::read(options.progressionFile), options.keys);
-            chordList = SetPlanner::chordsOf(questions).list();
+            const std::vector<GivenProgression> given = ProgressionFile::read(options.progressionFile);
+            const auto plain = ProgressionFile::plain(given);
+            if (plain && options.mode == Tonality::Mode::Major) {
+                questions = SetPlanner::fromProgressions(*plain, options.keys);
+                chordList = SetPlanner::chordsOf(questions).list();
+            } else {
+                figured = FiguredSetPlanner::fromProgressions(given, options.mode, options.keys, random,
+                                                              voicingWarnings);
+                chordList = FiguredSetPlanner::chordList(figured);
+            }
         }
     } catch (const std::invalid_argument& e) {
         return refuse(err, QString::fromStdString(e.what()), kBadArguments);
     }
+    const size_t questionCount = figured.empty() ? questions.size() : figured.size();
 
     QString folder = options.folder;
     if (folder.isEmpty()) {
@@ -79,11 +96,13 @@ int QuestionsCommand::run(const QStringList& arguments, const QString& defaultFo
     try {
         CourseRandom random(seed ^ 0x5E7C0DEu);
         const SetContent content =
-            SetContent::build(options.name, questions, chordList, options.tempoLow, options.tempoHigh, random);
+            figured.empty()
+                ? SetContent::build(options.name, questions, chordList, options.tempoLow, options.tempoHigh, random)
+                : SetContent::build(options.name, figured, chordList, options.tempoLow, options.tempoHigh, random);
         const SetWriter writer(questionFolder, options.name,
                                [&err](const QString& warning) { err << kProgram << ": " << warning << Qt::endl; });
         const SetWriter::Result r = writer.install(content, options.force);
-        out << kProgram << ": wrote " << questions.size() << (questions.size() == 1 ? " question" : " questions")
+        out << kProgram << ": wrote " << questionCount << (questionCount == 1 ? " question" : " questions")
             << " (seed " << seed << ") to " << QDir(questionFolder).filePath(r.written.back()) << Qt::endl;
         out << "  MIDI files " << r.written.front();
         if (r.written.size() > 2)
@@ -92,6 +111,8 @@ int QuestionsCommand::run(const QStringList& arguments, const QString& defaultFo
         if (!r.removed.isEmpty())
             out << "  removed from the old set: " << r.removed.join(QStringLiteral(", ")) << Qt::endl;
         for (const QString& w : r.warnings)
+            err << kProgram << ": " << w << Qt::endl;
+        for (const QString& w : voicingWarnings)
             err << kProgram << ": " << w << Qt::endl;
         out << "  Open it in Vorelle with File > Open." << Qt::endl;
     } catch (const std::exception& e) {
