@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTextEdit>
 #include <QTranslator>
 
@@ -69,14 +70,17 @@ int columnWidth(const QWidget* w)
     return width;
 }
 
-bool measure(const QWidget* w, Measure& m)
+// selfSized: a label whose width the window sets to its text's; scaled up,
+// the font's rounded size may outgrow it by a pixel or two in any language,
+// so there only the column counts.
+bool measure(const QWidget* w, Measure& m, bool selfSized = false)
 {
     if (const auto* l = qobject_cast<const QLabel*>(w)) {
         m.text = l->text();
         m.needed = l->sizeHint().width();
         m.box = l->width();
         if (const int column = columnWidth(w); column > 0)
-            m.box = std::min(m.box, column);
+            m.box = selfSized ? column : std::min(m.box, column);
     } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
         m.text = b->text();
         m.needed = b->sizeHint().width();
@@ -146,37 +150,56 @@ TEST_P(CatalogueFitTest, EveryTextOfTheMainWindowFitsItsBox)
     TfrmFilePlayer& w = start();
     EXPECT_NE(w.File1->title(), QLatin1String("&File")) << "the " << language.toStdString()
                                                          << " catalogue does not reach the window";
-    // At the design size, where the layout was drawn.
-    w.showNormal();
-    w.resize(TfrmFilePlayer::kDesignWidth, TfrmFilePlayer::kDesignHeight + w.menuBar()->sizeHint().height());
-    processEvents();
-    ASSERT_EQ(w.centralWidget()->size(), QSize(TfrmFilePlayer::kDesignWidth, TfrmFilePlayer::kDesignHeight));
-
     QStringList faults;
     int measured = 0;
+    QSet<const QWidget*> selfSized;
     // Hidden controls too: the figure row and others show in some levels.
-    for (const QWidget* child : w.centralWidget()->findChildren<QWidget*>()) {
-        if (child->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        Measure m;
-        if (!measure(child, m))
-            continue;
-        ++measured;
-        if (m.needed > m.box)
-            faults << QStringLiteral("%1: needs %2 px, has %3: %4")
-                          .arg(child->objectName(), QString::number(m.needed), QString::number(m.box), m.text);
-    }
+    auto checkBoxes = [&](const QString& size) {
+        for (const QWidget* child : w.centralWidget()->findChildren<QWidget*>()) {
+            if (child->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            Measure m;
+            if (!measure(child, m, selfSized.contains(child)))
+                continue;
+            ++measured;
+            if (m.needed > m.box)
+                faults << QStringLiteral("%1, %2: needs %3 px, has %4: %5")
+                              .arg(size, child->objectName(), QString::number(m.needed), QString::number(m.box),
+                                   m.text);
+        }
+        // The menu bar shows every title; one that does not fit is moved
+        // into an extension and gets no place of its own.
+        QMenuBar* bar = w.menuBar();
+        for (QAction* title : bar->actions()) {
+            if (!title->isVisible())
+                continue;
+            const QRect place = bar->actionGeometry(title);
+            if (place.isEmpty() || !bar->rect().contains(place))
+                faults << QStringLiteral("%1, menu bar: no room for %2").arg(size, title->text());
+        }
+    };
+    auto designSize = [&] {
+        w.showNormal();
+        w.resize(TfrmFilePlayer::kDesignWidth, TfrmFilePlayer::kDesignHeight + w.menuBar()->sizeHint().height());
+        processEvents();
+        ASSERT_EQ(w.centralWidget()->size(), QSize(TfrmFilePlayer::kDesignWidth, TfrmFilePlayer::kDesignHeight));
+    };
 
-    // The menu bar shows every title; one that does not fit is moved into
-    // an extension and gets no place of its own.
+    // The design size, where the layout was drawn.
+    designSize();
+    checkBoxes(QStringLiteral("design size"));
+    for (const QLabel* l : w.centralWidget()->findChildren<QLabel*>())
+        if (!l->text().isEmpty() && l->width() == l->sizeHint().width())
+            selfSized.insert(l);
+    // Maximized, the controls grow and their fonts take a rounded pixel
+    // size, which may grow faster than the box.
+    w.showMaximized();
+    processEvents();
+    const QSize maximized = w.centralWidget()->size();
+    ASSERT_GT(maximized.width(), TfrmFilePlayer::kDesignWidth);
+    checkBoxes(QStringLiteral("%1 x %2").arg(maximized.width()).arg(maximized.height()));
+    designSize();
     QMenuBar* bar = w.menuBar();
-    for (QAction* title : bar->actions()) {
-        if (!title->isVisible())
-            continue;
-        const QRect place = bar->actionGeometry(title);
-        if (place.isEmpty() || !bar->rect().contains(place))
-            faults << QStringLiteral("menu bar: no room for %1").arg(title->text());
-    }
     checkMenuLetters(bar->actions(), QStringLiteral("menu bar"), faults);
 
     for (const QString& f : faults)
@@ -191,7 +214,7 @@ TEST_P(CatalogueFitTest, EveryTextOfTheMainWindowFitsItsBox)
         EXPECT_TRUE(picture.save(QStringLiteral(VORELLE_SOURCE_DIR "/docs/screenshots/") + name)) << name.toStdString();
     }
 
-    EXPECT_GT(measured, 20);
+    EXPECT_GT(measured, 40);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
