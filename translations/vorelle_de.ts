@@ -1223,7 +1223,7 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
     </message>
     <message>
         <source>Prev</source>
-        <translation>Zurück</translation>
+        <translation>Zum Anfang</translation>
     </message>
 </context>
 <context>
@@ -1602,7 +1602,7 @@ Dieses Programm wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder 
     <name>WeakSpotSet</name>
     <message>
         <source>the question set %1 in %2 was not written by Practise Weak Spots, so it is left as it is. Rename or move its files (%1.zav, %1_01.mid, ...) to practise your weak spots here.</source>
-        <translation>Der Fragensatz %1 in %2 wurde nicht von „Schwachstellen üben“ geschrieben und bleibt daher unverändert. Benennen Sie seine Dateien (%1.zav, %1_01.mid, …) um oder verschieben Sie sie, um hier Ihre Schwachstellen zu üben.</translation>
+        <translation>der Fragensatz %1 in %2 wurde nicht von „Schwachstellen üben“ geschrieben und bleibt daher unverändert. Benennen Sie seine Dateien (%1.zav, %1_01.mid, …) um oder verschieben Sie sie, um hier Ihre Schwachstellen zu üben.</translation>
     </message>
     <message>
         <source>no question to practise yet</source>
