@@ -187,6 +187,8 @@ TEST_P(CatalogueFitTest, EveryTextOfTheMainWindowFitsItsBox)
 
     // The design size, where the layout was drawn.
     designSize();
+    if (HasFatalFailure())
+        return;
     checkBoxes(QStringLiteral("design size"));
     for (const QLabel* l : w.centralWidget()->findChildren<QLabel*>())
         if (!l->text().isEmpty() && l->width() == l->sizeHint().width())
@@ -199,11 +201,13 @@ TEST_P(CatalogueFitTest, EveryTextOfTheMainWindowFitsItsBox)
     ASSERT_GT(maximized.width(), TfrmFilePlayer::kDesignWidth);
     checkBoxes(QStringLiteral("%1 x %2").arg(maximized.width()).arg(maximized.height()));
     designSize();
+    if (HasFatalFailure())
+        return;
     QMenuBar* bar = w.menuBar();
     checkMenuLetters(bar->actions(), QStringLiteral("menu bar"), faults);
 
     for (const QString& f : faults)
-        std::printf("%s overflow: %s\n", language.toUtf8().constData(), f.toUtf8().constData());
+        std::printf("%s catalogue, does not fit: %s\n", language.toUtf8().constData(), f.toUtf8().constData());
 
     const QImage picture = w.grab().toImage();
     ASSERT_FALSE(picture.isNull());
