@@ -5,126 +5,126 @@
     <name>AccuracyPlot</name>
     <message>
         <source>Week (from Monday); the number above a point is the chords answered that week; a dashed line: the highest level practised changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine (à partir du lundi)&#xa0;; le nombre au-dessus d’un point est le nombre d’accords répondus cette semaine-là&#xa0;; une ligne en tirets&#xa0;: le niveau le plus élevé travaillé change</translation>
     </message>
     <message>
         <source>Accuracy per week</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussite par semaine</translation>
     </message>
     <message>
         <source>Week of %1: %2% of %3 chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine du %1&#xa0;: %2 % de %3 accords</translation>
     </message>
     <message>
         <source>, highest level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, niveau le plus élevé %1</translation>
     </message>
     <message>
         <source>No answers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de réponses.</translation>
     </message>
 </context>
 <context>
     <name>BarExcerpt</name>
     <message>
         <source>The progression has no bar %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enchaînement n’a pas de mesure %1.</translation>
     </message>
 </context>
 <context>
     <name>BareFileName</name>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il est vide</translation>
     </message>
     <message>
         <source>it names a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>il désigne un dossier</translation>
     </message>
     <message>
         <source>it holds a folder separator</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient un séparateur de dossiers</translation>
     </message>
     <message>
         <source>it holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient un caractère de contrôle</translation>
     </message>
 </context>
 <context>
     <name>CheckResultLine</name>
     <message>
         <source>The first chord sets the key and is not scored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier accord établit la tonalité et n’est pas noté.</translation>
     </message>
 </context>
 <context>
     <name>CheckedFile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a symbolic link, which is never written through; remove it or choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». C’est un lien symbolique, à travers lequel on n’écrit jamais&#xa0;; supprimez-le ou choisissez un autre nom</translation>
     </message>
 </context>
 <context>
     <name>ConfusionHeatmap</name>
     <message>
         <source>Confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusions</translation>
     </message>
     <message>
         <source>Rows: the chord played. Columns: the chord answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes&#xa0;: l’accord joué. Colonnes&#xa0;: l’accord répondu.</translation>
     </message>
     <message>
         <source>%1 never played</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jamais joué</translation>
     </message>
     <message>
         <source>no single chord</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun accord précis</translation>
     </message>
     <message>
         <source>%1 answered as %2, none of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 répondu comme %2, aucune sur %3</translation>
     </message>
     <message>
         <source>%1 answered as %2, %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 répondu comme %2, %3 sur %4</translation>
     </message>
     <message>
         <source>, too few answers to tell</source>
-        <translation type="unfinished"></translation>
+        <translation>, trop peu de réponses pour en juger</translation>
     </message>
 </context>
 <context>
     <name>ConfusionLegend</name>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
     <message>
         <source>&quot;other&quot;: a bar left blank, or an answer that names no single chord (such as a quality that is not the chord&apos;s own)</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;autre&#xa0;»&#xa0;: une mesure laissée vide, ou une réponse qui ne désigne aucun accord précis (comme une nature qui n’est pas celle de l’accord)</translation>
     </message>
     <message>
         <source>Each cell is shaded by its share of the chord played, dark for a few, yellow for all; blank: none; grey: fewer than %1 answers; outlined: the right answer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque case est teintée selon sa part de l’accord joué, sombre pour peu, jaune pour toutes&#xa0;; vide&#xa0;: aucune&#xa0;; grise&#xa0;: moins de %1 réponses&#xa0;; encadrée&#xa0;: la bonne réponse. </translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>a legend entry: a cell of no answers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>under %1 answers</source>
-        <translation type="unfinished"></translation>
+        <translation>moins de %1 réponses</translation>
     </message>
     <message>
         <source>right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>bonne réponse</translation>
     </message>
 </context>
 <context>
@@ -132,68 +132,68 @@
     <message>
         <source>other</source>
         <extracomment>the column of answers that name no single chord</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>autre</translation>
     </message>
     <message>
         <source>%1 answered as no single chord: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 répondu comme aucun accord précis&#xa0;: %2 sur %3</translation>
     </message>
     <message>
         <source>%1 answered as %2: %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 répondu comme %2&#xa0;: %3 sur %4</translation>
     </message>
 </context>
 <context>
     <name>CsvExport</name>
     <message>
         <source>The answers could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses n’ont pas pu être lues&#xa0;: %1</translation>
     </message>
     <message>
         <source>The answers could not be read: the record is damaged (its answers repeat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses n’ont pas pu être lues&#xa0;: le relevé est endommagé (ses réponses se répètent)</translation>
     </message>
 </context>
 <context>
     <name>CsvExportDialog</name>
     <message>
         <source>Exporting the answers to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation des réponses vers %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>Export Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les réponses</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>%1 chord answers were exported to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 réponses d’accords ont été exportées vers %2.</translation>
     </message>
     <message>
         <source>The export was cancelled; %1 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’exportation a été annulée&#xa0;; %1 est resté tel quel.</translation>
     </message>
 </context>
 <context>
     <name>CsvExportJob</name>
     <message>
         <source>The progress record %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le relevé de progression %1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The answers could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses n’ont pas pu être exportées.</translation>
     </message>
 </context>
 <context>
@@ -201,156 +201,156 @@
     <message>
         <source>Key %1</source>
         <extracomment>the keyboard key that enters the figure</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Touche %1</translation>
     </message>
     <message>
         <source>key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>touche %1</translation>
     </message>
     <message>
         <source>of</source>
         <extracomment>&quot;V of V&quot;: the applied chord</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Key / or O: V or V7 of the next chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche / ou O&#xa0;: V ou V7 de l’accord suivant</translation>
     </message>
     <message>
         <source>applied chord, key slash or O</source>
-        <translation type="unfinished"></translation>
+        <translation>dominante secondaire, touche barre oblique ou O</translation>
     </message>
 </context>
 <context>
     <name>FiguredLevelTable</name>
     <message>
         <source>First inversions: I6, IV6, V6</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiers renversements&#xa0;: I6, IV6, V6</translation>
     </message>
     <message>
         <source>The cadential six-four</source>
-        <translation type="unfinished"></translation>
+        <translation>La quarte et sixte de cadence</translation>
     </message>
     <message>
         <source>Passing and pedal six-fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Quartes et sixtes de passage et de pédale</translation>
     </message>
     <message>
         <source>V7 and its resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>V7 et sa résolution</translation>
     </message>
     <message>
         <source>Inversions of V7: V65, V43, V42</source>
-        <translation type="unfinished"></translation>
+        <translation>Renversements de V7&#xa0;: V65, V43, V42</translation>
     </message>
     <message>
         <source>ii6 and ii65 before the cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>ii6 et ii65 avant la cadence</translation>
     </message>
     <message>
         <source>viio6 and viio7</source>
-        <translation type="unfinished"></translation>
+        <translation>viio6 et viio7</translation>
     </message>
     <message>
         <source>V/V and V7/V</source>
-        <translation type="unfinished"></translation>
+        <translation>V/V et V7/V</translation>
     </message>
     <message>
         <source>V/vi and V7/vi</source>
-        <translation type="unfinished"></translation>
+        <translation>V/vi et V7/vi</translation>
     </message>
     <message>
         <source>V/IV and V7/IV</source>
-        <translation type="unfinished"></translation>
+        <translation>V/IV et V7/IV</translation>
     </message>
     <message>
         <source>V/ii and V7/ii</source>
-        <translation type="unfinished"></translation>
+        <translation>V/ii et V7/ii</translation>
     </message>
     <message>
         <source>Minor keys: i6, iv6, iio6, i64</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalités mineures&#xa0;: i6, iv6, iio6, i64</translation>
     </message>
     <message>
         <source>Minor keys: sevenths and V/V</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalités mineures&#xa0;: septièmes et V/V</translation>
     </message>
     <message>
         <source>Everything mixed, major keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout mélangé, tonalités majeures</translation>
     </message>
     <message>
         <source>Everything mixed, minor keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout mélangé, tonalités mineures</translation>
     </message>
 </context>
 <context>
     <name>FileLock</name>
     <message>
         <source>Cannot lock file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Its lock file is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>Son fichier de verrou est un lien symbolique</translation>
     </message>
     <message>
         <source>Its lock file %1 belongs to another user (%2), and others may not read it</source>
-        <translation type="unfinished"></translation>
+        <translation>Son fichier de verrou %1 appartient à un autre utilisateur (%2), et les autres ne peuvent pas le lire</translation>
     </message>
     <message>
         <source>Its lock file %1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Son fichier de verrou %1 n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Another program is changing it; try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme est en train de le modifier&#xa0;; réessayez</translation>
     </message>
 </context>
 <context>
     <name>FluidApi</name>
     <message>
         <source>Cannot load the FluidSynth library %1 (%2); install the package libfluidsynth3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la bibliothèque FluidSynth %1 (%2)&#xa0;; installez le paquet libfluidsynth3</translation>
     </message>
     <message>
         <source>The FluidSynth library %1 has no function %2; FluidSynth 2.3 or newer is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque FluidSynth %1 n’a pas de fonction %2&#xa0;; FluidSynth 2.3 ou plus récent est nécessaire</translation>
     </message>
 </context>
 <context>
     <name>GridFile</name>
     <message>
         <source>The file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie numérique non valide</translation>
     </message>
     <message>
         <source>Invalid numeric input in the file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie numérique non valide dans le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 has %2 columns; at most %3 can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 colonnes&#xa0;; au plus %3 peuvent être lues</translation>
     </message>
     <message>
         <source>%1 holds %2 questions; at most %3 can be asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient %2 questions&#xa0;; au plus %3 peuvent être posées</translation>
     </message>
     <message>
         <source>%1 has a cell of %2 characters in row %3, column %4; at most %5 fit there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a une case de %2 caractères à la ligne %3, colonne %4&#xa0;; au plus %5 y tiennent</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
 </context>
 <context>
@@ -360,7 +360,10 @@
 %1
 
 Install Vorelle again to bring it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document d’aide est manquant&#xa0;:
+%1
+
+Réinstallez Vorelle pour le rétablir.</translation>
     </message>
     <message>
         <source>No program to show PDF documents was found, so the help cannot be opened.
@@ -369,37 +372,42 @@ The help is the document
 %1
 
 Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfview), then choose Help &gt; Program Help again, or open that document with any PDF viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme pour afficher les documents PDF n’a été trouvé&#xa0;: l’aide ne peut donc pas être ouverte.
+
+L’aide est le document
+%1
+
+Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;; ou okular, ou qpdfview), puis choisissez à nouveau Aide &gt; Aide du programme, ou ouvrez ce document avec n’importe quelle visionneuse PDF.</translation>
     </message>
 </context>
 <context>
     <name>InstallLayout</name>
     <message>
         <source>No folder for your own files is known: HOME is not set and your account names no home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier pour vos propres fichiers n’est connu&#xa0;: HOME n’est pas défini et votre compte n’indique aucun dossier personnel</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>The language could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue n’a pas pu être enregistrée dans %1.</translation>
     </message>
     <message>
         <source>Vorelle will use %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle utilisera %1 à partir de son prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -407,242 +415,242 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     <message>
         <source>Mixed Diatonic Chords &gt; %1</source>
         <extracomment>a level&apos;s name under its menu, &quot;Mixed Diatonic Chords &gt; I, IV, V&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accords diatoniques mélangés &gt; %1</translation>
     </message>
 </context>
 <context>
     <name>ListeningAids</name>
     <message>
         <source>Hear the Key is not available while a quiz is in progress: a quiz tests the ear without help.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Écouter la tonalité&#xa0;» n’est pas disponible pendant un test&#xa0;: un test éprouve l’oreille sans aide.</translation>
     </message>
     <message>
         <source>Check the answer first. Then each bar can be heard on its own, and your answer beside the right chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez d’abord la réponse. Ensuite, chaque mesure peut être écoutée seule, et votre réponse à côté du bon accord.</translation>
     </message>
     <message>
         <source>The title of this question does not begin with a key, so its key cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de cette question ne commence pas par une tonalité&#xa0;: sa tonalité ne peut donc pas être jouée.</translation>
     </message>
     <message>
         <source>&amp;Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;couter</translation>
     </message>
     <message>
         <source>Hear the &amp;Key</source>
         <extracomment>the music key; the underlined letter is the aid&apos;s key K</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écouter la &amp;tonalité</translation>
     </message>
     <message>
         <source>Play &amp;Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer plu&amp;s lentement</translation>
     </message>
     <message>
         <source>Hear This &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter cette mes&amp;ure</translation>
     </message>
     <message>
         <source>Hear My &amp;Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter m&amp;a réponse</translation>
     </message>
 </context>
 <context>
     <name>MidiFile</name>
     <message>
         <source>&quot;%1&quot; is not a valid MIDI file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier MIDI valide&#xa0;: %2</translation>
     </message>
     <message>
         <source>delta time</source>
-        <translation type="unfinished"></translation>
+        <translation>un temps delta</translation>
     </message>
     <message>
         <source>an event</source>
-        <translation type="unfinished"></translation>
+        <translation>un événement</translation>
     </message>
     <message>
         <source>a meta event type</source>
-        <translation type="unfinished"></translation>
+        <translation>un type de méta-événement</translation>
     </message>
     <message>
         <source>a meta event length</source>
-        <translation type="unfinished"></translation>
+        <translation>une longueur de méta-événement</translation>
     </message>
     <message>
         <source>a meta event</source>
-        <translation type="unfinished"></translation>
+        <translation>un méta-événement</translation>
     </message>
     <message>
         <source>tempo event with %1 data bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>événement de tempo avec %1 octets de données</translation>
     </message>
     <message>
         <source>a system-exclusive length</source>
-        <translation type="unfinished"></translation>
+        <translation>une longueur de système exclusif</translation>
     </message>
     <message>
         <source>a system-exclusive event</source>
-        <translation type="unfinished"></translation>
+        <translation>un événement de système exclusif</translation>
     </message>
     <message>
         <source>unexpected status byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>octet de statut inattendu %1</translation>
     </message>
     <message>
         <source>data byte %1 without a status byte</source>
-        <translation type="unfinished"></translation>
+        <translation>octet de données %1 sans octet de statut</translation>
     </message>
     <message>
         <source>a channel message</source>
-        <translation type="unfinished"></translation>
+        <translation>un message de canal</translation>
     </message>
     <message>
         <source>it holds more than %1 events</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient plus de %1 événements</translation>
     </message>
     <message>
         <source>track ends inside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la piste se termine prématurément, dans %1</translation>
     </message>
     <message>
         <source>%1 is longer than four bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse quatre octets</translation>
     </message>
     <message>
         <source>channel message is missing a data byte</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque un octet de données à un message de canal</translation>
     </message>
     <message>
         <source>track %1, byte %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>piste %1, octet %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>it does not start with a MIDI header (MThd)</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne commence pas par un en-tête MIDI (MThd)</translation>
     </message>
     <message>
         <source>the header chunk is truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc d’en-tête est tronqué</translation>
     </message>
     <message>
         <source>the header chunk is only %1 bytes long</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc d’en-tête ne fait que %1 octets</translation>
     </message>
     <message>
         <source>format 2 (independent sequences) is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>le format 2 (séquences indépendantes) n’est pas pris en charge</translation>
     </message>
     <message>
         <source>unknown format %1</source>
-        <translation type="unfinished"></translation>
+        <translation>format inconnu %1</translation>
     </message>
     <message>
         <source>SMPTE time division is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>la division temporelle SMPTE n’est pas prise en charge</translation>
     </message>
     <message>
         <source>the time division is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>la division temporelle est nulle</translation>
     </message>
     <message>
         <source>track %1 of %2 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>la piste %1 sur %2 est manquante</translation>
     </message>
     <message>
         <source>track %1&apos;s chunk is truncated (%2 bytes declared, %3 present)</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc de la piste %1 est tronqué (%2 octets déclarés, %3 présents)</translation>
     </message>
     <message>
         <source>a chunk is truncated (%1 bytes declared, %2 present)</source>
-        <translation type="unfinished"></translation>
+        <translation>un bloc est tronqué (%1 octets déclarés, %2 présents)</translation>
     </message>
     <message>
         <source>it is longer than 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>il dure plus de 24 heures</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>MusicAid</name>
     <message>
         <source>Check the answer first. Then the music of the question can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez d’abord la réponse. Ensuite, la partition de la question peut être affichée.</translation>
     </message>
     <message>
         <source>The music is saved as a PDF file (.pdf) or a PNG picture (.png): give the file name one of these endings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partition est enregistrée en fichier PDF (.pdf) ou en image PNG (.png)&#xa0;: donnez au nom du fichier l’une de ces extensions.</translation>
     </message>
     <message>
         <source>Show the &amp;Music</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Montrer la partition</translation>
     </message>
     <message>
         <source>Your answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse&#xa0;: %1</translation>
     </message>
     <message>
         <source>Save the Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la partition</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf);;Images PNG (*.png)</translation>
     </message>
     <message>
         <source>The picture of the music could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image de la partition n’a pas pu être créée.</translation>
     </message>
 </context>
 <context>
     <name>OpenFolder</name>
     <message>
         <source>It is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un dossier</translation>
     </message>
     <message>
         <source>Cannot open folder &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le dossier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un dossier</translation>
     </message>
 </context>
 <context>
     <name>PlaybackEngine</name>
     <message>
         <source>No sound device could be opened, so the progressions will play silently. Check that the computer&apos;s sound is working and restart the program to hear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique audio n’a pu être ouvert&#xa0;: les enchaînements seront joués sans son. Vérifiez que le son de l’ordinateur fonctionne et redémarrez le programme pour les entendre.</translation>
     </message>
     <message>
         <source>The sound device stopped working, so the progressions will play silently. Check that the computer&apos;s sound is working; the program tries it again each time Play is pressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique audio a cessé de fonctionner&#xa0;: les enchaînements seront joués sans son. Vérifiez que le son de l’ordinateur fonctionne&#xa0;; le programme réessaie à chaque appui sur Lecture.</translation>
     </message>
 </context>
 <context>
     <name>ProgressLink</name>
     <message>
         <source>My Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes progrès</translation>
     </message>
     <message>
         <source>A quiz is in progress. Finish it (Quiz Mode &gt; Off) before you change the question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un test est en cours. Terminez-le (Mode test &gt; Désactivé) avant de changer de fichier de questions.</translation>
     </message>
     <message>
         <source>no folder of your own is known (HOME is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier personnel n’est connu (HOME n’est pas défini)</translation>
     </message>
     <message>
         <source>No weak-spot set was made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune série de points faibles n’a été créée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -650,416 +658,418 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     <message>
         <source>this session</source>
         <extracomment>a period of the answers counted; a column header takes it with its first letter made a capital</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cette séance</translation>
     </message>
     <message>
         <source>today</source>
         <extracomment>a period of the answers counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aujourd’hui</translation>
     </message>
     <message>
         <source>the last 7 days</source>
         <extracomment>a period of the answers counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les 7 derniers jours</translation>
     </message>
     <message>
         <source>all time</source>
         <extracomment>a period of the answers counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>depuis le début</translation>
     </message>
 </context>
 <context>
     <name>ProgressRecorder</name>
     <message>
         <source>Your answers not yet stored cannot be kept in %1 either: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos réponses pas encore enregistrées ne peuvent pas non plus être conservées dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The answers kept from an earlier run cannot be read (%1). %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses conservées d’une exécution précédente ne peuvent pas être lues (%1). %2</translation>
     </message>
     <message>
         <source>The file was left as it is, and answers of this run that cannot be stored are kept only until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été laissé tel quel, et les réponses de cette exécution qui ne peuvent pas être enregistrées sont conservées seulement jusqu’à la fermeture du programme.</translation>
     </message>
     <message>
         <source>The file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été conservé sous %1.</translation>
     </message>
     <message>
         <source>Your answers cannot be stored in the progress record %1: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos réponses ne peuvent pas être enregistrées dans le relevé de progression %1&#xa0;: %2. %3</translation>
     </message>
     <message>
         <source>They are kept until the program ends, and stored if it can be written again before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles sont conservées jusqu’à la fermeture du programme, et enregistrées si le relevé redevient accessible en écriture d’ici là.</translation>
     </message>
     <message>
         <source>They are kept and stored when it can be written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles sont conservées et seront enregistrées quand le relevé redeviendra accessible en écriture.</translation>
     </message>
 </context>
 <context>
     <name>ProgressSchema</name>
     <message>
         <source>it was written by a newer version of the program (version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il a été écrit par une version plus récente du programme (version %1)</translation>
     </message>
     <message>
         <source>the schema of version %1 is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>le schéma de la version %1 n’est pas connu</translation>
     </message>
     <message>
         <source>no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 manquant</translation>
     </message>
 </context>
 <context>
     <name>ProgressStore</name>
     <message>
         <source>the database gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données n’a donné aucune raison</translation>
     </message>
     <message>
         <source>%1, and it could not be renamed aside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, et il n’a pas pu être renommé pour être mis de côté</translation>
     </message>
     <message>
         <source>The progress record %1 could not be read (%2). It was kept as %3 and a new record was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le relevé de progression %1 n’a pas pu être lu (%2). Il a été conservé sous %3 et un nouveau relevé a été commencé.</translation>
     </message>
     <message>
         <source>%1 cannot be looked at (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être examiné (%2)</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is damaged or not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>il est endommagé ou ce n’est pas une base de données</translation>
     </message>
     <message>
         <source>no folder of your own is known (HOME is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier personnel n’est connu (HOME n’est pas défini)</translation>
     </message>
     <message>
         <source>the %1 driver of Qt SQL is not installed (Debian: libqt6sql6-sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>le pilote %1 de Qt SQL n’est pas installé (Debian&#xa0;: libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>its folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier ne peut pas être créé</translation>
     </message>
     <message>
         <source>it holds something the program did not make: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient quelque chose que le programme n’a pas créé&#xa0;: %1</translation>
     </message>
     <message>
         <source>it vanished as it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>il a disparu pendant son ouverture</translation>
     </message>
     <message>
         <source>the program ended before they were stored</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme s’est fermé avant qu’elles soient enregistrées</translation>
     </message>
 </context>
 <context>
     <name>ProgressWindow</name>
     <message>
         <source>My Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes progrès</translation>
     </message>
     <message>
         <source>&amp;Where I am</source>
         <extracomment>a page of the progress window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Où j’en suis</translation>
     </message>
     <message>
         <source>C&amp;hord by chord</source>
         <extracomment>a page of the progress window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Accord par accord</translation>
     </message>
     <message>
         <source>Con&amp;fusions</source>
         <extracomment>a page of the progress window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confusions</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
         <extracomment>a page of the progress window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Au fil du &amp;temps</translation>
     </message>
     <message>
         <source>&amp;Practise Weak Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Travailler les &amp;points faibles</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter en CSV…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Question file</source>
         <extracomment>a column header of the question files practised</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de questions</translation>
     </message>
     <message>
         <source>Level</source>
         <extracomment>a column header: the level of a question file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Last score</source>
         <extracomment>a column header of the question files practised</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dernier score</translation>
     </message>
     <message>
         <source>Best</source>
         <extracomment>a column header: the best score of a question file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur</translation>
     </message>
     <message>
         <source>Last practised</source>
         <extracomment>a column header of the question files practised</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dernière séance</translation>
     </message>
     <message>
         <source>Questions checked</source>
         <extracomment>a column header of the question files practised</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questions vérifiées</translation>
     </message>
     <message>
         <source>Question files practised</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de questions travaillés</translation>
     </message>
     <message>
         <source>Co&amp;ntinue</source>
-        <translation type="unfinished"></translation>
+        <translation>Contin&amp;uer</translation>
     </message>
     <message>
         <source>Chord played</source>
         <extracomment>a column header</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accord joué</translation>
     </message>
     <message>
         <source>Accuracy chord by chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussite accord par accord</translation>
     </message>
     <message>
         <source>&amp;Answers of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pér&amp;iode&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niveau&#xa0;:</translation>
     </message>
     <message>
         <source>The progress record %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le relevé de progression %1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>All levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les niveaux</translation>
     </message>
     <message>
         <source>Part of the progress record could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie du relevé de progression n’a pas pu être lue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>Wrong inversion, all time</source>
         <extracomment>a column header</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mauvais renversement, depuis le début</translation>
     </message>
     <message>
         <source>%1 over all time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, depuis le début</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No confusions in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune confusion (%1).</translation>
     </message>
     <message>
         <source>Largest confusions:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Confusions les plus fréquentes&#xa0;:
+</translation>
     </message>
     <message>
         <source>Weak spot %1 (%2 Maj): %3</source>
         <extracomment>%2 is a key, &quot;G&quot;; Maj is the program&apos;s chord symbol</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Point faible %1 (%2 Maj)&#xa0;: %3</translation>
     </message>
     <message>
         <source>WeakSpots was written and opened. Why these questions, by the number in each title (counted over your last %1 answers to each chord, where the Confusions page counts every answer of its period; a chord answered right %2 times running counts no more):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>WeakSpots a été écrit et ouvert. Pourquoi ces questions, selon le numéro de chaque titre (compté sur vos %1 dernières réponses à chaque accord, alors que la page Confusions compte toutes les réponses de sa période&#xa0;; un accord réussi %2 fois de suite ne compte plus)&#xa0;:
+</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>it is larger than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un dossier</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un lien symbolique</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n’existe pas</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>RtfReader</name>
     <message>
         <source>Failed to Load Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement du flux</translation>
     </message>
 </context>
 <context>
     <name>ScoreFile</name>
     <message>
         <source>A scores file name cannot be empty, &quot;.&quot; or &quot;..&quot;, nor contain &quot;/&quot;, &quot;\&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de fichier de résultats ne peut pas être vide, «&#xa0;.&#xa0;» ou «&#xa0;..&#xa0;», ni contenir «&#xa0;/&#xa0;», «&#xa0;\&#xa0;» ou des caractères de contrôle.</translation>
     </message>
     <message>
         <source>A scores file name can be at most %1 bytes long in this folder, and this one has %2 (a letter beyond plain A to Z takes two to four).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans ce dossier, un nom de fichier de résultats peut faire au plus %1 octets, et celui-ci en a %2 (une lettre hors de A à Z simples en prend de deux à quatre).</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It would be larger than %2 MB, more than the program reads; the file is left as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». Il dépasserait %2 Mo, plus que ce que le programme lit&#xa0;; le fichier est laissé tel quel</translation>
     </message>
 </context>
 <context>
     <name>ScorePrinter</name>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante par défaut n’est sélectionnée actuellement</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’est pas disponible</translation>
     </message>
     <message>
         <source>Cannot print on &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’imprimer sur «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Cannot print on &quot;%1&quot;: the page has no printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’imprimer sur «&#xa0;%1&#xa0;»&#xa0;: la page n’a pas de zone imprimable</translation>
     </message>
     <message>
         <source>Cannot print on &quot;%1&quot;: the print job could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’imprimer sur «&#xa0;%1&#xa0;»&#xa0;: la tâche d’impression n’a pas pu être lancée</translation>
     </message>
     <message>
         <source>Cannot print on &quot;%1&quot;: the print job could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’imprimer sur «&#xa0;%1&#xa0;»&#xa0;: la tâche d’impression n’a pas pu être terminée</translation>
     </message>
     <message>
         <source>Cannot print on &quot;%1&quot;: page %2 could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’imprimer sur «&#xa0;%1&#xa0;»&#xa0;: la page %2 n’a pas pu être commencée</translation>
     </message>
 </context>
 <context>
     <name>ScoreSheet</name>
     <message>
         <source>The picture of the score is too large to make.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image de la partition est trop grande pour être créée.</translation>
     </message>
     <message>
         <source>The PDF file of the score could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PDF de la partition n’a pas pu être créé.</translation>
     </message>
 </context>
 <context>
     <name>ScoreSpeech</name>
     <message>
         <source>soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>soprano</translation>
     </message>
     <message>
         <source>alto</source>
-        <translation type="unfinished"></translation>
+        <translation>alto</translation>
     </message>
     <message>
         <source>tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>ténor</translation>
     </message>
     <message>
         <source>bass</source>
-        <translation type="unfinished"></translation>
+        <translation>basse</translation>
     </message>
     <message>
         <source>%1 six</source>
         <extracomment>a chord in first inversion, spoken: %1 is the chord, &quot;five&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, sixte</translation>
     </message>
     <message>
         <source>%1 six four</source>
         <extracomment>a chord in second inversion, spoken: %1 is the chord</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, quarte et sixte</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>a note of a bar, spoken: %1 the voice, &quot;soprano&quot;; %2 its pitch, &quot;C sharp 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>rest</source>
-        <translation type="unfinished"></translation>
+        <translation>silence</translation>
     </message>
     <message>
         <source>inner voices hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>voix intermédiaires masquées</translation>
     </message>
     <message>
         <source>bar %1, %2: %3</source>
         <extracomment>a bar, spoken: its number, its chord and its notes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mesure %1, %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1, wrong</source>
         <extracomment>after a bar the student answered wrong, spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, faux</translation>
     </message>
 </context>
 <context>
@@ -1067,31 +1077,31 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     <message>
         <source>Score</source>
         <extracomment>the picture of the music, as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partition</translation>
     </message>
     <message>
         <source>Bring Out the &amp;Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire ressortir la &amp;basse</translation>
     </message>
     <message>
         <source>Bring Out the &amp;Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire ressortir le &amp;soprano</translation>
     </message>
     <message>
         <source>&amp;Hide the Inner Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masquer les voix intermédiaires</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Sa&amp;ve...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer…</translation>
     </message>
     <message>
         <source>The Music: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La partition&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1099,47 +1109,47 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     <message>
         <source>a symbolic link</source>
         <extracomment>what is in the way of a file of a question set: &quot;... is in the way and is a folder&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un lien symbolique</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 is in the way and is %2, not a file of a question set; remove it or choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gêne et c’est %2, pas un fichier d’une série de questions&#xa0;; supprimez-le ou choisissez un autre nom</translation>
     </message>
     <message>
         <source>cannot create the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot create a temporary folder in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un dossier temporaire dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot create a temporary folder in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un dossier temporaire dans %1</translation>
     </message>
     <message>
         <source>cannot keep a copy of %1 while replacing it</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de garder une copie de %1 pendant son remplacement</translation>
     </message>
     <message>
         <source>cannot prepare the set in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de préparer la série dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de remplacer %1</translation>
     </message>
     <message>
         <source>cannot move %1 into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de déplacer %1 dans %2</translation>
     </message>
 </context>
 <context>
@@ -1147,57 +1157,57 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     <message>
         <source>%1 double flat %2</source>
         <extracomment>a pitch, spoken: %1 its letter, %2 its octave</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 double bémol %2</translation>
     </message>
     <message>
         <source>%1 flat %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bémol %2</translation>
     </message>
     <message>
         <source>%1 sharp %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dièse %2</translation>
     </message>
     <message>
         <source>%1 double sharp %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 double dièse %2</translation>
     </message>
 </context>
 <context>
     <name>SqlSteps</name>
     <message>
         <source>the database driver gives no SQLite handle</source>
-        <translation type="unfinished"></translation>
+        <translation>le pilote de base de données ne fournit aucun handle SQLite</translation>
     </message>
     <message>
         <source>SQLite&apos;s defensive mode cannot be set</source>
-        <translation type="unfinished"></translation>
+        <translation>le mode défensif de SQLite ne peut pas être activé</translation>
     </message>
     <message>
         <source>SQLite&apos;s untrusted schema cannot be set</source>
-        <translation type="unfinished"></translation>
+        <translation>le schéma non fiable de SQLite ne peut pas être réglé</translation>
     </message>
 </context>
 <context>
     <name>Synthesizer</name>
     <message>
         <source>No General MIDI SoundFont is installed (looked for %1); install the package fluid-soundfont-gm</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune SoundFont General MIDI n’est installée (recherchée&#xa0;: %1)&#xa0;; installez le paquet fluid-soundfont-gm</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>Cannot create the synthesizer&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer les réglages du synthétiseur</translation>
     </message>
     <message>
         <source>Cannot create the FluidSynth synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le synthétiseur FluidSynth</translation>
     </message>
     <message>
         <source>Cannot load the SoundFont &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la SoundFont «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1205,361 +1215,364 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     <message>
         <source>Play</source>
         <extracomment>the player&apos;s buttons, as tooltips and spoken names; Prev goes back to the progression&apos;s start</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
 </context>
 <context>
     <name>TScoreRecord</name>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>%1 from the file &quot;%2&quot;</source>
         <extracomment>an error, then the score file it is about</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans le fichier «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>TfrmFilePlayer</name>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution</translation>
     </message>
     <message>
         <source>Progress</source>
         <extracomment>the position in the music being played</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>key %1</source>
         <extracomment>the keyboard key that enters the chord</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>touche %1</translation>
     </message>
     <message>
         <source>Shift+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj+%1</translation>
     </message>
     <message>
         <source>Next Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question suivante</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pg Suiv</translation>
     </message>
     <message>
         <source>Previous Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question précédente</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pg Préc</translation>
     </message>
     <message>
         <source>Erase All Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr</translation>
     </message>
     <message>
         <source>Next Question File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier suivant</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Droite</translation>
     </message>
     <message>
         <source>Check Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>a button&apos;s caption and, in brackets, the keyboard key that presses it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Key %1</source>
         <extracomment>the keyboard key or keys that enter the chord</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Touche %1</translation>
     </message>
     <message>
         <source>Key Shift+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche Maj+%1</translation>
     </message>
     <message>
         <source>Play (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture (P)</translation>
     </message>
     <message>
         <source>Major + Borrowed %1</source>
         <extracomment>%1: the chords borrowed from the minor key, such as &quot;i, iv&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Majeur + empruntés %1</translation>
     </message>
     <message>
         <source>Zav Chord Function &amp; Names Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Zav – Reconnaître degrés, symboles &amp; natures d’accords</translation>
     </message>
     <message>
         <source>Functions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés&#xa0;:</translation>
     </message>
     <message>
         <source>Previous  Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question préc.</translation>
     </message>
     <message>
         <source>Maj. Key:</source>
         <extracomment>the major key of the question, not a key of the keyboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Majeur&#xa0;:</translation>
     </message>
     <message>
         <source>Min. Key:</source>
         <extracomment>the minor key of the question, not a key of the keyboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mineur&#xa0;:</translation>
     </message>
     <message>
         <source>Reset Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Score à zéro</translation>
     </message>
     <message>
         <source>File Num.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier n°</translation>
     </message>
     <message>
         <source>Question Num.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest. n°</translation>
     </message>
     <message>
         <source>Av. Hearings</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutes moy.</translation>
     </message>
     <message>
         <source>Ques. Hearings</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutes quest.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Quiz Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode test</translation>
     </message>
     <message>
         <source>Off</source>
         <extracomment>quiz mode switched off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Prepare Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer un test</translation>
     </message>
     <message>
         <source>Quiz in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Test en cours</translation>
     </message>
     <message>
         <source>Review Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir les résultats</translation>
     </message>
     <message>
         <source>Print Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les résultats</translation>
     </message>
     <message>
         <source>My Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes progrès</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Function/Chord/Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré/Accord/Nature</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés</translation>
     </message>
     <message>
         <source>Chord Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles d’accords</translation>
     </message>
     <message>
         <source>Qualities</source>
-        <translation type="unfinished"></translation>
+        <translation>Natures d’accords</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux</translation>
     </message>
     <message>
         <source>Mixed Diatonic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords diatoniques mélangés</translation>
     </message>
     <message>
         <source>Borrowed %1</source>
         <extracomment>%1: the chords borrowed from the minor key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accords empruntés %1</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Program Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide du programme</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Vorelle %1
 Ear training for harmony: chord functions, chord symbols and chord qualities.
 
 This program is provided &quot;as is&quot;, without warranty of any kind, express or implied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle %1
+Formation de l’oreille à l’harmonie&#xa0;: degrés, symboles d’accords et natures d’accords.
+
+Ce programme est fourni «&#xa0;tel quel&#xa0;», sans garantie d’aucune sorte, expresse ou implicite.</translation>
     </message>
     <message>
         <source>Unknown level item %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de niveau inconnu %1</translation>
     </message>
     <message>
         <source>Congratulations! That is the last question file of the second course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations&#xa0;! C’est le dernier fichier de questions du second cours.</translation>
     </message>
     <message>
         <source>No question file is open, so there is no next question file. Choose a level from the Levels menu, or open a set with File &gt; Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de questions n’est ouvert&#xa0;: il n’y a donc pas de fichier de questions suivant. Choisissez un niveau dans le menu Niveaux, ou ouvrez une série avec Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a question file of the course, so there is no next question file to open. Choose a level from the Levels menu, or open another set with File &gt; Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de questions du cours&#xa0;: il n’y a donc pas de fichier de questions suivant à ouvrir. Choisissez un niveau dans le menu Niveaux, ou ouvrez une autre série avec Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>Congratulations! That is the last question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations&#xa0;! C’est le dernier fichier de questions.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>The question file names the MIDI file &quot;%1&quot;, which is refused: %2; a question file names only files in its own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de questions désigne le fichier MIDI «&#xa0;%1&#xa0;», qui est refusé&#xa0;: %2&#xa0;; un fichier de questions ne désigne que des fichiers de son propre dossier</translation>
     </message>
     <message>
         <source>ZAV files (*.zav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers ZAV (*.zav)</translation>
     </message>
     <message>
         <source>My question sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes séries de questions</translation>
     </message>
     <message>
         <source>Vorelle course</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours Vorelle</translation>
     </message>
     <message>
         <source>No file was selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n’a été sélectionné</translation>
     </message>
     <message>
         <source>Last question. Your score &gt; 90%. Click &quot;Yes&quot; and go on to next question file; OR click &quot;Retry&quot; and shuffle and repeat these questions?.</source>
         <extracomment>&quot;Yes&quot; and &quot;Retry&quot; are the box&apos;s buttons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dernière question. Votre score est supérieur à 90 %. Cliquez sur «&#xa0;Oui&#xa0;» pour passer au fichier de questions suivant, OU sur «&#xa0;Réessayer&#xa0;» pour mélanger et reprendre ces questions.</translation>
     </message>
     <message>
         <source>Last Question. Your score &lt; 90%. Click &quot;Retry&quot; and Shuffle and Repeat for better score. If &quot;No&quot;, next question File opens automatically.</source>
         <extracomment>&quot;Retry&quot; and &quot;No&quot; are the box&apos;s buttons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dernière question. Votre score est inférieur à 90 %. Cliquez sur «&#xa0;Réessayer&#xa0;» pour mélanger et reprendre ces questions et améliorer votre score. Avec «&#xa0;Non&#xa0;», le fichier de questions suivant s’ouvre automatiquement.</translation>
     </message>
     <message>
         <source>There are no previous questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas de questions précédentes.</translation>
     </message>
     <message>
         <source>Scores File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier de résultats</translation>
     </message>
     <message>
         <source>Please name your scores file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez nommer votre fichier de résultats.</translation>
     </message>
     <message>
         <source>Number of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de questions</translation>
     </message>
     <message>
         <source>How many test questions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de questions de test&#xa0;?</translation>
     </message>
     <message>
         <source>Please Begin again and type a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez recommencer et saisir un nombre valide</translation>
     </message>
     <message>
         <source>20 is maximum number of test questions in one file. Therefore there will be 20 test questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier contient au plus 20 questions de test. Il y aura donc 20 questions de test.</translation>
     </message>
     <message>
         <source>Click YES if this is a NEW TEST and you wish to erase ALL previous scores. Click NO if you need previous scores</source>
         <extracomment>YES and NO are the box&apos;s buttons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur OUI s’il s’agit d’un NOUVEAU TEST et que vous voulez effacer TOUS les résultats précédents. Cliquez sur NON si vous avez besoin des résultats précédents</translation>
     </message>
     <message>
         <source>Select Functions, Chords, or Qualities; Select Level or File Number; click Green Triangle to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez Degrés, Symboles d’accords ou Natures d’accords&#xa0;; choisissez un niveau ou un numéro de fichier&#xa0;; cliquez sur le triangle vert pour commencer.</translation>
     </message>
     <message>
         <source>END OF QUIZ. Do you wish to review score?</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN DU TEST. Voulez-vous revoir les résultats&#xa0;?</translation>
     </message>
     <message>
         <source>What is the name of your scores file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est le nom de votre fichier de résultats&#xa0;?</translation>
     </message>
     <message>
         <source>I cannot find that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je ne trouve pas ce fichier.</translation>
     </message>
     <message>
         <source>Ready to print scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à imprimer les résultats&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1567,33 +1580,33 @@ This program is provided &quot;as is&quot;, without warranty of any kind, expres
     <message>
         <source>%1 s</source>
         <extracomment>seconds into the music</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>UnsavedChecks</name>
     <message>
         <source>it is no list of answers (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas une liste de réponses (%1)</translation>
     </message>
     <message>
         <source>it is of a version this program does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>il est d’une version que ce programme ne lit pas</translation>
     </message>
     <message>
         <source>answer %1 of it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sa réponse %1 ne peut pas être lue</translation>
     </message>
 </context>
 <context>
     <name>WeakSpotSet</name>
     <message>
         <source>the question set %1 in %2 was not written by Practise Weak Spots, so it is left as it is. Rename or move its files (%1.zav, %1_01.mid, ...) to practise your weak spots here.</source>
-        <translation type="unfinished"></translation>
+        <translation>la série de questions %1 dans %2 n’a pas été écrite par «&#xa0;Travailler les points faibles&#xa0;»&#xa0;: elle est donc laissée telle quelle. Renommez ou déplacez ses fichiers (%1.zav, %1_01.mid, …) pour travailler ici vos points faibles.</translation>
     </message>
     <message>
         <source>no question to practise yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore de question à travailler</translation>
     </message>
 </context>
 </TS>
