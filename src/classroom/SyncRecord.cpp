@@ -195,7 +195,9 @@ QString SyncRecord::replaceAssignments(const QList<ClassAssignment>& list)
     q.prepare(QStringLiteral("INSERT INTO assignments (id, class_name, set_name, question_file, opens_at, due_at,"
                              " result_rule, questions) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const ClassAssignment& a : list) {
-        for (const QVariant& v : {QVariant(a.id), QVariant(a.className), QVariant(a.setName), QVariant(a.questionFile),
+        for (const QVariant& v : {QVariant(a.id), QVariant(a.className), QVariant(a.setName),
+                                  // Empty, not NULL: a set that could not be written.
+                                  QVariant(a.questionFile.isNull() ? QStringLiteral("") : a.questionFile),
                                   QVariant(utc(a.opens)), QVariant(utc(a.due)), QVariant(a.rule),
                                   QVariant(a.questions)})
             q.addBindValue(v);
