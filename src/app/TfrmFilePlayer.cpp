@@ -428,6 +428,7 @@ void TfrmFilePlayer::buildMenus()
     PrintScores1 = plain(File1, "PrintScores1", QStringLiteral("Print Scores"), &TfrmFilePlayer::PrintScores1Click);
     MyProgress = plain(File1, "MyProgress", QStringLiteral("My Progress"), &TfrmFilePlayer::MyProgressClick);
     Exit1 = plain(File1, "Exit1", QStringLiteral("&Exit"), &TfrmFilePlayer::Exit1Click);
+    Assignments = plain(File1, "Assignments", tr("Assignments..."), &TfrmFilePlayer::AssignmentsClick);
 
     ChordQuality = bar->addMenu(QStringLiteral("Function/Chord/Quality"));
     ChordQuality->setObjectName(QStringLiteral("ChordQuality"));
@@ -674,6 +675,7 @@ bool TfrmFilePlayer::event(QEvent* e)
 void TfrmFilePlayer::shutDown()
 {
     mmPlayer->Close();
+    stopClassSync();
     progress_.reset();  // stores what is left of the answers, or keeps them for the next run; within seconds
     state.QuestionOrder.clear();
     closing_ = true;

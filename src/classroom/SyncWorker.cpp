@@ -361,23 +361,35 @@ void SyncWorker::round()
 {
     if (stopping() || dead_)
         return;
-    recordProblem_.clear();
-    checkNotice_.clear();
-    if (!connectNow()) {
-        if (!stopping())
-            report();
-        return;
+    // A connection kept from an earlier round may have been closed by the
+    // server meanwhile (its idle_session_timeout): one fresh try then,
+    // before the server counts as away.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const bool kept = server_ && server_->ok();
+        recordProblem_.clear();
+        checkNotice_.clear();
+        if (!connectNow())
+            break;
+        link_ = SyncStatus::Link::Online;
+        problem_.clear();
+        Push p = Push::Again;
+        while (p == Push::Again && !stopping())
+            p = pushOnce();
+        if (dead_ || stopping())
+            return;
+        if (p == Push::Done) {
+            backoff_.succeeded();
+            // The recorder stores a check on a thread of its own, maybe after
+            // the nudge: the record is looked at again now and then.
+            schedule(options_.tuning.idleMs);
+        } else if (!recordProblem_.isEmpty()) {
+            schedule(backoff_.failed());
+        } else if (kept && link_ == SyncStatus::Link::Offline && attempt == 0) {
+            backoff_.succeeded();
+            continue;
+        }
+        break;
     }
-    link_ = SyncStatus::Link::Online;
-    problem_.clear();
-    Push p = Push::Again;
-    while (p == Push::Again && !stopping())
-        p = pushOnce();
-    if (dead_ || stopping())
-        return;
-    if (p == Push::Done)
-        backoff_.succeeded();
-    else if (!recordProblem_.isEmpty())
-        schedule(backoff_.failed());
-    report();
+    if (!stopping())
+        report();
 }

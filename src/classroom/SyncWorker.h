@@ -35,6 +35,7 @@ public:
         int backoffFirstMs = 2000;
         int backoffMostMs = 5 * 60 * 1000;
         int soonMs = 300;                 // after a check is recorded: gathers a few
+        int idleMs = 30000;               // between looks at the record when all is sent
         std::function<QDateTime()> now;   // UTC; null: the system's
         // Test seam, on the worker's thread: after the server has committed
         // a batch and before the record marks it sent; false leaves it
