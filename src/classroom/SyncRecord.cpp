@@ -125,6 +125,27 @@ QString SyncRecord::mark(const QList<qint64>& ids, int state, const QDateTime& s
     return {};
 }
 
+QString SyncRecord::retryRefused()
+{
+    if (const QString p = open(); !p.isEmpty())
+        return p;
+    QSqlDatabase& db = store_.database();
+    if (const QSqlError e = SqlSteps::beginImmediate(db); e.isValid())
+        return reason(e);
+    if (const QSqlError e = SqlSteps::exec(db, QStringLiteral("UPDATE checks SET sync_state = %1 WHERE sync_state = %2")
+                                                   .arg(int(ProgressSchema::Pending))
+                                                   .arg(int(ProgressSchema::Refused)));
+        e.isValid()) {
+        SqlSteps::rollback(db);
+        return reason(e);
+    }
+    if (const QSqlError e = SqlSteps::commit(db); e.isValid()) {
+        SqlSteps::rollback(db);
+        return reason(e);
+    }
+    return {};
+}
+
 QString SyncRecord::counts(const QDateTime& now, SyncStatus::State* s)
 {
     if (const QString p = open(); !p.isEmpty())

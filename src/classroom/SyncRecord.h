@@ -23,6 +23,9 @@ public:
     QString pending(int limit, std::vector<ServerCheck::Local>* checks);
     // Sets the checks' state, in one transaction; sentAt (UTC) for Sent.
     QString mark(const QList<qint64>& localIds, int state, const QDateTime& sentAt = {});
+    // The checks the server refused wait again: a clock put right or a
+    // class joined again since lets them through.
+    QString retryRefused();
     // What is waiting, how much of it for more than 7 days before `now`,
     // and when a result was last sent.
     QString counts(const QDateTime& now, SyncStatus::State* state);

@@ -71,6 +71,9 @@ void SyncWorker::begin()
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &SyncWorker::round);
     record_ = std::make_unique<SyncRecord>(options_.recordPath);
+    // Once a run: a refused check is tried again (one call each) when the
+    // program starts anew, never in a loop.
+    record_->retryRefused();
     QList<ClassAssignment> kept;
     if (record_->assignments(&kept).isEmpty())
         emit assignmentsFetched(kept);

@@ -21,6 +21,7 @@
 #include <QUuid>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -453,6 +454,62 @@ TEST_F(ClassSyncTest, AssignedSetsComeWholeAndTheirChecksGoWithTheirAssignment)
                 return a.done();
         return false;
     }));
+}
+
+} // namespace
+
+namespace {
+
+// A server whose backend stops answering in the middle of the work (held
+// with SIGSTOP): the statement is given up after its time, the connection
+// dropped, and the check sent on a new one once the server answers again.
+TEST_F(ClassSyncTest, AStatementThatNeverReturnsIsLeft)
+{
+    store({check(QDateTime::currentDateTimeUtc().addSecs(-10))});
+    auto s = sync();
+    s->tuning.statementTimeoutMs = 700;
+    s->start(settings(), ana_.password);
+    ASSERT_TRUE(waitUntil([&] { return s->status().startsWith(QLatin1String("sent to the class")); }));
+    const QString pid = adminValue("SELECT pid FROM pg_stat_activity WHERE usename = $1", {ana_.login});
+    ASSERT_FALSE(pid.isEmpty());
+    ASSERT_EQ(::kill(pid.toInt(), SIGSTOP), 0);
+    store({check(QDateTime::currentDateTimeUtc())});
+    s->checkRecorded();
+    const bool left = waitUntil([&] { return s->status().contains(QLatin1String("1 result waiting (offline)")); });
+    ::kill(pid.toInt(), SIGCONT);
+    ASSERT_TRUE(left) << s->status().toStdString();
+    EXPECT_TRUE(s->status().contains(QLatin1String("did not answer"))) << s->status().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return local(ProgressSchema::Pending) == 0; })) << s->status().toStdString();
+    EXPECT_EQ(onServer(), 2);
+}
+
+// A refused check stays in the record and is tried again at the next run.
+TEST_F(ClassSyncTest, ARefusedCheckIsKeptAndTriedAgainNextRun)
+{
+    // A clock far ahead: the server refuses a check from the future.
+    const CheckRecord ahead = check(QDateTime::currentDateTimeUtc().addDays(1));
+    store({check(QDateTime::currentDateTimeUtc().addSecs(-5)), ahead});
+    auto s = sync();
+    s->start(settings(), ana_.password);
+    ASSERT_TRUE(waitUntil([&] { return local(ProgressSchema::Refused) == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return s->status().contains(QLatin1String("future")); })) << s->status().toStdString();
+    EXPECT_EQ(onServer(), 1);
+    s->stop();
+    // The record's time made right (as if the clock had been wrong).
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fix-clock"));
+        db.setDatabaseName(record_);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE checks SET checked_at = '%1' WHERE sync_state = %2")
+                               .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+                               .arg(int(ProgressSchema::Refused))));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fix-clock"));
+    auto again = sync();
+    again->start(settings(), ana_.password);
+    ASSERT_TRUE(waitUntil([&] { return local(ProgressSchema::Sent) == 2; })) << again->status().toStdString();
+    EXPECT_EQ(onServer(), 2);
 }
 
 } // namespace
