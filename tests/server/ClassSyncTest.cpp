@@ -462,7 +462,7 @@ namespace {
 
 // A server whose backend stops answering in the middle of the work (held
 // with SIGSTOP): the statement is given up after its time, the connection
-// dropped, and the check sent on a new one once the server answers again.
+// dropped, and the check sent on a new one.
 TEST_F(ClassSyncTest, AStatementThatNeverReturnsIsLeft)
 {
     store({check(QDateTime::currentDateTimeUtc().addSecs(-10))});
@@ -470,17 +470,59 @@ TEST_F(ClassSyncTest, AStatementThatNeverReturnsIsLeft)
     s->tuning.statementTimeoutMs = 700;
     s->start(settings(), ana_.password);
     ASSERT_TRUE(waitUntil([&] { return s->status().startsWith(QLatin1String("sent to the class")); }));
-    const QString pid = adminValue("SELECT pid FROM pg_stat_activity WHERE usename = $1", {ana_.login});
+    const char* backends = "SELECT string_agg(pid::text, ',') FROM pg_stat_activity WHERE usename = $1";
+    const QString pid = adminValue(backends, {ana_.login});
     ASSERT_FALSE(pid.isEmpty());
+    ASSERT_FALSE(pid.contains(u','));
     ASSERT_EQ(::kill(pid.toInt(), SIGSTOP), 0);
     store({check(QDateTime::currentDateTimeUtc())});
     s->checkRecorded();
-    const bool left = waitUntil([&] { return s->status().contains(QLatin1String("1 result waiting (offline)")); });
+    const bool sent = waitUntil([&] { return local(ProgressSchema::Pending) == 0; });
+    const QString now = adminValue(backends, {ana_.login});
     ::kill(pid.toInt(), SIGCONT);
-    ASSERT_TRUE(left) << s->status().toStdString();
-    EXPECT_TRUE(s->status().contains(QLatin1String("did not answer"))) << s->status().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return local(ProgressSchema::Pending) == 0; })) << s->status().toStdString();
+    ASSERT_TRUE(sent) << s->status().toStdString();
     EXPECT_EQ(onServer(), 2);
+    // Sent over a connection of its own while the first backend was held.
+    EXPECT_TRUE(now.split(u',').size() >= 2 || !now.contains(pid)) << now.toStdString();
+}
+
+// A set of the student's own under the name of a class's set is left as it
+// is; once the sync has written a set, a changed one replaces it.
+TEST_F(ClassSyncTest, AStudentsOwnSetIsNeverWrittenOver)
+{
+    ASSERT_TRUE(QDir().mkpath(sets_));
+    QFile own(QDir(sets_).filePath(QStringLiteral("Fugues.zav")));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("my own");
+    own.close();
+    auto db = admin();
+    const QStringList fugues{QStringLiteral("Fugues_01.mid")};
+    putSet(*db, class_, QStringLiteral("Fugues"), fugues, questionText(fugues));
+    const QStringList rounds{QStringLiteral("Rounds_01.mid")};
+    putSet(*db, class_, QStringLiteral("Rounds"), rounds, questionText(rounds));
+    {
+        auto s = sync();
+        s->start(settings(), ana_.password);
+        ASSERT_TRUE(waitUntil([&] { return s->assignments().size() == 2; })) << s->status().toStdString();
+        EXPECT_TRUE(s->status().contains(QLatin1String("a set of your own named \"Fugues\""))) << s->status().toStdString();
+    }
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), QByteArray("my own"));
+    own.close();
+    EXPECT_FALSE(QFileInfo::exists(QDir(sets_).filePath(QStringLiteral("Fugues_01.mid"))));
+    // The teacher changes the set the sync wrote: the next connection
+    // brings the new one.
+    ASSERT_TRUE(db->exec("UPDATE vorelle.set_midi SET data = '\\x00ff' WHERE file_name = 'Rounds_01.mid'").ok());
+    auto s = sync();
+    s->start(settings(), ana_.password);
+    QFile midi(QDir(sets_).filePath(QStringLiteral("Rounds_01.mid")));
+    ASSERT_TRUE(waitUntil([&] {
+        if (!midi.open(QIODevice::ReadOnly))
+            return false;
+        const bool changed = midi.readAll() == QByteArray("\x00\xff", 2);
+        midi.close();
+        return changed;
+    }));
 }
 
 // A refused check stays in the record and is tried again at the next run.
