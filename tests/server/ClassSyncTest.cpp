@@ -486,6 +486,33 @@ TEST_F(ClassSyncTest, AStatementThatNeverReturnsIsLeft)
     EXPECT_TRUE(now.split(u',').size() >= 2 || !now.contains(pid)) << now.toStdString();
 }
 
+// A connection the server closed while it sat idle (idle_session_timeout,
+// as the school's configuration sets it) is replaced at once, without the
+// student being told the class is offline.
+TEST_F(ClassSyncTest, AConnectionClosedWhileIdleIsReplacedQuietly)
+{
+    ASSERT_TRUE(admin()->exec(QByteArray("ALTER ROLE " + admin()->identifier(ana_.login) +
+                                         " SET idle_session_timeout = '200ms'")
+                                  .constData())
+                    .ok());
+    store({check(QDateTime::currentDateTimeUtc().addSecs(-10))});
+    auto s = sync();
+    s->tuning.idleMs = 60000;
+    QSignalSpy status(s.get(), &ClassSync::statusChanged);
+    s->start(settings(), ana_.password);
+    ASSERT_TRUE(waitUntil([&] { return s->status().startsWith(QLatin1String("sent to the class")); }));
+    // Until the server has closed it.
+    ASSERT_TRUE(waitUntil([&] {
+        return adminValue("SELECT count(*) FROM pg_stat_activity WHERE usename = $1", {ana_.login}) == QLatin1String("0");
+    }));
+    store({check(QDateTime::currentDateTimeUtc())});
+    s->checkRecorded();
+    ASSERT_TRUE(waitUntil([&] { return local(ProgressSchema::Pending) == 0; })) << s->status().toStdString();
+    EXPECT_EQ(onServer(), 2);
+    for (const auto& args : status)
+        EXPECT_FALSE(args.at(0).toString().contains(QLatin1String("offline"))) << args.at(0).toString().toStdString();
+}
+
 // A set of the student's own under the name of a class's set is left as it
 // is; once the sync has written a set, a changed one replaces it.
 TEST_F(ClassSyncTest, AStudentsOwnSetIsNeverWrittenOver)
