@@ -19,14 +19,18 @@
 #include "ClassCommand.h"
 #include "PgTestServer.h"
 #include "classroom/CheckId.h"
+#include "classroom/ClassSync.h"
 #include "classroom/PgConnection.h"
 #include "teaching/TeacherQueries.h"
+#include "progress/ProgressStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
 
 #include <algorithm>
 #include <atomic>
@@ -247,6 +251,52 @@ bool teacherView(PgConnection& admin)
     return true;
 }
 
+// A student's record of `count` checks sent by the program's own sync,
+// `batchSize` a batch, as one statement a batch or one call a check:
+// checks a second from start() to "sent to the class", or -1.
+double throughSync(const QString& folder, const Login& l, int count, bool batched, int batchSize)
+{
+    QDir().mkpath(folder);
+    const QString record = QDir(folder).filePath(QStringLiteral("statistics.sqlite"));
+    {
+        ProgressStore::Options o;
+        o.path = record;
+        ProgressStore store(o);
+        std::vector<CheckRecord> checks;
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const char* played[] = {"I", "IV", "V", "I", "ii", "V", "I", "I"};
+        for (int i = 0; i < count; ++i) {
+            CheckRecord r;
+            r.id = QUuid::createUuid();
+            r.when = now.addSecs(-count + i);
+            r.localDay = CheckRecord::dayNumber(r.when);
+            r.questionFile = QStringLiteral("Questions01");
+            r.fileHash = QStringLiteral("0");
+            r.row = i % 20;
+            r.answerMode = QStringLiteral("Functions");
+            for (int c = 0; c < 8; ++c)
+                r.chords[size_t(c)] = {QLatin1String(played[c]), QLatin1String(played[c]), QLatin1String(played[c]),
+                                       QLatin1String(played[c]), true};
+            checks.push_back(r);
+        }
+        if (!store.write(checks).isEmpty())
+            return -1;
+    }
+    ClassSync sync(record, QDir(folder).filePath(QStringLiteral("ChordQuests")));
+    sync.tuning.batched = batched;
+    sync.tuning.batchSize = batchSize;
+    QElapsedTimer t;
+    t.start();
+    sync.start({{"service", "vorelle_test"}, {"user", l.login}}, l.password);
+    while (!sync.status().startsWith(QLatin1String("sent to the class")) && t.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    const double seconds = double(t.nsecsElapsed()) / 1e9;
+    sync.stop();
+    return sync.status().startsWith(QLatin1String("sent to the class")) ? count / seconds : -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -348,6 +398,11 @@ int main(int argc, char** argv)
         t.join();
     const double loadSeconds = double(clock.elapsed()) / 1000.0;
 
+    // The program's own path: the record read, the batch sent, the record marked.
+    constexpr int kSyncChecks = 3000;
+    const double syncBatched = throughSync(scratch.filePath(QStringLiteral("sync1")), logins[1], kSyncChecks, true, 100);
+    const double syncEach = throughSync(scratch.filePath(QStringLiteral("sync2")), logins[2], kSyncChecks, false, 100);
+
     // New connections: TLS handshake and SCRAM each time.
     std::atomic<int> connects{0};
     std::atomic<int> refused{0};
@@ -419,6 +474,9 @@ int main(int argc, char** argv)
     std::printf("  checks a second: %.0f\n", double(latencies.size()) / loadSeconds);
     std::printf("  a check's round trip: median %.2f ms, 95th percentile %.2f ms\n", percentile(latencies, 0.5),
                 percentile(latencies, 0.95));
+    std::printf("  one student's sync of %d checks: %.0f checks a second as one statement a batch of 100,"
+                " %.0f as one call a check (the record read and marked included)\n",
+                kSyncChecks, syncBatched, syncEach);
     std::printf("  new TLS connections a second: %.1f (%d in %.2f s, %d refused)\n", double(connects) / connectSeconds,
                 int(connects), connectSeconds, int(refused));
     std::printf("  of %s checks: a teacher reads their class's %s in %.2f ms, a student their own %s in %.2f ms"

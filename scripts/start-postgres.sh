@@ -24,6 +24,9 @@ port="${VORELLE_PG_PORT:-54329}"
 while [ $# -gt 0 ]; do
   case "$1" in
     --stop) action=stop; shift ;;
+    --halt) action=halt; shift ;;      # stop, keeping the data, to be resumed
+    --resume) action=resume; shift ;;  # start a halted server again
+
     --port) port="$2"; shift 2 ;;
     *) break ;;
   esac
@@ -65,6 +68,19 @@ stop_server() {
 
 if [ "$action" = stop ]; then
   stop_server
+  exit 0
+fi
+
+# A server going away and coming back, its data kept (the sync's tests).
+if [ "$action" = halt ] || [ "$action" = resume ]; then
+  [ -f "$dir/base" ] || { say "no server was started in $dir"; exit 1; }
+  data="$(cat "$dir/base")/data"
+  if [ "$action" = halt ]; then
+    as_server "$bin/pg_ctl" -D "$data" -m fast -w -t 30 stop >/dev/null 2>&1 || { say "pg_ctl stop failed"; exit 1; }
+  else
+    as_server "$bin/pg_ctl" -D "$data" -l "$(cat "$dir/base")/server.log" -w -t 60 start >/dev/null 2>&1 \
+      || { say "pg_ctl start failed"; exit 1; }
+  fi
   exit 0
 fi
 

@@ -462,6 +462,7 @@ void TfrmFilePlayer::buildMenus()
     PrintScores1 = plain(File1, "PrintScores1", tr("Print Scores"), &TfrmFilePlayer::PrintScores1Click);
     MyProgress = plain(File1, "MyProgress", tr("My Progress"), &TfrmFilePlayer::MyProgressClick);
     Exit1 = plain(File1, "Exit1", tr("&Exit"), &TfrmFilePlayer::Exit1Click);
+    Assignments = plain(File1, "Assignments", tr("Assignments..."), &TfrmFilePlayer::AssignmentsClick);
 
     ChordQuality = bar->addMenu(tr("Function/Chord/Quality"));
     ChordQuality->setObjectName(QStringLiteral("ChordQuality"));
@@ -732,6 +733,7 @@ bool TfrmFilePlayer::event(QEvent* e)
 void TfrmFilePlayer::shutDown()
 {
     mmPlayer->Close();
+    stopClassSync();
     progress_.reset();  // stores what is left of the answers, or keeps them for the next run; within seconds
     state.QuestionOrder.clear();
     closing_ = true;

@@ -30,6 +30,8 @@ class QTextEdit;
 class QTimer;
 class QToolButton;
 class Announcer;
+class AssignmentsDialog;
+class ClassSync;
 class CheckResultLine;
 class ElasticForm;
 class FigureRow;
@@ -159,6 +161,13 @@ public:
     void PrintScores1Click();
     QString scoresFilePath() const;
 
+    // --- the class server ---
+    // The student's link to the class: made on first use (the sign-in
+    // starts it); nothing of it runs until then.
+    ClassSync& classSync();
+    void AssignmentsClick();
+    AssignmentsDialog* assignmentsDialog() const;
+
     // --- the progress record ---
     void MyProgressClick();
     // Made on first use: nothing of it is read at start-up.
@@ -235,6 +244,7 @@ public:
     QAction* PrintScores1 = nullptr;
     QAction* MyProgress = nullptr;
     QAction* Exit1 = nullptr;
+    QAction* Assignments = nullptr;
     QMenu* ChordQuality = nullptr;
     QAction* Functions = nullptr;
     QAction* Chords1 = nullptr;
@@ -346,4 +356,10 @@ private:
     bool closing_ = false;
     std::unique_ptr<ProgressLink> progress_;
     Announcer* announcer_ = nullptr;
+    ClassSync* classSync_ = nullptr;
+    QLabel* classStatus_ = nullptr;          // in a status bar made when the class is first in use
+    AssignmentsDialog* assignments_ = nullptr;
+    void showClassStatus(const QString& text);
+    void stopClassSync();
+    void checkForClass();
 };

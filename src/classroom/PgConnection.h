@@ -16,6 +16,15 @@
 // Values bound to a statement's $1, $2, ...: text, or none for NULL.
 using PgParams = std::vector<std::optional<QByteArray>>;
 
+// How long a connection or a statement may wait for the server, and what
+// is asked every tenth of a second whether to give up (the program is
+// ending). A server that accepts and then never answers is left when the
+// time is up; the connection is then closed, since its state is unknown.
+struct PgWait {
+    int timeoutMs = 15000;
+    std::function<bool()> abandon;
+};
+
 // One libpq connection, owned. Every value reaches the server as a bound
 // parameter, never inside the statement's text.
 class PgConnection {
@@ -27,6 +36,9 @@ public:
     // usual. When the server wants a password that none of them gave,
     // `askPassword` (when set) is asked once for it.
     explicit PgConnection(const Settings& settings, const std::function<QByteArray()>& askPassword = {});
+    // Connects without blocking for longer than `wait` allows (the host's
+    // name is still looked up as libpq does, blocking).
+    PgConnection(const Settings& settings, const PgWait& wait);
     ~PgConnection();
     PgConnection(const PgConnection&) = delete;
     PgConnection& operator=(const PgConnection&) = delete;
@@ -39,6 +51,8 @@ public:
     bool encrypted() const;
 
     PgResult exec(const char* sql, const PgParams& params = {});
+    // The same, waiting for the answer no longer than `wait` allows.
+    PgResult exec(const char* sql, const PgParams& params, const PgWait& wait);
     // A script of several statements with no parameters (the migrations).
     PgResult script(const QByteArray& sql);
 
@@ -60,7 +74,10 @@ public:
     std::optional<QByteArray> scramVerifier(const QByteArray& password, const QByteArray& role) const;
 
 private:
+    void drop(const QString& why);
+
     PGconn* conn_ = nullptr;
+    QString failure_;  // why conn_ was given up, when it was
 };
 
 // Runs `work` inside BEGIN ... COMMIT; a failure of BEGIN, of `work`

@@ -79,6 +79,7 @@ void TfrmFilePlayer::recordCheck(bool first) noexcept
                         == CheckResult::Verdict::Right;
         }
         progress().record(std::move(r));
+        checkForClass();
     } catch (...) {
         // The check has scored; its record is all that is lost.
     }

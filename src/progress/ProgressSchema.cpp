@@ -179,6 +179,30 @@ QStringList ProgressSchema::step(int from)
             QStringLiteral("UPDATE checks SET client_id = lower(hex(randomblob(16)))"),
             QStringLiteral("CREATE UNIQUE INDEX checks_by_client_id ON checks (client_id)"),
         };
+    case 4:
+        // Version 5 keeps what became of each check with the class server
+        // (sync_state: 0 waiting to be sent, 1 sent at sent_at, 2 kept on this
+        // computer only, 3 refused by the server) and the assignment it was
+        // made on, and the student's assignments as last fetched (the
+        // question file empty when the set could not be written). The checks
+        // made before the class was joined wait to be sent as well: they are
+        // the student's own results, and the server takes them as practice.
+        return {
+            QStringLiteral("ALTER TABLE checks ADD COLUMN sync_state SMALLINT NOT NULL DEFAULT 0"),
+            QStringLiteral("ALTER TABLE checks ADD COLUMN sent_at VARCHAR(20)"),
+            QStringLiteral("ALTER TABLE checks ADD COLUMN assignment_id INTEGER"),
+            QStringLiteral("CREATE INDEX checks_by_sync_state ON checks (sync_state, id)"),
+            QStringLiteral("CREATE TABLE assignments ("
+                           " id INTEGER PRIMARY KEY,"
+                           " class_name VARCHAR(100) NOT NULL,"
+                           " set_name VARCHAR(100) NOT NULL,"
+                           " question_file VARCHAR(255) NOT NULL,"
+                           " opens_at VARCHAR(20) NOT NULL,"
+                           " due_at VARCHAR(20) NOT NULL,"
+                           " result_rule VARCHAR(8) NOT NULL,"
+                           " questions SMALLINT NOT NULL)"),
+            QStringLiteral("CREATE INDEX assignments_by_file ON assignments (question_file)"),
+        };
     default:
         return {};
     }

@@ -25,9 +25,18 @@
 //   chord_summary  answers per chord played and chord answered, all time
 //   file_summary   checks and scores per question file and session
 //   week_summary   scores per week (from Monday) and level
+//
+// And, for the class server (version 5): each check's sync state and its
+// assignment, and the student's assignments as last fetched:
+//
+//   assignments    the server's id, the class, the set and its local question
+//                  file (base name), opens and due (UTC), the result rule
 namespace ProgressSchema {
 
-inline constexpr int kVersion = 4;
+inline constexpr int kVersion = 5;
+
+// checks.sync_state: what became of a check with the class server.
+enum SyncState : int { Pending = 0, Sent = 1, LocalOnly = 2, Refused = 3 };
 
 // Weeks from Monday: 1970-01-01 was a Thursday, so day + 3 counts from the
 // Monday before it. The SQL above counts them the same way.

@@ -16,6 +16,8 @@ class CourseRandom;
 struct SetContent {
     CellTable table;
     std::vector<std::pair<QString, MidiWriter>> midiFiles;  // file name, its MIDI
+    // MIDI files as they came, for a set fetched whole from elsewhere.
+    std::vector<std::pair<QString, QByteArray>> midiBytes;
 
     // Each question voiced as the course voices its own, at a tempo drawn
     // from tempoLow..tempoHigh, its title naming its key and chordList.

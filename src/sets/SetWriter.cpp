@@ -266,6 +266,12 @@ SetWriter::Result SetWriter::install(const SetContent& content, bool replace, co
         midi.save(temp.filePath(fileName));
         result.written << fileName;
     }
+    for (const auto& [fileName, bytes] : content.midiBytes) {
+        if (!SetName::owns(name_, fileName) || fileName == SetName::questionFile(name_) || result.written.contains(fileName))
+            throw std::logic_error("a MIDI file not named after its set");
+        CheckedFile::replace(temp.filePath(fileName), bytes);
+        result.written << fileName;
+    }
     const QString questionFile = SetName::questionFile(name_);
     GridFile::save(temp.filePath(questionFile), content.table);
     result.written << questionFile;

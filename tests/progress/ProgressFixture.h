@@ -20,6 +20,13 @@ int rows(QSqlDatabase& db, const QString& table);
 QVariant value(QSqlDatabase& db, const QString& sql);
 
 ProgressStore::Options storeAt(const QString& path);
+// The statements that take a current record back to version 4, as an older
+// program left it (before the class server's columns and table).
+inline const char* const kBackToVersion4[] = {
+    "DROP INDEX assignments_by_file",           "DROP TABLE assignments",
+    "DROP INDEX checks_by_sync_state",          "ALTER TABLE checks DROP COLUMN assignment_id",
+    "ALTER TABLE checks DROP COLUMN sent_at",   "ALTER TABLE checks DROP COLUMN sync_state",
+    "PRAGMA user_version = 4"};
 
 // What the record promises of every check it holds, checked: whole (its
 // eight chord answers, numbered as the check), and once (no two checks of

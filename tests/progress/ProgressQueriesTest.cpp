@@ -108,6 +108,8 @@ TEST(ProgressQueries, EveryFigureCountsOnlyScoredAnswersAlsoAfterAnUpgrade)
         fresh = figures(store.database(), today, sessions);
         QSqlDatabase& db = store.database();
         // As a version 2 record was: the events alone.
+        for (const char* sql : ProgressFixture::kBackToVersion4)
+            ASSERT_FALSE(SqlSteps::exec(db, QString::fromLatin1(sql)).isValid()) << sql;
         for (const char* sql : {"DROP INDEX checks_by_client_id", "ALTER TABLE checks DROP COLUMN client_id",
                                 "DROP TABLE chord_summary", "DROP TABLE file_summary", "DROP TABLE week_summary",
                                 "PRAGMA user_version = 2"})

@@ -962,6 +962,8 @@ TEST(ProgressStore, UpgradesAVersionThreeFile)
     {
         // As version 3 was: the same tables without the ids.
         Reader v3(path);
+        for (const char* sql : ProgressFixture::kBackToVersion4)
+            ASSERT_FALSE(SqlSteps::exec(v3.db, QString::fromLatin1(sql)).isValid()) << sql;
         for (const char* sql : {"DROP INDEX checks_by_client_id", "ALTER TABLE checks DROP COLUMN client_id",
                                 "PRAGMA user_version = 3"})
             ASSERT_FALSE(SqlSteps::exec(v3.db, QString::fromLatin1(sql)).isValid()) << sql;
@@ -983,6 +985,69 @@ TEST(ProgressStore, UpgradesAVersionThreeFile)
               QString());
     EXPECT_EQ(db.rows("checks"), 6);
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}), QStringList());
+}
+
+// A version 4 record, made before the class server: every check it holds
+// waits to be sent (the student's own results, of before the class was
+// joined), none on an assignment; its schema is then the program's own.
+TEST(ProgressStore, UpgradesAVersionFourFileWithEveryCheckWaiting)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    {
+        ProgressStore store(ProgressFixture::storeAt(path));
+        std::vector<CheckRecord> checks;
+        for (int row = 0; row < 3; ++row)
+            checks.push_back(ProgressFixture::check(kWhen.addSecs(row), kPlayed, kPlayed, QStringLiteral("Q"), row));
+        ASSERT_EQ(store.write(checks), QString());
+    }
+    {
+        Reader v4(path);
+        for (const char* sql : ProgressFixture::kBackToVersion4)
+            ASSERT_FALSE(SqlSteps::exec(v4.db, QString::fromLatin1(sql)).isValid()) << sql;
+    }
+    ProgressStore upgraded(ProgressFixture::storeAt(path));
+    ASSERT_EQ(upgraded.open(), QString());
+    EXPECT_EQ(upgraded.takeNotice(), QString()) << "nothing is set aside";
+    Reader db(path);
+    EXPECT_EQ(db.value(QStringLiteral("PRAGMA user_version")).toInt(), ProgressSchema::kVersion);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM checks WHERE sync_state = %1 AND sent_at IS NULL"
+                                      " AND assignment_id IS NULL").arg(int(ProgressSchema::Pending)))
+                  .toInt(),
+              3);
+    EXPECT_EQ(db.rows("assignments"), 0);
+}
+
+// A check on an assigned set's question file is recorded with the newest
+// assignment of it open by then; a check on another file, or before the
+// assignment opened, with none.
+TEST(ProgressStore, ACheckOnAnAssignedSetKeepsItsAssignment)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    ProgressStore store(ProgressFixture::storeAt(path));
+    ASSERT_EQ(store.open(), QString());
+    const QString opens = kWhen.toUTC().toString(Qt::ISODate);
+    for (const QString& sql :
+         {QStringLiteral("INSERT INTO assignments VALUES (7, '4B', 'Canons', 'Canons', '%1', '2099-01-01T00:00:00Z', 'best', 2)"),
+          QStringLiteral("INSERT INTO assignments VALUES (9, '4B', 'Canons', 'Canons', '%1', '2099-01-01T00:00:00Z', 'best', 2)"),
+          QStringLiteral("INSERT INTO assignments VALUES (11, '4B', 'Later', 'Canons', '2098-01-01T00:00:00Z', '2099-01-01T00:00:00Z', 'best', 2)")})
+        ASSERT_FALSE(SqlSteps::exec(store.database(), sql.arg(opens)).isValid());
+    CheckRecord on = ProgressFixture::check(kWhen.addSecs(60), kPlayed, kPlayed, QStringLiteral("Canons"), 0);
+    CheckRecord before = ProgressFixture::check(kWhen.addSecs(-60), kPlayed, kPlayed, QStringLiteral("Canons"), 1);
+    CheckRecord other = ProgressFixture::check(kWhen.addSecs(60), kPlayed, kPlayed, QStringLiteral("Q"), 0);
+    ASSERT_EQ(store.write({on, before, other}), QString());
+    Reader db(path);
+    auto assignmentOf = [&](const CheckRecord& r) {
+        return db.value(QStringLiteral("SELECT COALESCE(assignment_id, 0) FROM checks WHERE question_file = '%1'"
+                                       " AND question_row = %2")
+                            .arg(r.questionFile)
+                            .arg(r.row))
+            .toInt();
+    };
+    EXPECT_EQ(assignmentOf(on), 9);
+    EXPECT_EQ(assignmentOf(before), 0);
+    EXPECT_EQ(assignmentOf(other), 0);
 }
 
 // A file of kept answers that can be neither read nor renamed aside (every

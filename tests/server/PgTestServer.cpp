@@ -57,6 +57,20 @@ void PgTestServer::stop()
     started_ = false;
 }
 
+QString PgTestServer::halt()
+{
+    bool ok = false;
+    const QString out = runScript({QStringLiteral("--halt"), folder_}, &ok);
+    return ok ? QString() : out;
+}
+
+QString PgTestServer::resume()
+{
+    bool ok = false;
+    const QString out = runScript({QStringLiteral("--resume"), folder_}, &ok);
+    return ok ? QString() : out;
+}
+
 qint64 PgTestServer::postmasterPid() const
 {
     QFile base(folder_ + QStringLiteral("/base"));

@@ -16,6 +16,10 @@ public:
     // Empty when the server is up, else the script's reason.
     QString start();
     void stop();
+    // Stops the server keeping its data, and starts it again: a server
+    // that goes away and comes back. Empty, or the script's reason.
+    QString halt();
+    QString resume();
     QString folder() const { return folder_; }
     // The postmaster's process id, 0 when unknown.
     qint64 postmasterPid() const;

@@ -40,6 +40,10 @@ QString ServerEnvironment::reason()
     return g_reason;
 }
 
+QString ServerEnvironment::halt() { return g_server ? g_server->halt() : QStringLiteral("no server"); }
+
+QString ServerEnvironment::resume() { return g_server ? g_server->resume() : QStringLiteral("no server"); }
+
 void ServerEnvironment::SetUp()
 {
     g_server = std::make_unique<PgTestServer>(folder());

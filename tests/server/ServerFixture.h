@@ -23,6 +23,9 @@ public:
     static bool up();
     static QString reason();
     static QString folder();
+    // The server stopped with its data kept, and started again.
+    static QString halt();
+    static QString resume();
 };
 
 struct Person {

@@ -1,0 +1,66 @@
+// The main window's part in the class server: the sync it holds, its line
+// in the status bar, and File > Assignments...
+#include "app/TfrmFilePlayer.h"
+
+#include "app/InstallLayout.h"
+#include "classroom/AssignmentsDialog.h"
+#include "classroom/ClassSync.h"
+#include "progress/ProgressStore.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QStatusBar>
+
+ClassSync& TfrmFilePlayer::classSync()
+{
+    if (!classSync_) {
+        // No folder of one's own: no record, as for the progress record.
+        const QString record = privateFolder().isEmpty()
+                                   ? QString()
+                                   : QDir(privateFolder()).filePath(QString::fromLatin1(ProgressStore::kFileName));
+        classSync_ = new ClassSync(record, InstallLayout::questionFolder(userFolder()), this);
+        connect(classSync_, &ClassSync::statusChanged, this, &TfrmFilePlayer::showClassStatus);
+        connect(classSync_, &ClassSync::assignmentsChanged, this, [this] {
+            if (assignments_ && assignments_->isVisible())
+                assignments_->show(classSync_->assignments(), classSync_->running());
+        });
+    }
+    return *classSync_;
+}
+
+void TfrmFilePlayer::showClassStatus(const QString& text)
+{
+    // Made only once a class is in use, so that the window is as it always
+    // was for a student who never signs in.
+    if (!classStatus_) {
+        classStatus_ = new QLabel(this);
+        classStatus_->setObjectName(QStringLiteral("classStatus"));
+        classStatus_->setAccessibleName(tr("Class"));
+        statusBar()->addWidget(classStatus_, 1);
+    }
+    classStatus_->setText(text);
+}
+
+void TfrmFilePlayer::checkForClass()
+{
+    if (classSync_)
+        classSync_->checkRecorded();
+}
+
+void TfrmFilePlayer::stopClassSync()
+{
+    if (classSync_)
+        classSync_->stop();
+}
+
+void TfrmFilePlayer::AssignmentsClick()
+{
+    if (!assignments_)
+        assignments_ = new AssignmentsDialog(this, [this] { return now().toUTC(); });
+    ClassSync& sync = classSync();
+    assignments_->show(sync.assignments(), sync.running());
+    assignments_->raise();
+    assignments_->activateWindow();
+}
+
+AssignmentsDialog* TfrmFilePlayer::assignmentsDialog() const { return assignments_; }
