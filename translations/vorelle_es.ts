@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Rows: the chord played. Columns: the chord answered.</source>
-        <translation>Filas: el acorde tocado. Columnas: el acorde respondido.</translation>
+        <translation>Filas: el acorde tocado. Columnas: la respuesta dada.</translation>
     </message>
     <message>
         <source>%1 never played</source>
@@ -88,11 +88,11 @@
     </message>
     <message>
         <source>%1 answered as %2, none of %3</source>
-        <translation>%1 respondido como %2, ninguna de %3</translation>
+        <translation>%1 identificado como %2, ninguna de %3</translation>
     </message>
     <message>
         <source>%1 answered as %2, %3 of %4</source>
-        <translation>%1 respondido como %2, %3 de %4</translation>
+        <translation>%1 identificado como %2, %3 de %4</translation>
     </message>
     <message>
         <source>, too few answers to tell</source>
@@ -136,11 +136,11 @@
     </message>
     <message>
         <source>%1 answered as no single chord: %2 of %3</source>
-        <translation>%1 respondido como ningún acorde concreto: %2 de %3</translation>
+        <translation>%1 identificado como ningún acorde concreto: %2 de %3</translation>
     </message>
     <message>
         <source>%1 answered as %2: %3 of %4</source>
-        <translation>%1 respondido como %2: %3 de %4</translation>
+        <translation>%1 identificado como %2: %3 de %4</translation>
     </message>
 </context>
 <context>
@@ -921,7 +921,7 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     <message>
         <source>WeakSpots was written and opened. Why these questions, by the number in each title (counted over your last %1 answers to each chord, where the Confusions page counts every answer of its period; a chord answered right %2 times running counts no more):
 </source>
-        <translation>Se escribió y se abrió WeakSpots. Por qué estas preguntas, según el número de cada título (contado sobre tus últimas %1 respuestas a cada acorde, mientras que la página Confusiones cuenta todas las respuestas de su periodo; un acorde respondido bien %2 veces seguidas ya no cuenta):
+        <translation>Se escribió y se abrió WeakSpots. Por qué estas preguntas, según el número de cada título (contado sobre tus últimas %1 respuestas a cada acorde, mientras que la página Confusiones cuenta todas las respuestas de su periodo; un acorde acertado %2 veces seguidas ya no cuenta):
 </translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
     <name>AccuracyPlot</name>
     <message>
         <source>Week (from Monday); the number above a point is the chords answered that week; a dashed line: the highest level practised changes</source>
-        <translation>Settimana (dal lunedì); il numero sopra un punto indica gli accordi risposti in quella settimana; una linea tratteggiata: cambia il livello più alto praticato</translation>
+        <translation>Settimana (dal lunedì); il numero sopra un punto indica a quanti accordi hai risposto in quella settimana; una linea tratteggiata: cambia il livello più alto praticato</translation>
     </message>
     <message>
         <source>Accuracy per week</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Rows: the chord played. Columns: the chord answered.</source>
-        <translation>Righe: l&apos;accordo suonato. Colonne: l&apos;accordo risposto.</translation>
+        <translation>Righe: l&apos;accordo suonato. Colonne: la risposta data.</translation>
     </message>
     <message>
         <source>%1 never played</source>
@@ -88,11 +88,11 @@
     </message>
     <message>
         <source>%1 answered as %2, none of %3</source>
-        <translation>%1 risposto come %2, nessuna di %3</translation>
+        <translation>%1 identificato come %2, nessuna di %3</translation>
     </message>
     <message>
         <source>%1 answered as %2, %3 of %4</source>
-        <translation>%1 risposto come %2, %3 di %4</translation>
+        <translation>%1 identificato come %2, %3 di %4</translation>
     </message>
     <message>
         <source>, too few answers to tell</source>
@@ -136,11 +136,11 @@
     </message>
     <message>
         <source>%1 answered as no single chord: %2 of %3</source>
-        <translation>%1 risposto come nessun accordo preciso: %2 di %3</translation>
+        <translation>%1 identificato come nessun accordo preciso: %2 di %3</translation>
     </message>
     <message>
         <source>%1 answered as %2: %3 of %4</source>
-        <translation>%1 risposto come %2: %3 di %4</translation>
+        <translation>%1 identificato come %2: %3 di %4</translation>
     </message>
 </context>
 <context>
@@ -921,7 +921,7 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <message>
         <source>WeakSpots was written and opened. Why these questions, by the number in each title (counted over your last %1 answers to each chord, where the Confusions page counts every answer of its period; a chord answered right %2 times running counts no more):
 </source>
-        <translation>WeakSpots è stato scritto e aperto. Perché queste domande, secondo il numero in ogni titolo (contato sulle tue ultime %1 risposte a ogni accordo, mentre la pagina Confusioni conta tutte le risposte del suo periodo; un accordo risposto giusto %2 volte di fila non conta più):
+        <translation>WeakSpots è stato scritto e aperto. Perché queste domande, secondo il numero in ogni titolo (contato sulle tue ultime %1 risposte a ogni accordo, mentre la pagina Confusioni conta tutte le risposte del suo periodo; un accordo indovinato %2 volte di fila non conta più):
 </translation>
     </message>
 </context>
@@ -1463,7 +1463,7 @@ Ear training for harmony: chord functions, chord symbols and chord qualities.
 
 This program is provided &quot;as is&quot;, without warranty of any kind, express or implied.</source>
         <translation>Vorelle %1
-Ear training per l&apos;armonia: funzioni, sigle e qualità degli accordi.
+Allenamento dell&apos;orecchio per l&apos;armonia: funzioni, sigle e qualità degli accordi.
 
 Questo programma è fornito «così com&apos;è», senza garanzie di alcun tipo, esplicite o implicite.</translation>
     </message>
