@@ -5,126 +5,126 @@
     <name>AccuracyPlot</name>
     <message>
         <source>Week (from Monday); the number above a point is the chords answered that week; a dashed line: the highest level practised changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Settimana (dal lunedì); il numero sopra un punto indica a quanti accordi hai risposto in quella settimana; una linea tratteggiata: cambia il livello più alto praticato</translation>
     </message>
     <message>
         <source>Accuracy per week</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione per settimana</translation>
     </message>
     <message>
         <source>Week of %1: %2% of %3 chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Settimana del %1: %2% di %3 accordi</translation>
     </message>
     <message>
         <source>, highest level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, livello più alto %1</translation>
     </message>
     <message>
         <source>No answers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna risposta.</translation>
     </message>
 </context>
 <context>
     <name>BarExcerpt</name>
     <message>
         <source>The progression has no bar %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La progressione non ha la battuta %1.</translation>
     </message>
 </context>
 <context>
     <name>BareFileName</name>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>è vuoto</translation>
     </message>
     <message>
         <source>it names a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>indica una cartella</translation>
     </message>
     <message>
         <source>it holds a folder separator</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un separatore di cartelle</translation>
     </message>
     <message>
         <source>it holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un carattere di controllo</translation>
     </message>
 </context>
 <context>
     <name>CheckResultLine</name>
     <message>
         <source>The first chord sets the key and is not scored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il primo accordo stabilisce la tonalità e non conta nel punteggio.</translation>
     </message>
 </context>
 <context>
     <name>CheckedFile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file «%1». %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a symbolic link, which is never written through; remove it or choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file «%1». È un collegamento simbolico, attraverso il quale non si scrive mai; rimuovilo o scegli un altro nome</translation>
     </message>
 </context>
 <context>
     <name>ConfusionHeatmap</name>
     <message>
         <source>Confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusioni</translation>
     </message>
     <message>
         <source>Rows: the chord played. Columns: the chord answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe: l&apos;accordo suonato. Colonne: la risposta data.</translation>
     </message>
     <message>
         <source>%1 never played</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mai suonato</translation>
     </message>
     <message>
         <source>no single chord</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun accordo preciso</translation>
     </message>
     <message>
         <source>%1 answered as %2, none of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 identificato come %2, nessuna di %3</translation>
     </message>
     <message>
         <source>%1 answered as %2, %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 identificato come %2, %3 di %4</translation>
     </message>
     <message>
         <source>, too few answers to tell</source>
-        <translation type="unfinished"></translation>
+        <translation>, troppo poche risposte per giudicare</translation>
     </message>
 </context>
 <context>
     <name>ConfusionLegend</name>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda</translation>
     </message>
     <message>
         <source>&quot;other&quot;: a bar left blank, or an answer that names no single chord (such as a quality that is not the chord&apos;s own)</source>
-        <translation type="unfinished"></translation>
+        <translation>«altro»: una battuta lasciata vuota, o una risposta che non indica nessun accordo preciso (come una qualità che non è quella dell&apos;accordo)</translation>
     </message>
     <message>
         <source>Each cell is shaded by its share of the chord played, dark for a few, yellow for all; blank: none; grey: fewer than %1 answers; outlined: the right answer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni cella è ombreggiata secondo la sua parte delle volte in cui l&apos;accordo è stato suonato: scura per poche, gialla per tutte; vuota: nessuna; grigia: meno di %1 risposte; bordata: la risposta giusta. </translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>a legend entry: a cell of no answers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>under %1 answers</source>
-        <translation type="unfinished"></translation>
+        <translation>meno di %1 risposte</translation>
     </message>
     <message>
         <source>right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>risposta giusta</translation>
     </message>
 </context>
 <context>
@@ -132,68 +132,68 @@
     <message>
         <source>other</source>
         <extracomment>the column of answers that name no single chord</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>altro</translation>
     </message>
     <message>
         <source>%1 answered as no single chord: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 identificato come nessun accordo preciso: %2 di %3</translation>
     </message>
     <message>
         <source>%1 answered as %2: %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 identificato come %2: %3 di %4</translation>
     </message>
 </context>
 <context>
     <name>CsvExport</name>
     <message>
         <source>The answers could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le risposte: %1</translation>
     </message>
     <message>
         <source>The answers could not be read: the record is damaged (its answers repeat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le risposte: il registro è danneggiato (le sue risposte si ripetono)</translation>
     </message>
 </context>
 <context>
     <name>CsvExportDialog</name>
     <message>
         <source>Exporting the answers to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione delle risposte in %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta CSV</translation>
     </message>
     <message>
         <source>Export Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le risposte</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>%1 chord answers were exported to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono state esportate %1 risposte sugli accordi in %2.</translation>
     </message>
     <message>
         <source>The export was cancelled; %1 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione annullata; %1 è rimasto com&apos;era.</translation>
     </message>
 </context>
 <context>
     <name>CsvExportJob</name>
     <message>
         <source>The progress record %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il registro dei progressi %1: %2.</translation>
     </message>
     <message>
         <source>The answers could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare le risposte.</translation>
     </message>
 </context>
 <context>
@@ -201,156 +201,156 @@
     <message>
         <source>Key %1</source>
         <extracomment>the keyboard key that enters the figure</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasto %1</translation>
     </message>
     <message>
         <source>key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tasto %1</translation>
     </message>
     <message>
         <source>of</source>
         <extracomment>&quot;V of V&quot;: the applied chord</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>di</translation>
     </message>
     <message>
         <source>Key / or O: V or V7 of the next chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto / o O: V o V7 dell&apos;accordo successivo</translation>
     </message>
     <message>
         <source>applied chord, key slash or O</source>
-        <translation type="unfinished"></translation>
+        <translation>dominante secondaria, tasto barra o O</translation>
     </message>
 </context>
 <context>
     <name>FiguredLevelTable</name>
     <message>
         <source>First inversions: I6, IV6, V6</source>
-        <translation type="unfinished"></translation>
+        <translation>Primi rivolti: I6, IV6, V6</translation>
     </message>
     <message>
         <source>The cadential six-four</source>
-        <translation type="unfinished"></translation>
+        <translation>La quarta e sesta cadenzale</translation>
     </message>
     <message>
         <source>Passing and pedal six-fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarta e sesta di passaggio e di pedale</translation>
     </message>
     <message>
         <source>V7 and its resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>V7 e la sua risoluzione</translation>
     </message>
     <message>
         <source>Inversions of V7: V65, V43, V42</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivolti di V7: V65, V43, V42</translation>
     </message>
     <message>
         <source>ii6 and ii65 before the cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>ii6 e ii65 prima della cadenza</translation>
     </message>
     <message>
         <source>viio6 and viio7</source>
-        <translation type="unfinished"></translation>
+        <translation>viio6 e viio7</translation>
     </message>
     <message>
         <source>V/V and V7/V</source>
-        <translation type="unfinished"></translation>
+        <translation>V/V e V7/V</translation>
     </message>
     <message>
         <source>V/vi and V7/vi</source>
-        <translation type="unfinished"></translation>
+        <translation>V/vi e V7/vi</translation>
     </message>
     <message>
         <source>V/IV and V7/IV</source>
-        <translation type="unfinished"></translation>
+        <translation>V/IV e V7/IV</translation>
     </message>
     <message>
         <source>V/ii and V7/ii</source>
-        <translation type="unfinished"></translation>
+        <translation>V/ii e V7/ii</translation>
     </message>
     <message>
         <source>Minor keys: i6, iv6, iio6, i64</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità minori: i6, iv6, iio6, i64</translation>
     </message>
     <message>
         <source>Minor keys: sevenths and V/V</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità minori: settime e V/V</translation>
     </message>
     <message>
         <source>Everything mixed, major keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto misto, tonalità maggiori</translation>
     </message>
     <message>
         <source>Everything mixed, minor keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto misto, tonalità minori</translation>
     </message>
 </context>
 <context>
     <name>FileLock</name>
     <message>
         <source>Cannot lock file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile bloccare il file «%1». %2</translation>
     </message>
     <message>
         <source>Its lock file is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>Il suo file di blocco è un collegamento simbolico</translation>
     </message>
     <message>
         <source>Its lock file %1 belongs to another user (%2), and others may not read it</source>
-        <translation type="unfinished"></translation>
+        <translation>Il suo file di blocco %1 appartiene a un altro utente (%2), e gli altri non possono leggerlo</translation>
     </message>
     <message>
         <source>Its lock file %1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Il suo file di blocco %1 non è un file normale</translation>
     </message>
     <message>
         <source>Another program is changing it; try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro programma lo sta modificando; riprova</translation>
     </message>
 </context>
 <context>
     <name>FluidApi</name>
     <message>
         <source>Cannot load the FluidSynth library %1 (%2); install the package libfluidsynth3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la libreria FluidSynth %1 (%2); installa il pacchetto libfluidsynth3</translation>
     </message>
     <message>
         <source>The FluidSynth library %1 has no function %2; FluidSynth 2.3 or newer is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria FluidSynth %1 non ha la funzione %2; serve FluidSynth 2.3 o successivo</translation>
     </message>
 </context>
 <context>
     <name>GridFile</name>
     <message>
         <source>The file</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file «%1»</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore numerico non valido</translation>
     </message>
     <message>
         <source>Invalid numeric input in the file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore numerico non valido nel file «%1»</translation>
     </message>
     <message>
         <source>%1 has %2 columns; at most %3 can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha %2 colonne; se ne possono leggere al massimo %3</translation>
     </message>
     <message>
         <source>%1 holds %2 questions; at most %3 can be asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene %2 domande; se ne possono porre al massimo %3</translation>
     </message>
     <message>
         <source>%1 has a cell of %2 characters in row %3, column %4; at most %5 fit there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha una cella di %2 caratteri alla riga %3, colonna %4; lì ne entrano al massimo %5</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato</translation>
     </message>
 </context>
 <context>
@@ -360,7 +360,10 @@
 %1
 
 Install Vorelle again to bring it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il documento della guida:
+%1
+
+Installa di nuovo Vorelle per ripristinarlo.</translation>
     </message>
     <message>
         <source>No program to show PDF documents was found, so the help cannot be opened.
@@ -369,37 +372,42 @@ The help is the document
 %1
 
 Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfview), then choose Help &gt; Program Help again, or open that document with any PDF viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato trovato nessun programma per visualizzare documenti PDF, quindi la guida non si può aprire.
+
+La guida è il documento
+%1
+
+Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure okular, o qpdfview), poi scegli di nuovo Aiuto &gt; Guida del programma, oppure apri quel documento con un qualsiasi visualizzatore PDF.</translation>
     </message>
 </context>
 <context>
     <name>InstallLayout</name>
     <message>
         <source>No folder for your own files is known: HOME is not set and your account names no home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Non si conosce nessuna cartella per i tuoi file: HOME non è impostata e il tuo account non indica una cartella personale</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>The language could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la lingua in %1.</translation>
     </message>
     <message>
         <source>Vorelle will use %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle userà %1 dal prossimo avvio.</translation>
     </message>
 </context>
 <context>
@@ -407,242 +415,242 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     <message>
         <source>Mixed Diatonic Chords &gt; %1</source>
         <extracomment>a level&apos;s name under its menu, &quot;Mixed Diatonic Chords &gt; I, IV, V&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accordi diatonici misti &gt; %1</translation>
     </message>
 </context>
 <context>
     <name>ListeningAids</name>
     <message>
         <source>Hear the Key is not available while a quiz is in progress: a quiz tests the ear without help.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Ascolta la tonalità» non è disponibile durante un quiz: un quiz mette alla prova l&apos;orecchio senza aiuti.</translation>
     </message>
     <message>
         <source>Check the answer first. Then each bar can be heard on its own, and your answer beside the right chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima verifica la risposta. Poi potrai ascoltare ogni battuta da sola, e la tua risposta accanto all&apos;accordo giusto.</translation>
     </message>
     <message>
         <source>The title of this question does not begin with a key, so its key cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il titolo di questa domanda non inizia con una tonalità, quindi la sua tonalità non si può suonare.</translation>
     </message>
     <message>
         <source>&amp;Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;scolto</translation>
     </message>
     <message>
         <source>Hear the &amp;Key</source>
         <extracomment>the music key; the underlined letter is the aid&apos;s key K</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ascolta la &amp;tonalità</translation>
     </message>
     <message>
         <source>Play &amp;Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci più &amp;lento</translation>
     </message>
     <message>
         <source>Hear This &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascolta questa &amp;battuta</translation>
     </message>
     <message>
         <source>Hear My &amp;Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascolta la mia &amp;risposta</translation>
     </message>
 </context>
 <context>
     <name>MidiFile</name>
     <message>
         <source>&quot;%1&quot; is not a valid MIDI file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un file MIDI valido: %2</translation>
     </message>
     <message>
         <source>delta time</source>
-        <translation type="unfinished"></translation>
+        <translation>un tempo delta</translation>
     </message>
     <message>
         <source>an event</source>
-        <translation type="unfinished"></translation>
+        <translation>un evento</translation>
     </message>
     <message>
         <source>a meta event type</source>
-        <translation type="unfinished"></translation>
+        <translation>un tipo di meta-evento</translation>
     </message>
     <message>
         <source>a meta event length</source>
-        <translation type="unfinished"></translation>
+        <translation>una lunghezza di meta-evento</translation>
     </message>
     <message>
         <source>a meta event</source>
-        <translation type="unfinished"></translation>
+        <translation>un meta-evento</translation>
     </message>
     <message>
         <source>tempo event with %1 data bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>evento di tempo con %1 byte di dati</translation>
     </message>
     <message>
         <source>a system-exclusive length</source>
-        <translation type="unfinished"></translation>
+        <translation>una lunghezza di System Exclusive</translation>
     </message>
     <message>
         <source>a system-exclusive event</source>
-        <translation type="unfinished"></translation>
+        <translation>un evento System Exclusive</translation>
     </message>
     <message>
         <source>unexpected status byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>byte di stato inatteso %1</translation>
     </message>
     <message>
         <source>data byte %1 without a status byte</source>
-        <translation type="unfinished"></translation>
+        <translation>byte di dati %1 senza byte di stato</translation>
     </message>
     <message>
         <source>a channel message</source>
-        <translation type="unfinished"></translation>
+        <translation>un messaggio di canale</translation>
     </message>
     <message>
         <source>it holds more than %1 events</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene più di %1 eventi</translation>
     </message>
     <message>
         <source>track ends inside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la traccia finisce all&apos;interno di %1</translation>
     </message>
     <message>
         <source>%1 is longer than four bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera i quattro byte</translation>
     </message>
     <message>
         <source>channel message is missing a data byte</source>
-        <translation type="unfinished"></translation>
+        <translation>al messaggio di canale manca un byte di dati</translation>
     </message>
     <message>
         <source>track %1, byte %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>traccia %1, byte %2: %3</translation>
     </message>
     <message>
         <source>it does not start with a MIDI header (MThd)</source>
-        <translation type="unfinished"></translation>
+        <translation>non inizia con un&apos;intestazione MIDI (MThd)</translation>
     </message>
     <message>
         <source>the header chunk is truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>il blocco di intestazione è troncato</translation>
     </message>
     <message>
         <source>the header chunk is only %1 bytes long</source>
-        <translation type="unfinished"></translation>
+        <translation>il blocco di intestazione è lungo solo %1 byte</translation>
     </message>
     <message>
         <source>format 2 (independent sequences) is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>il formato 2 (sequenze indipendenti) non è supportato</translation>
     </message>
     <message>
         <source>unknown format %1</source>
-        <translation type="unfinished"></translation>
+        <translation>formato sconosciuto %1</translation>
     </message>
     <message>
         <source>SMPTE time division is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>la divisione temporale SMPTE non è supportata</translation>
     </message>
     <message>
         <source>the time division is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>la divisione temporale è zero</translation>
     </message>
     <message>
         <source>track %1 of %2 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manca la traccia %1 di %2</translation>
     </message>
     <message>
         <source>track %1&apos;s chunk is truncated (%2 bytes declared, %3 present)</source>
-        <translation type="unfinished"></translation>
+        <translation>il blocco della traccia %1 è troncato (%2 byte dichiarati, %3 presenti)</translation>
     </message>
     <message>
         <source>a chunk is truncated (%1 bytes declared, %2 present)</source>
-        <translation type="unfinished"></translation>
+        <translation>un blocco è troncato (%1 byte dichiarati, %2 presenti)</translation>
     </message>
     <message>
         <source>it is longer than 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>dura più di 24 ore</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>MusicAid</name>
     <message>
         <source>Check the answer first. Then the music of the question can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima verifica la risposta. Poi si potrà mostrare la partitura della domanda.</translation>
     </message>
     <message>
         <source>The music is saved as a PDF file (.pdf) or a PNG picture (.png): give the file name one of these endings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partitura si salva come file PDF (.pdf) o immagine PNG (.png): dai al nome del file una di queste estensioni.</translation>
     </message>
     <message>
         <source>Show the &amp;Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la &amp;partitura</translation>
     </message>
     <message>
         <source>Your answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua risposta: %1</translation>
     </message>
     <message>
         <source>Save the Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva la partitura</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf);;Immagini PNG (*.png)</translation>
     </message>
     <message>
         <source>The picture of the music could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare l&apos;immagine della partitura.</translation>
     </message>
 </context>
 <context>
     <name>OpenFolder</name>
     <message>
         <source>It is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una cartella</translation>
     </message>
     <message>
         <source>Cannot open folder &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la cartella «%1». %2</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una cartella</translation>
     </message>
 </context>
 <context>
     <name>PlaybackEngine</name>
     <message>
         <source>No sound device could be opened, so the progressions will play silently. Check that the computer&apos;s sound is working and restart the program to hear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire nessun dispositivo audio, quindi le progressioni verranno riprodotte senza suono. Controlla che l&apos;audio del computer funzioni e riavvia il programma per ascoltarle.</translation>
     </message>
     <message>
         <source>The sound device stopped working, so the progressions will play silently. Check that the computer&apos;s sound is working; the program tries it again each time Play is pressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo audio ha smesso di funzionare, quindi le progressioni verranno riprodotte senza suono. Controlla che l&apos;audio del computer funzioni; il programma riprova ogni volta che si preme Riproduci.</translation>
     </message>
 </context>
 <context>
     <name>ProgressLink</name>
     <message>
         <source>My Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei progressi</translation>
     </message>
     <message>
         <source>A quiz is in progress. Finish it (Quiz Mode &gt; Off) before you change the question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;è un quiz in corso. Concludilo (Modalità quiz &gt; Disattivata) prima di cambiare il file di domande.</translation>
     </message>
     <message>
         <source>no folder of your own is known (HOME is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>non si conosce nessuna cartella personale (HOME non è impostata)</translation>
     </message>
     <message>
         <source>No weak-spot set was made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna serie di punti deboli creata: %1</translation>
     </message>
 </context>
 <context>
@@ -650,416 +658,418 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     <message>
         <source>this session</source>
         <extracomment>a period of the answers counted; a column header takes it with its first letter made a capital</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>questa sessione</translation>
     </message>
     <message>
         <source>today</source>
         <extracomment>a period of the answers counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oggi</translation>
     </message>
     <message>
         <source>the last 7 days</source>
         <extracomment>a period of the answers counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gli ultimi 7 giorni</translation>
     </message>
     <message>
         <source>all time</source>
         <extracomment>a period of the answers counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>da sempre</translation>
     </message>
 </context>
 <context>
     <name>ProgressRecorder</name>
     <message>
         <source>Your answers not yet stored cannot be kept in %1 either: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue risposte non ancora salvate non si possono conservare nemmeno in %1: %2</translation>
     </message>
     <message>
         <source>The answers kept from an earlier run cannot be read (%1). %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le risposte conservate da un&apos;esecuzione precedente (%1). %2</translation>
     </message>
     <message>
         <source>The file was left as it is, and answers of this run that cannot be stored are kept only until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è stato lasciato com&apos;era, e le risposte di questa esecuzione che non si possono salvare vengono conservate solo fino alla chiusura del programma.</translation>
     </message>
     <message>
         <source>The file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è stato conservato come %1.</translation>
     </message>
     <message>
         <source>Your answers cannot be stored in the progress record %1: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le tue risposte nel registro dei progressi %1: %2. %3</translation>
     </message>
     <message>
         <source>They are kept until the program ends, and stored if it can be written again before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vengono conservate fino alla chiusura del programma, e salvate se prima di allora si potrà di nuovo scrivere nel registro.</translation>
     </message>
     <message>
         <source>They are kept and stored when it can be written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vengono conservate e saranno salvate quando si potrà di nuovo scrivere nel registro.</translation>
     </message>
 </context>
 <context>
     <name>ProgressSchema</name>
     <message>
         <source>it was written by a newer version of the program (version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato scritto da una versione più recente del programma (versione %1)</translation>
     </message>
     <message>
         <source>the schema of version %1 is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>lo schema della versione %1 non è noto</translation>
     </message>
     <message>
         <source>no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>manca %1</translation>
     </message>
 </context>
 <context>
     <name>ProgressStore</name>
     <message>
         <source>the database gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>il database non ha indicato alcun motivo</translation>
     </message>
     <message>
         <source>%1, and it could not be renamed aside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, e non è stato possibile metterlo da parte con un altro nome</translation>
     </message>
     <message>
         <source>The progress record %1 could not be read (%2). It was kept as %3 and a new record was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il registro dei progressi %1 (%2). È stato conservato come %3 ed è stato iniziato un nuovo registro.</translation>
     </message>
     <message>
         <source>%1 cannot be looked at (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile esaminare %1 (%2)</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file normale</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>it is damaged or not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>è danneggiato o non è un database</translation>
     </message>
     <message>
         <source>no folder of your own is known (HOME is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>non si conosce nessuna cartella personale (HOME non è impostata)</translation>
     </message>
     <message>
         <source>the %1 driver of Qt SQL is not installed (Debian: libqt6sql6-sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>il driver %1 di Qt SQL non è installato (Debian: libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>its folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la sua cartella</translation>
     </message>
     <message>
         <source>it holds something the program did not make: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene qualcosa che il programma non ha creato: %1</translation>
     </message>
     <message>
         <source>it vanished as it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>è scomparso mentre veniva aperto</translation>
     </message>
     <message>
         <source>the program ended before they were stored</source>
-        <translation type="unfinished"></translation>
+        <translation>il programma è terminato prima di salvarle</translation>
     </message>
 </context>
 <context>
     <name>ProgressWindow</name>
     <message>
         <source>My Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei progressi</translation>
     </message>
     <message>
         <source>&amp;Where I am</source>
         <extracomment>a page of the progress window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dove sono</translation>
     </message>
     <message>
         <source>C&amp;hord by chord</source>
         <extracomment>a page of the progress window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Accordo per accordo</translation>
     </message>
     <message>
         <source>Con&amp;fusions</source>
         <extracomment>a page of the progress window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;fusioni</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
         <extracomment>a page of the progress window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ndamento</translation>
     </message>
     <message>
         <source>&amp;Practise Weak Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Esercitati sui &amp;punti deboli</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta CSV...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>Question file</source>
         <extracomment>a column header of the question files practised</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File di domande</translation>
     </message>
     <message>
         <source>Level</source>
         <extracomment>a column header: the level of a question file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>Last score</source>
         <extracomment>a column header of the question files practised</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo punteggio</translation>
     </message>
     <message>
         <source>Best</source>
         <extracomment>a column header: the best score of a question file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Migliore</translation>
     </message>
     <message>
         <source>Last practised</source>
         <extracomment>a column header of the question files practised</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo esercizio</translation>
     </message>
     <message>
         <source>Questions checked</source>
         <extracomment>a column header of the question files practised</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domande verificate</translation>
     </message>
     <message>
         <source>Question files practised</source>
-        <translation type="unfinished"></translation>
+        <translation>File di domande esercitati</translation>
     </message>
     <message>
         <source>Co&amp;ntinue</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;tinua</translation>
     </message>
     <message>
         <source>Chord played</source>
         <extracomment>a column header</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accordo suonato</translation>
     </message>
     <message>
         <source>Accuracy chord by chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione accordo per accordo</translation>
     </message>
     <message>
         <source>&amp;Answers of:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Risposte di:</translation>
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Livello:</translation>
     </message>
     <message>
         <source>The progress record %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il registro dei progressi %1: %2.</translation>
     </message>
     <message>
         <source>All levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i livelli</translation>
     </message>
     <message>
         <source>Part of the progress record could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere parte del registro dei progressi: %1</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>Wrong inversion, all time</source>
         <extracomment>a column header</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rivolto sbagliato, da sempre</translation>
     </message>
     <message>
         <source>%1 over all time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (da sempre)</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No confusions in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna confusione (%1).</translation>
     </message>
     <message>
         <source>Largest confusions:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Confusioni più frequenti:
+</translation>
     </message>
     <message>
         <source>Weak spot %1 (%2 Maj): %3</source>
         <extracomment>%2 is a key, &quot;G&quot;; Maj is the program&apos;s chord symbol</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punto debole %1 (%2 Maj): %3</translation>
     </message>
     <message>
         <source>WeakSpots was written and opened. Why these questions, by the number in each title (counted over your last %1 answers to each chord, where the Confusions page counts every answer of its period; a chord answered right %2 times running counts no more):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>WeakSpots è stato scritto e aperto. Perché queste domande, secondo il numero in ogni titolo (contato sulle tue ultime %1 risposte a ogni accordo, mentre la pagina Confusioni conta tutte le risposte del suo periodo; un accordo indovinato %2 volte di fila non conta più):
+</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>it is larger than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>è più grande di %1</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento simbolico</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non esiste</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>RtfReader</name>
     <message>
         <source>Failed to Load Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il flusso</translation>
     </message>
 </context>
 <context>
     <name>ScoreFile</name>
     <message>
         <source>A scores file name cannot be empty, &quot;.&quot; or &quot;..&quot;, nor contain &quot;/&quot;, &quot;\&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome di un file di punteggi non può essere vuoto, «.» o «..», né contenere «/», «\» o caratteri di controllo.</translation>
     </message>
     <message>
         <source>A scores file name can be at most %1 bytes long in this folder, and this one has %2 (a letter beyond plain A to Z takes two to four).</source>
-        <translation type="unfinished"></translation>
+        <translation>In questa cartella il nome di un file di punteggi può essere lungo al massimo %1 byte, e questo ne ha %2 (una lettera diversa dalle semplici A-Z occupa da due a quattro byte).</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. It would be larger than %2 MB, more than the program reads; the file is left as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file «%1». Supererebbe %2 MB, più di quanto il programma legge; il file resta com&apos;era</translation>
     </message>
 </context>
 <context>
     <name>ScorePrinter</name>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non è selezionata nessuna stampante predefinita</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante «%1» non è disponibile</translation>
     </message>
     <message>
         <source>Cannot print on &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stampare su «%1»</translation>
     </message>
     <message>
         <source>Cannot print on &quot;%1&quot;: the page has no printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stampare su «%1»: la pagina non ha un&apos;area stampabile</translation>
     </message>
     <message>
         <source>Cannot print on &quot;%1&quot;: the print job could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stampare su «%1»: non è stato possibile avviare il lavoro di stampa</translation>
     </message>
     <message>
         <source>Cannot print on &quot;%1&quot;: the print job could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stampare su «%1»: non è stato possibile completare il lavoro di stampa</translation>
     </message>
     <message>
         <source>Cannot print on &quot;%1&quot;: page %2 could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stampare su «%1»: non è stato possibile iniziare la pagina %2</translation>
     </message>
 </context>
 <context>
     <name>ScoreSheet</name>
     <message>
         <source>The picture of the score is too large to make.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine della partitura è troppo grande per essere creata.</translation>
     </message>
     <message>
         <source>The PDF file of the score could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file PDF della partitura.</translation>
     </message>
 </context>
 <context>
     <name>ScoreSpeech</name>
     <message>
         <source>soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>soprano</translation>
     </message>
     <message>
         <source>alto</source>
-        <translation type="unfinished"></translation>
+        <translation>contralto</translation>
     </message>
     <message>
         <source>tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>tenore</translation>
     </message>
     <message>
         <source>bass</source>
-        <translation type="unfinished"></translation>
+        <translation>basso</translation>
     </message>
     <message>
         <source>%1 six</source>
         <extracomment>a chord in first inversion, spoken: %1 is the chord, &quot;five&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, primo rivolto</translation>
     </message>
     <message>
         <source>%1 six four</source>
         <extracomment>a chord in second inversion, spoken: %1 is the chord</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, secondo rivolto</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>a note of a bar, spoken: %1 the voice, &quot;soprano&quot;; %2 its pitch, &quot;C sharp 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>rest</source>
-        <translation type="unfinished"></translation>
+        <translation>pausa</translation>
     </message>
     <message>
         <source>inner voices hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>voci interne nascoste</translation>
     </message>
     <message>
         <source>bar %1, %2: %3</source>
         <extracomment>a bar, spoken: its number, its chord and its notes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>battuta %1, %2: %3</translation>
     </message>
     <message>
         <source>%1, wrong</source>
         <extracomment>after a bar the student answered wrong, spoken</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, sbagliato</translation>
     </message>
 </context>
 <context>
@@ -1067,31 +1077,31 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     <message>
         <source>Score</source>
         <extracomment>the picture of the music, as a screen reader names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partitura</translation>
     </message>
     <message>
         <source>Bring Out the &amp;Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenzia il &amp;basso</translation>
     </message>
     <message>
         <source>Bring Out the &amp;Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenzia il &amp;soprano</translation>
     </message>
     <message>
         <source>&amp;Hide the Inner Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nascondi le voci interne</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stam&amp;pa</translation>
     </message>
     <message>
         <source>Sa&amp;ve...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal&amp;va...</translation>
     </message>
     <message>
         <source>The Music: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partitura: %1</translation>
     </message>
 </context>
 <context>
@@ -1099,47 +1109,47 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     <message>
         <source>a symbolic link</source>
         <extracomment>what is in the way of a file of a question set: &quot;... is in the way and is a folder&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un collegamento simbolico</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una cartella</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>qualcosa che non è un file normale</translation>
     </message>
     <message>
         <source>%1 is in the way and is %2, not a file of a question set; remove it or choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è d&apos;intralcio ed è %2, non un file di una serie di domande; rimuovilo o scegli un altro nome</translation>
     </message>
     <message>
         <source>cannot create the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella %1: %2</translation>
     </message>
     <message>
         <source>cannot create a temporary folder in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare una cartella temporanea in %1: %2</translation>
     </message>
     <message>
         <source>cannot create a temporary folder in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare una cartella temporanea in %1</translation>
     </message>
     <message>
         <source>cannot keep a copy of %1 while replacing it</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile conservare una copia di %1 mentre lo si sostituisce</translation>
     </message>
     <message>
         <source>cannot prepare the set in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile preparare la serie in %1: %2</translation>
     </message>
     <message>
         <source>cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile sostituire %1</translation>
     </message>
     <message>
         <source>cannot move %1 into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile spostare %1 in %2</translation>
     </message>
 </context>
 <context>
@@ -1147,57 +1157,57 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     <message>
         <source>%1 double flat %2</source>
         <extracomment>a pitch, spoken: %1 its letter, %2 its octave</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 doppio bemolle %2</translation>
     </message>
     <message>
         <source>%1 flat %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bemolle %2</translation>
     </message>
     <message>
         <source>%1 sharp %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 diesis %2</translation>
     </message>
     <message>
         <source>%1 double sharp %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doppio diesis %2</translation>
     </message>
 </context>
 <context>
     <name>SqlSteps</name>
     <message>
         <source>the database driver gives no SQLite handle</source>
-        <translation type="unfinished"></translation>
+        <translation>il driver del database non fornisce un handle SQLite</translation>
     </message>
     <message>
         <source>SQLite&apos;s defensive mode cannot be set</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile attivare la modalità difensiva di SQLite</translation>
     </message>
     <message>
         <source>SQLite&apos;s untrusted schema cannot be set</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile impostare lo schema di SQLite come non attendibile</translation>
     </message>
 </context>
 <context>
     <name>Synthesizer</name>
     <message>
         <source>No General MIDI SoundFont is installed (looked for %1); install the package fluid-soundfont-gm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun SoundFont General MIDI installato (cercato %1); installa il pacchetto fluid-soundfont-gm</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>Cannot create the synthesizer&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare le impostazioni del sintetizzatore</translation>
     </message>
     <message>
         <source>Cannot create the FluidSynth synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il sintetizzatore FluidSynth</translation>
     </message>
     <message>
         <source>Cannot load the SoundFont &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il SoundFont «%1»</translation>
     </message>
 </context>
 <context>
@@ -1205,361 +1215,364 @@ Install a PDF viewer (for example: sudo apt install evince; or okular, or qpdfvi
     <message>
         <source>Play</source>
         <extracomment>the player&apos;s buttons, as tooltips and spoken names; Prev goes back to the progression&apos;s start</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;inizio</translation>
     </message>
 </context>
 <context>
     <name>TScoreRecord</name>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggi</translation>
     </message>
     <message>
         <source>%1 from the file &quot;%2&quot;</source>
         <extracomment>an error, then the score file it is about</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (file «%2»)</translation>
     </message>
 </context>
 <context>
     <name>TfrmFilePlayer</name>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluzione</translation>
     </message>
     <message>
         <source>Progress</source>
         <extracomment>the position in the music being played</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettore</translation>
     </message>
     <message>
         <source>key %1</source>
         <extracomment>the keyboard key that enters the chord</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tasto %1</translation>
     </message>
     <message>
         <source>Shift+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc+%1</translation>
     </message>
     <message>
         <source>Next Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda succ.</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pag giù</translation>
     </message>
     <message>
         <source>Previous Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda precedente</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pag su</translation>
     </message>
     <message>
         <source>Erase All Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella accordi</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Canc</translation>
     </message>
     <message>
         <source>Next Question File</source>
-        <translation type="unfinished"></translation>
+        <translation>File successivo</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Destra</translation>
     </message>
     <message>
         <source>Check Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>a button&apos;s caption and, in brackets, the keyboard key that presses it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Key %1</source>
         <extracomment>the keyboard key or keys that enter the chord</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasto %1</translation>
     </message>
     <message>
         <source>Key Shift+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti Maiusc+%1</translation>
     </message>
     <message>
         <source>Play (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci (P)</translation>
     </message>
     <message>
         <source>Major + Borrowed %1</source>
         <extracomment>%1: the chords borrowed from the minor key, such as &quot;i, iv&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maggiore + prestito %1</translation>
     </message>
     <message>
         <source>Zav Chord Function &amp; Names Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Zav: identificazione di funzioni &amp; nomi degli accordi</translation>
     </message>
     <message>
         <source>Functions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni:</translation>
     </message>
     <message>
         <source>Previous  Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda prec.</translation>
     </message>
     <message>
         <source>Maj. Key:</source>
         <extracomment>the major key of the question, not a key of the keyboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maggiore:</translation>
     </message>
     <message>
         <source>Min. Key:</source>
         <extracomment>the minor key of the question, not a key of the keyboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minore:</translation>
     </message>
     <message>
         <source>Reset Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera punteggio</translation>
     </message>
     <message>
         <source>File Num.</source>
-        <translation type="unfinished"></translation>
+        <translation>N. file</translation>
     </message>
     <message>
         <source>Question Num.</source>
-        <translation type="unfinished"></translation>
+        <translation>N. dom.</translation>
     </message>
     <message>
         <source>Av. Hearings</source>
-        <translation type="unfinished"></translation>
+        <translation>Media ascolti</translation>
     </message>
     <message>
         <source>Ques. Hearings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascolti dom.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
         <source>Quiz Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità quiz</translation>
     </message>
     <message>
         <source>Off</source>
         <extracomment>quiz mode switched off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Disattivata</translation>
     </message>
     <message>
         <source>Prepare Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara quiz</translation>
     </message>
     <message>
         <source>Quiz in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz in corso</translation>
     </message>
     <message>
         <source>Review Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi punteggi</translation>
     </message>
     <message>
         <source>Print Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa punteggi</translation>
     </message>
     <message>
         <source>My Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei progressi</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Function/Chord/Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzione/Sigla/Qualità</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni</translation>
     </message>
     <message>
         <source>Chord Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigle degli accordi</translation>
     </message>
     <message>
         <source>Qualities</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli</translation>
     </message>
     <message>
         <source>Mixed Diatonic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordi diatonici misti</translation>
     </message>
     <message>
         <source>Borrowed %1</source>
         <extracomment>%1: the chords borrowed from the minor key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accordi di prestito %1</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Program Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida del programma</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>Vorelle %1
 Ear training for harmony: chord functions, chord symbols and chord qualities.
 
 This program is provided &quot;as is&quot;, without warranty of any kind, express or implied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle %1
+Allenamento dell&apos;orecchio per l&apos;armonia: funzioni, sigle e qualità degli accordi.
+
+Questo programma è fornito «così com&apos;è», senza garanzie di alcun tipo, esplicite o implicite.</translation>
     </message>
     <message>
         <source>Unknown level item %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce di livello sconosciuta: %1</translation>
     </message>
     <message>
         <source>Congratulations! That is the last question file of the second course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complimenti! Questo è l&apos;ultimo file di domande del secondo corso.</translation>
     </message>
     <message>
         <source>No question file is open, so there is no next question file. Choose a level from the Levels menu, or open a set with File &gt; Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file di domande è aperto, quindi non c&apos;è un file di domande successivo. Scegli un livello dal menu Livelli, o apri una serie con File &gt; Apri.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a question file of the course, so there is no next question file to open. Choose a level from the Levels menu, or open another set with File &gt; Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un file di domande del corso, quindi non c&apos;è un file di domande successivo da aprire. Scegli un livello dal menu Livelli, o apri un&apos;altra serie con File &gt; Apri.</translation>
     </message>
     <message>
         <source>Congratulations! That is the last question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complimenti! Questo è l&apos;ultimo file di domande.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un numero intero valido</translation>
     </message>
     <message>
         <source>The question file names the MIDI file &quot;%1&quot;, which is refused: %2; a question file names only files in its own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di domande indica il file MIDI «%1», che viene rifiutato: %2; un file di domande indica solo file della propria cartella</translation>
     </message>
     <message>
         <source>ZAV files (*.zav)</source>
-        <translation type="unfinished"></translation>
+        <translation>File ZAV (*.zav)</translation>
     </message>
     <message>
         <source>My question sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mie serie di domande</translation>
     </message>
     <message>
         <source>Vorelle course</source>
-        <translation type="unfinished"></translation>
+        <translation>Corso di Vorelle</translation>
     </message>
     <message>
         <source>No file was selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file selezionato</translation>
     </message>
     <message>
         <source>Last question. Your score &gt; 90%. Click &quot;Yes&quot; and go on to next question file; OR click &quot;Retry&quot; and shuffle and repeat these questions?.</source>
         <extracomment>&quot;Yes&quot; and &quot;Retry&quot; are the box&apos;s buttons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ultima domanda. Il tuo punteggio è &gt; 90%. Fai clic su «Sì» per passare al file di domande successivo, OPPURE su «Riprova» per mescolare e ripetere queste domande.</translation>
     </message>
     <message>
         <source>Last Question. Your score &lt; 90%. Click &quot;Retry&quot; and Shuffle and Repeat for better score. If &quot;No&quot;, next question File opens automatically.</source>
         <extracomment>&quot;Retry&quot; and &quot;No&quot; are the box&apos;s buttons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ultima domanda. Il tuo punteggio è &lt; 90%. Fai clic su «Riprova» per mescolare e ripetere le domande e migliorare il punteggio. Se scegli «No», si apre automaticamente il file di domande successivo.</translation>
     </message>
     <message>
         <source>There are no previous questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono domande precedenti.</translation>
     </message>
     <message>
         <source>Scores File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del file di punteggi</translation>
     </message>
     <message>
         <source>Please name your scores file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dai un nome al tuo file di punteggi.</translation>
     </message>
     <message>
         <source>Number of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di domande</translation>
     </message>
     <message>
         <source>How many test questions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quante domande per il quiz?</translation>
     </message>
     <message>
         <source>Please Begin again and type a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricomincia e scrivi un numero valido</translation>
     </message>
     <message>
         <source>20 is maximum number of test questions in one file. Therefore there will be 20 test questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>20 è il numero massimo di domande di quiz in un file. Quindi ci saranno 20 domande.</translation>
     </message>
     <message>
         <source>Click YES if this is a NEW TEST and you wish to erase ALL previous scores. Click NO if you need previous scores</source>
         <extracomment>YES and NO are the box&apos;s buttons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su SÌ se questo è un NUOVO QUIZ e vuoi cancellare TUTTI i punteggi precedenti. Fai clic su NO se ti servono i punteggi precedenti</translation>
     </message>
     <message>
         <source>Select Functions, Chords, or Qualities; Select Level or File Number; click Green Triangle to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli Funzioni, Sigle degli accordi o Qualità; scegli il livello o il numero del file; fai clic sul triangolo verde per iniziare.</translation>
     </message>
     <message>
         <source>END OF QUIZ. Do you wish to review score?</source>
-        <translation type="unfinished"></translation>
+        <translation>FINE DEL QUIZ. Vuoi rivedere il punteggio?</translation>
     </message>
     <message>
         <source>What is the name of your scores file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si chiama il tuo file di punteggi?</translation>
     </message>
     <message>
         <source>I cannot find that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non trovo quel file.</translation>
     </message>
     <message>
         <source>Ready to print scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto a stampare i punteggi?</translation>
     </message>
 </context>
 <context>
@@ -1567,33 +1580,33 @@ This program is provided &quot;as is&quot;, without warranty of any kind, expres
     <message>
         <source>%1 s</source>
         <extracomment>seconds into the music</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>UnsavedChecks</name>
     <message>
         <source>it is no list of answers (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un elenco di risposte (%1)</translation>
     </message>
     <message>
         <source>it is of a version this program does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>è di una versione che questo programma non legge</translation>
     </message>
     <message>
         <source>answer %1 of it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua risposta %1 non si può leggere</translation>
     </message>
 </context>
 <context>
     <name>WeakSpotSet</name>
     <message>
         <source>the question set %1 in %2 was not written by Practise Weak Spots, so it is left as it is. Rename or move its files (%1.zav, %1_01.mid, ...) to practise your weak spots here.</source>
-        <translation type="unfinished"></translation>
+        <translation>la serie di domande %1 in %2 non è stata scritta da «Esercitati sui punti deboli», quindi resta com&apos;è. Rinomina o sposta i suoi file (%1.zav, %1_01.mid, ...) per esercitarti qui sui punti deboli.</translation>
     </message>
     <message>
         <source>no question to practise yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ancora nessuna domanda su cui esercitarsi</translation>
     </message>
 </context>
 </TS>
