@@ -25,6 +25,108 @@
     </message>
 </context>
 <context>
+    <name>AssignmentsDialog</name>
+    <message>
+        <source>Assignments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not done (past due)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of 1 question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to your class (File &gt; Class...) to see its assignments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your classes have no assignments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an assignment&apos;s set from your own question sets with File &gt; Open; your checks on it are sent with the assignment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssignmentsModel</name>
+    <message>
+        <source>First check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished">%1 di %2</translation>
+    </message>
+    <message>
+        <source>Question set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Students done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BarExcerpt</name>
     <message>
         <source>The progression has no bar %1.</source>
@@ -51,6 +153,37 @@
     </message>
 </context>
 <context>
+    <name>CheckResult</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bar %1: right chord, wrong inversion: you answered %2, it was %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bar %1: you answered %2, it was %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every chord right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bar %1 wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bars %1 wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CheckResultLine</name>
     <message>
         <source>The first chord sets the key and is not scored.</source>
@@ -66,6 +199,25 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. It is a symbolic link, which is never written through; remove it or choose another name</source>
         <translation>Impossibile creare il file «%1». È un collegamento simbolico, attraverso il quale non si scrive mai; rimuovilo o scegli un altro nome</translation>
+    </message>
+</context>
+<context>
+    <name>ChordAccuracyModel</name>
+    <message>
+        <source>%1% of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chord played</source>
+        <translation type="unfinished">Accordo suonato</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -319,6 +471,57 @@
     </message>
 </context>
 <context>
+    <name>GradesModel</name>
+    <message>
+        <source>Not started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Late (answered after the due time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploaded late (answered in time, offline)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished">%1 di %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished">%1%</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions checked</source>
+        <translation type="unfinished">Domande verificate</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GridFile</name>
     <message>
         <source>The file</source>
@@ -408,6 +611,15 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <message>
         <source>Vorelle will use %1 from its next start.</source>
         <translation>Vorelle userà %1 dal prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>German Function Symbols</source>
+        <extracomment>German harmony names chords by function (T, S, D) rather than by degree.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting could not be saved in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -606,6 +818,171 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <message>
         <source>The picture of the music could not be made.</source>
         <translation>Impossibile creare l&apos;immagine della partitura.</translation>
+    </message>
+</context>
+<context>
+    <name>MusicNames</name>
+    <message>
+        <source>No music names for the language &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The music names &quot;%1&quot; are not of the language &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NamingFile</name>
+    <message>
+        <source>The music names &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, key &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value must hold %1 exactly once, where the root goes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a spoken form is words only, without &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an alternative is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value must be &quot;ignored&quot; or &quot;significant&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line holds a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line is neither a comment nor &quot;key = value&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a key name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>given twice (first on line %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing (the table has others of its group)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewAssignmentDialog</name>
+    <message>
+        <source>New Assignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &amp;teachers&apos; set on the server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A question file of the c&amp;ourse:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A question &amp;file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teachers&apos; sets on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 questions, %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question files of the course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question file</source>
+        <translation type="unfinished">File di domande</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question files (*.zav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;pens:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Due:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Result counts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Give</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a question set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The due time must come after the opening.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -914,15 +1291,15 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
 </translation>
     </message>
     <message>
-        <source>Weak spot %1 (%2 Maj): %3</source>
-        <extracomment>%2 is a key, &quot;G&quot;; Maj is the program&apos;s chord symbol</extracomment>
-        <translation>Punto debole %1 (%2 Maj): %3</translation>
-    </message>
-    <message>
         <source>WeakSpots was written and opened. Why these questions, by the number in each title (counted over your last %1 answers to each chord, where the Confusions page counts every answer of its period; a chord answered right %2 times running counts no more):
 </source>
         <translation>WeakSpots è stato scritto e aperto. Perché queste domande, secondo il numero in ogni titolo (contato sulle tue ultime %1 risposte a ogni accordo, mentre la pagina Confusioni conta tutte le risposte del suo periodo; un accordo indovinato %2 volte di fila non conta più):
 </translation>
+    </message>
+    <message>
+        <source>Weak spot %1 (%2 %3): %4</source>
+        <extracomment>%2 is a key, &quot;G&quot;; %3 its mode as the program&apos;s chord symbol, Maj or min</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1482,13 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     </message>
 </context>
 <context>
+    <name>SecondCourseMenu</name>
+    <message>
+        <source>Second Course</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetWriter</name>
     <message>
         <source>a symbolic link</source>
@@ -1173,6 +1557,29 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     </message>
 </context>
 <context>
+    <name>SpokenChords</name>
+    <message>
+        <source>blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bar %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SqlSteps</name>
     <message>
         <source>the database driver gives no SQLite handle</source>
@@ -1185,6 +1592,143 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <message>
         <source>SQLite&apos;s untrusted schema cannot be set</source>
         <translation>impossibile impostare lo schema di SQLite come non attendibile</translation>
+    </message>
+</context>
+<context>
+    <name>StudentRecord</name>
+    <message>
+        <source>Accuracy chord by chord</source>
+        <translation type="unfinished">Precisione accordo per accordo</translation>
+    </message>
+    <message>
+        <source>C&amp;hord by chord</source>
+        <translation type="unfinished">&amp;Accordo per accordo</translation>
+    </message>
+    <message>
+        <source>Con&amp;fusions</source>
+        <translation type="unfinished">Con&amp;fusioni</translation>
+    </message>
+    <message>
+        <source>&amp;Over time</source>
+        <translation type="unfinished">A&amp;ndamento</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>%1: record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No confusions yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest confusions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StudentsModel</name>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished">%1%</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished">%1 di %2</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assignments done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatus</name>
+    <message>
+        <source>the class server refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sent to the class %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>class server not reached (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no results to send to the class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 result waiting (offline)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 results waiting (offline)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 result waiting; the class server refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 results waiting; the class server refused: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the progress record cannot be read for the class: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a result was refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 result waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 results waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 older than 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 older than 7 days</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1780,129 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
         <source>%1 from the file &quot;%2&quot;</source>
         <extracomment>an error, then the score file it is about</extracomment>
         <translation>%1 (file «%2»)</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherWindow</name>
+    <message>
+        <source>Vorelle: My Classes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport Class Results...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Students</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class con&amp;fusions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Assignments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot connect to the class server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This login has no teacher&apos;s rights on the class server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This login teaches no class on the class server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Students of the class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Enter on a student to open their record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class&apos;s confusions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assignments of the class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grades of the assignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Assignment...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Grades...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Who did the assignment chosen above:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from the class server at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live updates stopped (%1); the view is read again every minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No confusions in this class yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class&apos;s largest confusions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The assignment was not given: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an assignment first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Grades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Class Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished">File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1573,6 +2240,46 @@ Questo programma è fornito «così com&apos;è», senza garanzie di alcun tipo,
     <message>
         <source>Ready to print scores?</source>
         <translation>Pronto a stampare i punteggi?</translation>
+    </message>
+    <message>
+        <source>%1 has no dominant of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That was the last chord.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no chord to figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only five or five seven is applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assignments...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -5,16 +5,14 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SyncStatus", text); }
-
 QString waitingText(int n)
 {
-    return n == 1 ? tr("1 result waiting") : tr("%1 results waiting").arg(n);
+    return n == 1 ? QCoreApplication::translate("SyncStatus", "1 result waiting") : QCoreApplication::translate("SyncStatus", "%1 results waiting").arg(n);
 }
 
 QString olderText(int n)
 {
-    return n == 1 ? tr("1 older than 7 days") : tr("%1 older than 7 days").arg(n);
+    return n == 1 ? QCoreApplication::translate("SyncStatus", "1 older than 7 days") : QCoreApplication::translate("SyncStatus", "%1 older than 7 days").arg(n);
 }
 
 }
@@ -45,29 +43,29 @@ QString SyncStatus::counted(const State& s) const
     QString line;
     if (s.waiting == 0) {
         if (s.link == Link::Refused)
-            line = tr("the class server refused: %1").arg(s.problem);
+            line = QCoreApplication::translate("SyncStatus", "the class server refused: %1").arg(s.problem);
         else if (s.lastSent.isValid())
-            line = tr("sent to the class %1").arg(when(s.lastSent));
+            line = QCoreApplication::translate("SyncStatus", "sent to the class %1").arg(when(s.lastSent));
         else if (s.link == Link::Offline)
-            line = tr("class server not reached (%1)").arg(s.problem);
+            line = QCoreApplication::translate("SyncStatus", "class server not reached (%1)").arg(s.problem);
         else
-            line = tr("no results to send to the class");
+            line = QCoreApplication::translate("SyncStatus", "no results to send to the class");
         return line;
     }
     const int n = s.waiting;
     switch (s.link) {
     case Link::Offline:
-        line = n == 1 ? tr("1 result waiting (offline)") : tr("%1 results waiting (offline)").arg(n);
+        line = n == 1 ? QCoreApplication::translate("SyncStatus", "1 result waiting (offline)") : QCoreApplication::translate("SyncStatus", "%1 results waiting (offline)").arg(n);
         break;
     case Link::Refused:
-        line = n == 1 ? tr("1 result waiting; the class server refused: %1").arg(s.problem)
-                      : tr("%1 results waiting; the class server refused: %2").arg(n).arg(s.problem);
+        line = n == 1 ? QCoreApplication::translate("SyncStatus", "1 result waiting; the class server refused: %1").arg(s.problem)
+                      : QCoreApplication::translate("SyncStatus", "%1 results waiting; the class server refused: %2").arg(n).arg(s.problem);
         break;
     case Link::Online:
     case Link::Unknown:
         line = waitingText(n);
         if (s.lastSent.isValid())
-            line += QStringLiteral("; ") + tr("sent to the class %1").arg(when(s.lastSent));
+            line += QStringLiteral("; ") + QCoreApplication::translate("SyncStatus", "sent to the class %1").arg(when(s.lastSent));
         break;
     }
     if (s.olderThanWeek > 0)
