@@ -427,6 +427,7 @@ void TfrmFilePlayer::buildMenus()
     ViewScores = plain(File1, "ViewScores", QStringLiteral("Review Scores"), &TfrmFilePlayer::ViewScoresClick);
     PrintScores1 = plain(File1, "PrintScores1", QStringLiteral("Print Scores"), &TfrmFilePlayer::PrintScores1Click);
     MyProgress = plain(File1, "MyProgress", QStringLiteral("My Progress"), &TfrmFilePlayer::MyProgressClick);
+    ClassSignIn = plain(File1, "ClassSignIn", tr("Class..."), &TfrmFilePlayer::ClassClick);
     Exit1 = plain(File1, "Exit1", QStringLiteral("&Exit"), &TfrmFilePlayer::Exit1Click);
 
     ChordQuality = bar->addMenu(QStringLiteral("Function/Chord/Quality"));

@@ -4,6 +4,7 @@
 #include "app/PracticeState.h"
 #include "answering/ChordTables.h"
 #include "answering/FigureEntry.h"
+#include "classroom/ClassAccount.h"
 #include "playback/TMediaPlayer.h"
 #include "quiz/ScorePrinter.h"
 
@@ -156,6 +157,9 @@ public:
     // Made on first use: nothing of it is read at start-up.
     ProgressLink& progress();
 
+    // --- the class server ---
+    void ClassClick();
+
     // --- playback controls ---
     void mmPlayerClick(TMediaPlayer::Button button, bool& doDefault);
     void timProgressTimer();
@@ -226,6 +230,7 @@ public:
     QAction* ViewScores = nullptr;
     QAction* PrintScores1 = nullptr;
     QAction* MyProgress = nullptr;
+    QAction* ClassSignIn = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* ChordQuality = nullptr;
     QAction* Functions = nullptr;
@@ -250,6 +255,10 @@ public:
 
     // The current captions of the fourteen chord buttons.
     std::array<QString, ChordTables::kButtons> chordCaptions() const;
+
+signals:
+    // The person signed in to the class server through File > Class...
+    void classSignedIn(const ClassAccount& account);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "ServerFixture.h"
 
 #include "ClassCommand.h"
+#include "classroom/Migrations.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -33,8 +34,8 @@ TEST_F(ClassCommandTest, SetupAgainLeavesTheSchemaAsItIs)
 {
     QString out;
     ASSERT_EQ(command({QStringLiteral("setup")}, &out), 0);
-    EXPECT_EQ(out, QStringLiteral("schema at version 1\n"));
-    EXPECT_EQ(adminValue("SELECT count(*) FROM vorelle.schema_version"), QStringLiteral("1"));
+    EXPECT_EQ(out, QStringLiteral("schema at version %1\n").arg(Migrations::latest()));
+    EXPECT_EQ(adminValue("SELECT max(version) FROM vorelle.schema_version"), QString::number(Migrations::latest()));
 }
 
 TEST_F(ClassCommandTest, StudentsGetOpaqueLoginsAndScramPasswords)
