@@ -19,9 +19,12 @@ QString failure(const QKeychain::Job* job)
 }
 
 template <typename JobType>
-JobType* newJob(QObject* parent, const QString& key)
+JobType* newJob(const QString& key)
 {
-    auto* job = new JobType(kKeychainService, parent);
+    // Unparented: the keyring answers a job it was given even after the
+    // store is gone, and QtKeychain's Secret Service backend would then
+    // touch a deleted job. Each deletes itself once it has finished.
+    auto* job = new JobType(kKeychainService);
     job->setAutoDelete(true);
     // Where no keyring answers, QtKeychain could write the secret into a
     // settings file in the clear; never.
@@ -46,7 +49,7 @@ QString PasswordStore::key(const QString& service, const QString& login)
 
 void PasswordStore::readKey(const QString& key, ReadDone done)
 {
-    auto* job = newJob<QKeychain::ReadPasswordJob>(this, key);
+    auto* job = newJob<QKeychain::ReadPasswordJob>(key);
     connect(job, &QKeychain::Job::finished, this, [done = std::move(done)](QKeychain::Job* j) {
         auto* read = static_cast<QKeychain::ReadPasswordJob*>(j);
         if (read->error() == QKeychain::NoError)
@@ -61,7 +64,7 @@ void PasswordStore::readKey(const QString& key, ReadDone done)
 
 void PasswordStore::writeKey(const QString& key, const QByteArray& data, Done done)
 {
-    auto* job = newJob<QKeychain::WritePasswordJob>(this, key);
+    auto* job = newJob<QKeychain::WritePasswordJob>(key);
     job->setBinaryData(data);
     connect(job, &QKeychain::Job::finished, this, [done = std::move(done)](QKeychain::Job* j) {
         done(j->error() == QKeychain::NoError ? QString() : failure(j));
@@ -71,7 +74,7 @@ void PasswordStore::writeKey(const QString& key, const QByteArray& data, Done do
 
 void PasswordStore::deleteKey(const QString& key, Done done)
 {
-    auto* job = newJob<QKeychain::DeletePasswordJob>(this, key);
+    auto* job = newJob<QKeychain::DeletePasswordJob>(key);
     connect(job, &QKeychain::Job::finished, this, [done = std::move(done)](QKeychain::Job* j) {
         // Nothing kept is what forgetting asks for; with no keyring on the
         // desktop at all, nothing can be kept in one.

@@ -91,7 +91,7 @@ ServiceFile::Loaded ServiceFile::parse(const QByteArray& text, const QString& fi
         const qsizetype eq = line.indexOf('=');
         const QByteArray key = eq < 0 ? line : line.left(eq);
         if (eq < 0 || key == "service" || !keywords().count(key)) {
-            current->problem = QCoreApplication::translate("ServiceFile", "Line %1 of %2 is not a setting libpq knows: %3")
+            current->problem = QCoreApplication::translate("ServiceFile", "Line %1 of %2 is not a setting libpq takes in a service: %3")
                                    .arg(lineNo)
                                    .arg(fileName, QString::fromUtf8(key.left(40)));
             continue;

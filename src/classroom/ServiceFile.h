@@ -14,12 +14,13 @@
 // (PGSERVICEFILE, else ~/.pg_service.conf) and then in the system's
 // (PGSYSCONFDIR/pg_service.conf, else Debian's /etc/postgresql-common), and
 // takes the first [name] group it finds, each keyword's first value. Every
-// read is bounded: a file above kMaxBytes, a line above libpq 15's own 255
-// characters, or more than kMaxServices groups are refused.
+// read is bounded: a file above kMaxBytes, a line longer than libpq 15
+// reads (its buffer of 256 bytes holds the newline and the terminator), or
+// more than kMaxServices groups are refused.
 class ServiceFile {
 public:
     static constexpr qint64 kMaxBytes = 256 * 1024;
-    static constexpr int kMaxLineBytes = 255;
+    static constexpr int kMaxLineBytes = 253;
     static constexpr int kMaxServices = 500;
 
     struct Service {

@@ -2,8 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -65,14 +65,17 @@ SignInDialog::SignInDialog(QWidget* parent)
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* buttons = new QDialogButtonBox(this);
-    signInButton_ = buttons->addButton(tr("&Sign In"), QDialogButtonBox::AcceptRole);
+    // Plain buttons in a row of their own: a button box would lay its buttons
+    // out, and reorder their focus, by the desktop's custom.
+    signInButton_ = new QPushButton(tr("&Sign In"), this);
     signInButton_->setObjectName(QStringLiteral("signIn"));
     signInButton_->setDefault(true);
-    cancelButton_ = buttons->addButton(QDialogButtonBox::Cancel);
+    cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("cancel"));
-    // The box's own accept would close the dialog before the server answers.
-    disconnect(buttons, nullptr, this, nullptr);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(signInButton_);
+    buttons->addWidget(cancelButton_);
     connect(signInButton_, &QPushButton::clicked, this, &SignInDialog::signInClicked);
     connect(cancelButton_, &QPushButton::clicked, this, &SignInDialog::cancelClicked);
 
@@ -85,7 +88,7 @@ SignInDialog::SignInDialog(QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(changeBox_);
     layout->addWidget(status_);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
 
     setTabOrder(services_, login_);
     setTabOrder(login_, password_);
