@@ -59,7 +59,10 @@ int SignIn::threadsRunning()
 
 PgConnection::Settings SignIn::settings(const ServiceFile::Service& service, const QByteArray& login)
 {
-    PgConnection::Settings out;
+    // The service by name as well: libpq would otherwise fill what is not
+    // given here from the service PGSERVICE names, which may be another.
+    // Each value given here wins over the file's.
+    PgConnection::Settings out{{"service", service.name.toUtf8()}};
     bool timeout = false;
     bool application = false;
     for (const auto& [key, value] : service.settings) {

@@ -42,9 +42,9 @@ public:
     // Threads of sign-ins still running, cancelled ones included.
     static int threadsRunning();
 
-    // The libpq keywords of a connection to `service` as `login`: the
-    // service's own, the login, verify-full, and a connect_timeout when the
-    // service has none.
+    // The libpq keywords of a connection to `service` as `login`: its name
+    // and its own keywords, the login, verify-full, and a connect_timeout
+    // when the service has none.
     static PgConnection::Settings settings(const ServiceFile::Service& service, const QByteArray& login);
     // Why a login or a new password is refused, or empty.
     static QString loginProblem(const QByteArray& login);

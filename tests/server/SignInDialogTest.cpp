@@ -66,7 +66,7 @@ TEST(SignInDialog, FieldsNamesAndTabOrder)
     EXPECT_TRUE(d.serviceBox()->isEnabled());  // several: the student picks
     EXPECT_EQ(d.passwordEdit()->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(d.rememberBox()->isChecked());  // a shared lab PC keeps nothing unless asked
-    EXPECT_FALSE(d.newPasswordEdit()->isVisible());
+    EXPECT_FALSE(d.newPasswordEdit()->isVisibleTo(&d));  // until the server asks for a new one
     struct Named {
         QWidget* widget;
         const char* name;
@@ -152,6 +152,7 @@ protected:
         // After the account, the keyring's answer closes the window.
         for (int i = 0; i < 1200 && account && !finished.count(); ++i)
             QTest::qWait(50);
+        EXPECT_EQ(d.result(), QDialog::Accepted) << d.statusLabel()->text().toStdString();
         return account;
     }
 
@@ -228,11 +229,13 @@ TEST_F(SignInDialogTest, UntickedFromTheStartKeepsNothing)
     ServiceFileAs env(qEnvironmentVariable("PGSERVICEFILE"));
     const Person p = addStudents(newClass(), {QStringLiteral("Gus")}).value(0);
     SignInDialog d;
+    showAndActivate(d);
     d.loginEdit()->setText(QString::fromUtf8(p.login));
     d.passwordEdit()->setText(QString::fromUtf8(p.password));
     d.signInButton()->click();
     for (int i = 0; i < 1200 && !d.newPasswordEdit()->isVisible(); ++i)
         QTest::qWait(50);
+    ASSERT_TRUE(d.newPasswordEdit()->isVisible()) << d.statusLabel()->text().toStdString();
     d.newPasswordEdit()->setText(QStringLiteral("lab computer pw"));
     d.repeatEdit()->setText(QStringLiteral("lab computer pw"));
     ASSERT_TRUE(signInWith(d));
@@ -251,7 +254,8 @@ TEST_F(SignInDialogTest, ASilentServerCanBeCancelled)
     TestFolder dir;
     ServiceFileAs env(dir.write(QStringLiteral("silent.conf"),
                                 "[silent]\nhost=localhost\nhostaddr=127.0.0.1\nport=54372\n"
-                                "sslmode=verify-full\nconnect_timeout=2\n"));
+                                "sslmode=verify-full\nconnect_timeout=2\nsslrootcert="
+                                    + qgetenv("PGCA") + "\n"));
     SignInDialog d;
     showAndActivate(d);
     d.loginEdit()->setText(QStringLiteral("s2abcdefghijk"));
@@ -261,6 +265,7 @@ TEST_F(SignInDialogTest, ASilentServerCanBeCancelled)
     EXPECT_FALSE(d.signInButton()->isEnabled());
     EXPECT_TRUE(d.cancelButton()->isEnabled());
     d.cancelButton()->click();
+    EXPECT_EQ(SignIn::threadsRunning(), 1);  // still waiting on the server, and the window free
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(d.loginEdit()->isEnabled());
     EXPECT_TRUE(d.signInButton()->isEnabled());
