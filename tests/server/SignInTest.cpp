@@ -263,6 +263,11 @@ TEST_F(SignInTest, ASilentServerIsGivenUpOnWithoutHoldingTheCaller)
     EXPECT_EQ(failed.count(), 0);  // start() came back before any answer
     EXPECT_TRUE(s.busy());
     EXPECT_FALSE(s.start({service, p.login, p.password, {}}));  // one at a time
+    // This thread goes on handling its events while the server keeps silent.
+    for (int i = 0; i < 1000 && ticks < 5; ++i)
+        QTest::qWait(5);
+    EXPECT_GE(ticks, 5);
+    EXPECT_EQ(failed.count(), 0);
     ASSERT_TRUE(failed.wait(60000));
     EXPECT_TRUE(failed.at(0).at(0).toString().contains(QLatin1String("did not answer within 2 seconds")))
         << failed.at(0).at(0).toString().toStdString();
