@@ -202,7 +202,7 @@ public:
             const auto file = awaitPopup(deadline, handleBox);
             if (!file)
                 continue;
-            clickItem(*file, 1, 5);  // Open, Quiz Mode, Review Scores, Print Scores, Exit
+            clickItem(*file, 1, 7);  // Open, Quiz Mode, Review Scores, Print Scores, My Progress, Class..., Exit
             const auto quizMode = awaitPopup(deadline, handleBox);
             if (!quizMode)
                 continue;
