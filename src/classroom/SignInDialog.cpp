@@ -247,8 +247,13 @@ void SignInDialog::succeeded(const ClassAccount& account)
             self->signInButton_->setEnabled(false);
         }
     };
-    if (remember_->isChecked())
+    if (remember_->isChecked()) {
         store_.write(account.service, QString::fromUtf8(account.login), account.password, kept);
-    else
-        store_.forget(account.service, QString::fromUtf8(account.login), kept);
+    } else {
+        // Unticked is the lab PC's case, which often has no keyring at all:
+        // what could not be reached holds nothing to forget, so a failure
+        // here does not hold the window open.
+        store_.forget(account.service, QString::fromUtf8(account.login),
+                      [kept](const QString&) { kept({}); });
+    }
 }
