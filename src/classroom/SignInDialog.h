@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class Announcer;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -61,6 +62,7 @@ private:
     QLineEdit* newPassword_ = nullptr;
     QLineEdit* repeat_ = nullptr;
     QLabel* status_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QPushButton* signInButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     bool changing_ = false;

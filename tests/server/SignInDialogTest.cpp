@@ -4,6 +4,7 @@
 
 #include "classroom/PasswordStore.h"
 #include "classroom/SignInDialog.h"
+#include "controls/Announcer.h"
 #include "support/TestFiles.h"
 
 #include <QApplication>
@@ -114,6 +115,10 @@ TEST(SignInDialog, RefusesWhatItCannotUse)
             << c.what << ": " << d.statusLabel()->text().toStdString();
         EXPECT_FALSE(d.signInButton()->isEnabled()) << c.what;
         EXPECT_FALSE(d.serviceBox()->isEnabled()) << c.what;
+        // Said to a screen reader too, away from the focus.
+        const Announcer* said = d.findChild<Announcer*>();
+        ASSERT_TRUE(said);
+        EXPECT_EQ(said->message(), d.statusLabel()->text()) << c.what;
     }
     // A login or password that cannot be right is said before connecting.
     ServiceFileAs env(dir.write(QStringLiteral("good.conf"), "[s]\nhost=a\nsslmode=verify-full\n"));
