@@ -1,5 +1,7 @@
 #include "classroom/SignInDialog.h"
 
+#include "controls/Announcer.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -64,6 +66,9 @@ SignInDialog::SignInDialog(QWidget* parent)
     status_->setAccessibleName(tr("Sign-in status"));
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The status changes away from the focus ("Connecting...", a refusal):
+    // a screen reader hears it through the program's announcer.
+    announcer_ = new Announcer(this);
 
     // Plain buttons in a row of their own: a button box would lay its buttons
     // out, and reorder their focus, by the desktop's custom.
@@ -127,6 +132,7 @@ void SignInDialog::say(const QString& text)
 {
     status_->setText(text);
     status_->setAccessibleDescription(text);
+    announcer_->say(text);
 }
 
 void SignInDialog::serviceChosen()
