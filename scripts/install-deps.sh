@@ -20,6 +20,7 @@ packages=(
   util-linux mount
   python3 openssl
   postgresql-15 postgresql-client-15 libpq-dev
+  qtkeychain-qt6-dev gnome-keyring libsecret-tools
 )
 
 missing=()

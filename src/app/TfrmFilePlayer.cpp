@@ -461,8 +461,9 @@ void TfrmFilePlayer::buildMenus()
     ViewScores = plain(File1, "ViewScores", tr("Review Scores"), &TfrmFilePlayer::ViewScoresClick);
     PrintScores1 = plain(File1, "PrintScores1", tr("Print Scores"), &TfrmFilePlayer::PrintScores1Click);
     MyProgress = plain(File1, "MyProgress", tr("My Progress"), &TfrmFilePlayer::MyProgressClick);
-    Exit1 = plain(File1, "Exit1", tr("&Exit"), &TfrmFilePlayer::Exit1Click);
+    ClassSignIn = plain(File1, "ClassSignIn", tr("Class..."), &TfrmFilePlayer::ClassClick);
     Assignments = plain(File1, "Assignments", tr("Assignments..."), &TfrmFilePlayer::AssignmentsClick);
+    Exit1 = plain(File1, "Exit1", tr("&Exit"), &TfrmFilePlayer::Exit1Click);
 
     ChordQuality = bar->addMenu(tr("Function/Chord/Quality"));
     ChordQuality->setObjectName(QStringLiteral("ChordQuality"));

@@ -5,6 +5,7 @@
 #include "l10n/SourceText.h"
 #include "answering/ChordTables.h"
 #include "answering/FigureEntry.h"
+#include "classroom/ClassAccount.h"
 #include "naming/ShownNames.h"
 #include "playback/TMediaPlayer.h"
 #include "quiz/ScorePrinter.h"
@@ -173,6 +174,12 @@ public:
     // Made on first use: nothing of it is read at start-up.
     ProgressLink& progress();
 
+    // --- the class server ---
+    void ClassClick();
+    // A sign-in's outcome: a student's checks go to the class, a teacher
+    // gets the teacher's view.
+    void startClass(const ClassAccount& account);
+
     // --- playback controls ---
     void mmPlayerClick(TMediaPlayer::Button button, bool& doDefault);
     void timProgressTimer();
@@ -243,6 +250,7 @@ public:
     QAction* ViewScores = nullptr;
     QAction* PrintScores1 = nullptr;
     QAction* MyProgress = nullptr;
+    QAction* ClassSignIn = nullptr;
     QAction* Exit1 = nullptr;
     QAction* Assignments = nullptr;
     QMenu* ChordQuality = nullptr;
@@ -288,6 +296,10 @@ public:
     // and as said.
     QString shownChord(const QString& program) const;
     QString spokenChord(const QString& program) const;
+
+signals:
+    // The person signed in to the class server through File > Class...
+    void classSignedIn(const ClassAccount& account);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,11 +1,14 @@
-// The main window's part in the class server: the sync it holds, its line
-// in the status bar, and File > Assignments...
+// The main window's part in the class server: File > Class... signs in, a
+// student's sign-in starts the sync the window holds (its line in the
+// status bar, File > Assignments...), a teacher's opens the teacher's view.
 #include "app/TfrmFilePlayer.h"
 
 #include "app/InstallLayout.h"
 #include "classroom/AssignmentsDialog.h"
 #include "classroom/ClassSync.h"
+#include "classroom/SignInDialog.h"
 #include "progress/ProgressStore.h"
+#include "teaching/TeacherWindow.h"
 
 #include <QDir>
 #include <QLabel>
@@ -64,3 +67,31 @@ void TfrmFilePlayer::AssignmentsClick()
 }
 
 AssignmentsDialog* TfrmFilePlayer::assignmentsDialog() const { return assignments_; }
+
+void TfrmFilePlayer::ClassClick()
+{
+    // One sign-in window at a time; a second click brings it forward.
+    if (auto* open = findChild<SignInDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new SignInDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &SignInDialog::signedIn, this, &TfrmFilePlayer::classSignedIn);
+    connect(dialog, &SignInDialog::signedIn, this, &TfrmFilePlayer::startClass);
+    dialog->open();
+}
+
+void TfrmFilePlayer::startClass(const ClassAccount& account)
+{
+    // The server decides who is a teacher; the program only follows what
+    // the sign-in learnt from it.
+    if (account.kind == ClassAccount::Kind::Teacher) {
+        TeacherWindow::open(account.settings, account.password, this);
+        return;
+    }
+    ClassSync& sync = classSync();
+    sync.stop();
+    sync.start(account.settings, account.password);
+}

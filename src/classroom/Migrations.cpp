@@ -16,6 +16,7 @@ struct Migration {
 constexpr std::array kMigrations = {
     Migration{1, ":/classroom/migrations/0001_class_server.sql"},
     Migration{2, ":/classroom/migrations/0002_teacher_view.sql"},
+    Migration{3, ":/classroom/migrations/0003_password_change.sql"},
 };
 
 // Any number of the program's own, the same for every vorelle-class.

@@ -90,8 +90,8 @@ TEST_F(WindowTest, MenusAndCaptions)
     QStringList file;
     for (QAction* a : w.File1->actions())
         file << a->text();
-    EXPECT_EQ(file, (QStringList{"&Open", "Quiz Mode", "Review Scores", "Print Scores", "My Progress", "&Exit",
-                                  "Assignments..."}));
+    EXPECT_EQ(file, (QStringList{"&Open", "Quiz Mode", "Review Scores", "Print Scores", "My Progress", "Class...",
+                                  "Assignments...", "&Exit"}));
     EXPECT_EQ(w.levelItem("Level10")->text(), "I, IV, V, vi ");
     EXPECT_EQ(w.levelItem("Level16")->text(), "I, IV, V, vi. ii, iii");
     EXPECT_EQ(w.levelItem("Level2")->text(), QString::fromUtf8("I, V, vii°"));

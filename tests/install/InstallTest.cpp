@@ -209,7 +209,7 @@ public:
             const auto file = awaitPopup(deadline, handleBox);
             if (!file)
                 continue;
-            clickItem(*file, 1, 7);  // Open, Quiz Mode, Review Scores, Print Scores, My Progress, Exit, Assignments...
+            clickItem(*file, 1, 8);  // Open, Quiz Mode, Review Scores, Print Scores, My Progress, Class..., Assignments..., Exit
             const auto quizMode = awaitPopup(deadline, handleBox);
             if (!quizMode)
                 continue;

@@ -72,6 +72,19 @@ TEST_F(ClassCommandTest, StudentsGetOpaqueLoginsAndScramPasswords)
     EXPECT_EQ(studentRoles().toInt(), before.toInt() + 2);
 }
 
+// The passwords printed are the administrator's: each person is marked to
+// choose their own at the first sign-in, a teacher as a student.
+TEST_F(ClassCommandTest, PrintedPasswordsAreMarkedForAChange)
+{
+    const QString cls = newClass();
+    const QList<Person> students = addStudents(cls, {QStringLiteral("Hal"), QStringLiteral("Ida")});
+    const Person teacher = addTeacher(cls, QStringLiteral("Mx J"));
+    ASSERT_EQ(students.size(), 2);
+    for (const Person& p : {students.at(0), students.at(1), teacher})
+        EXPECT_EQ(adminValue("SELECT password_due FROM vorelle.people WHERE login = $1", {p.login}), QStringLiteral("t"))
+            << p.login.toStdString();
+}
+
 // Each refusal: a clear line, a non-zero exit, and not one role or row more.
 TEST_F(ClassCommandTest, BadInputChangesNothing)
 {

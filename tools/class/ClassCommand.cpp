@@ -55,6 +55,11 @@ QString addPerson(PgConnection& db, char kind, const QString& display, const QSt
                                    {*login, display.toUtf8(), QByteArray(1, kind), className.toUtf8()});
     if (!made2.ok())
         return made2.message();
+    // The password printed below is the administrator's, not the person's:
+    // the program asks for a new one at the first sign-in.
+    const PgResult marked = db.exec("SELECT vorelle.admin_password_given($1)", {*login});
+    if (!marked.ok())
+        return marked.message();
     *made = {*login, *password};
     return {};
 }
