@@ -148,7 +148,8 @@ TEST_P(CatalogueFitTest, EveryTextOfTheMainWindowFitsItsBox)
     ASSERT_EQ(UiLanguage::install(language), language);
     writeFiles();
     TfrmFilePlayer& w = start();
-    EXPECT_NE(w.File1->title(), QLatin1String("&File")) << "the " << language.toStdString()
+    // Italian keeps "File" as the menu's name; no language keeps "Help".
+    EXPECT_NE(w.Help1->title(), QLatin1String("&Help")) << "the " << language.toStdString()
                                                          << " catalogue does not reach the window";
     QStringList faults;
     int measured = 0;
