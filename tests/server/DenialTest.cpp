@@ -8,31 +8,17 @@ namespace {
 
 constexpr const char* kCadence = "{1,4,5,1,2,5,1,1}";
 
-class DenialTest : public ServerTest {
+class DenialTest : public TwoClassesTest {
 protected:
     void SetUp() override
     {
-        ServerTest::SetUp();
+        TwoClassesTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        classA_ = newClass();
-        classB_ = newClass();
-        const QList<Person> a = addStudents(classA_, {QStringLiteral("Ann"), QStringLiteral("Ben")});
-        const QList<Person> b = addStudents(classB_, {QStringLiteral("Cy")});
-        ASSERT_EQ(a.size(), 2);
-        ASSERT_EQ(b.size(), 1);
-        ann_ = a.at(0);
-        ben_ = a.at(1);
-        cy_ = b.at(0);
-        teacherA_ = addTeacher(classA_, QStringLiteral("Ms A"));
-        teacherB_ = addTeacher(classB_, QStringLiteral("Mr B"));
         auto db = as(ben_);
         const PgResult r = submit(*db, newId(), std::nullopt, kCadence, kCadence);
         ASSERT_TRUE(r.ok()) << r.message().toStdString();
     }
-
-    QString classA_, classB_;
-    Person ann_, ben_, cy_, teacherA_, teacherB_;
 };
 
 TEST_F(DenialTest, AStudentSeesNoOtherStudentsRows)

@@ -197,3 +197,22 @@ QString ServerTest::adminValue(const char* sql, const PgParams& params)
     EXPECT_TRUE(r.ok()) << sql << ": " << r.message().toStdString();
     return r.text(0, 0);
 }
+
+void TwoClassesTest::SetUp()
+{
+    ServerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    classA_ = newClass();
+    classB_ = newClass();
+    const QList<Person> a = addStudents(classA_, {QStringLiteral("Ann"), QStringLiteral("Ben")});
+    const QList<Person> b = addStudents(classB_, {QStringLiteral("Cy")});
+    ASSERT_EQ(a.size(), 2);
+    ASSERT_EQ(b.size(), 1);
+    ann_ = a.at(0);
+    ben_ = a.at(1);
+    cy_ = b.at(0);
+    teacherA_ = addTeacher(classA_, QStringLiteral("Ms A"));
+    teacherB_ = addTeacher(classB_, QStringLiteral("Mr B"));
+}
+

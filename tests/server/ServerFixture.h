@@ -58,3 +58,14 @@ protected:
     // One value a statement gives as the administrator (who sees every row).
     static QString adminValue(const char* sql, const PgParams& params = {});
 };
+
+// Two classes as most policies are tried on: Ann and Ben in class A with
+// Ms A as their teacher, Cy in class B with Mr B.
+class TwoClassesTest : public ServerTest {
+protected:
+    void SetUp() override;
+
+    QString classA_, classB_;
+    Person ann_, ben_, cy_, teacherA_, teacherB_;
+};
+

@@ -29,24 +29,13 @@ constexpr const char* kDue = "2026-03-09T08:00:00Z";
 
 int cell(const QString& chord) { return RomanChord::orderIndex(chord); }
 
-class TeacherQueriesTest : public ServerTest {
+class TeacherQueriesTest : public TwoClassesTest {
 protected:
     void SetUp() override
     {
-        ServerTest::SetUp();
+        TwoClassesTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        classA_ = newClass();
-        classB_ = newClass();
-        const QList<Person> a = addStudents(classA_, {QStringLiteral("Ann"), QStringLiteral("Ben")});
-        const QList<Person> b = addStudents(classB_, {QStringLiteral("Cy")});
-        ASSERT_EQ(a.size(), 2);
-        ASSERT_EQ(b.size(), 1);
-        ann_ = a.at(0);
-        ben_ = a.at(1);
-        cy_ = b.at(0);
-        teacherA_ = addTeacher(classA_, QStringLiteral("Ms A"));
-        teacherB_ = addTeacher(classB_, QStringLiteral("Mr B"));
         idA_ = adminValue("SELECT id FROM vorelle.classes WHERE name = $1", {classA_.toUtf8()}).toLongLong();
         idB_ = adminValue("SELECT id FROM vorelle.classes WHERE name = $1", {classB_.toUtf8()}).toLongLong();
     }
@@ -91,9 +80,7 @@ protected:
         return made.value_or(0);
     }
 
-    QString classA_, classB_;
     qint64 idA_ = 0, idB_ = 0;
-    Person ann_, ben_, cy_, teacherA_, teacherB_;
 };
 
 TEST_F(TeacherQueriesTest, ATeacherSeesTheirClassesStudentsAndNoOthers)
