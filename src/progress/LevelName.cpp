@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* kSecondCourseMenu = "Second Course > ";
-
 QString named(const LevelEntry* level)
 {
     if (!level)
@@ -23,7 +21,11 @@ QString named(const LevelEntry* level)
 
 QString named(const FiguredLevel* level)
 {
-    return level ? QLatin1String(kSecondCourseMenu) + QString::fromUtf8(level->caption) : QString();
+    if (!level)
+        return {};
+    //: a second-course level under its menu, "Second Course > The cadential six-four"
+    return QCoreApplication::translate("LevelName", "Second Course > %1")
+        .arg(QCoreApplication::translate("FiguredLevelTable", level->caption));
 }
 
 // "Figured12": 12.
