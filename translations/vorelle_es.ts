@@ -28,102 +28,102 @@
     <name>AssignmentsDialog</name>
     <message>
         <source>Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase</translation>
     </message>
     <message>
         <source>Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha límite</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecha</translation>
     </message>
     <message>
         <source>set not available</source>
-        <translation type="unfinished"></translation>
+        <translation>conjunto no disponible</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>hecha</translation>
     </message>
     <message>
         <source>not done (past due)</source>
-        <translation type="unfinished"></translation>
+        <translation>no hecha (plazo vencido)</translation>
     </message>
     <message>
         <source>%1 of 1 question</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de 1 pregunta</translation>
     </message>
     <message>
         <source>%1 of %2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 preguntas</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>no hecha</translation>
     </message>
     <message>
         <source>Sign in to your class (File &gt; Class...) to see its assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión en tu clase (Archivo &gt; Clase...) para ver sus tareas.</translation>
     </message>
     <message>
         <source>Your classes have no assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus clases no tienen tareas.</translation>
     </message>
     <message>
         <source>Open an assignment&apos;s set from your own question sets with File &gt; Open; your checks on it are sent with the assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el conjunto de una tarea desde tus conjuntos de preguntas con Archivo &gt; Abrir; tus comprobaciones se envían con la tarea.</translation>
     </message>
 </context>
 <context>
     <name>AssignmentsModel</name>
     <message>
         <source>First check</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera comprobación</translation>
     </message>
     <message>
         <source>Best check</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor comprobación</translation>
     </message>
     <message>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>Última comprobación</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1 de %2</translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Question set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de preguntas</translation>
     </message>
     <message>
         <source>Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha límite</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Students done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecha por</translation>
     </message>
 </context>
 <context>
@@ -156,31 +156,31 @@
     <name>CheckResult</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nada</translation>
     </message>
     <message>
         <source>bar %1: right chord, wrong inversion: you answered %2, it was %3</source>
-        <translation type="unfinished"></translation>
+        <translation>compás %1: acorde correcto, inversión errónea: respondiste %2, era %3</translation>
     </message>
     <message>
         <source>bar %1: you answered %2, it was %3</source>
-        <translation type="unfinished"></translation>
+        <translation>compás %1: respondiste %2, era %3</translation>
     </message>
     <message>
         <source>every chord right</source>
-        <translation type="unfinished"></translation>
+        <translation>todos los acordes correctos</translation>
     </message>
     <message>
         <source>bar %1 wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>compás %1 incorrecto</translation>
     </message>
     <message>
         <source>bars %1 wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>compases %1 incorrectos</translation>
     </message>
 </context>
 <context>
@@ -205,19 +205,19 @@
     <name>ChordAccuracyModel</name>
     <message>
         <source>%1% of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% de %2</translation>
     </message>
     <message>
         <source>Chord played</source>
-        <translation type="unfinished">Acorde tocado</translation>
+        <translation>Acorde tocado</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde siempre</translation>
     </message>
 </context>
 <context>
@@ -474,51 +474,51 @@
     <name>GradesModel</name>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin empezar</translation>
     </message>
     <message>
         <source>On time</source>
-        <translation type="unfinished"></translation>
+        <translation>A tiempo</translation>
     </message>
     <message>
         <source>Late (answered after the due time)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarde (respondida después del plazo)</translation>
     </message>
     <message>
         <source>Uploaded late (answered in time, offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibida tarde (respondida a tiempo, sin conexión)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1 de %2</translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún sin datos</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumno</translation>
     </message>
     <message>
         <source>Questions checked</source>
-        <translation type="unfinished">Preguntas comprobadas</translation>
+        <translation>Preguntas comprobadas</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Last answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Última respuesta</translation>
     </message>
     <message>
         <source>Handed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrega</translation>
     </message>
 </context>
 <context>
@@ -615,11 +615,11 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     <message>
         <source>German Function Symbols</source>
         <extracomment>German harmony names chords by function (T, S, D) rather than by degree.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado funcional alemán</translation>
     </message>
     <message>
         <source>The setting could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el ajuste en %1.</translation>
     </message>
 </context>
 <context>
@@ -824,165 +824,165 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     <name>MusicNames</name>
     <message>
         <source>No music names for the language &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nombres musicales para el idioma «%1»</translation>
     </message>
     <message>
         <source>The music names &quot;%1&quot; are not of the language &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres musicales «%1» no son del idioma «%2»</translation>
     </message>
 </context>
 <context>
     <name>NamingFile</name>
     <message>
         <source>The music names &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres musicales «%1»</translation>
     </message>
     <message>
         <source>, line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, línea %1</translation>
     </message>
     <message>
         <source>, key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>, clave «%1»</translation>
     </message>
     <message>
         <source>the value must hold %1 exactly once, where the root goes</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor debe contener %1 exactamente una vez, donde va la fundamental</translation>
     </message>
     <message>
         <source>a spoken form is words only, without &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>una forma hablada solo lleva palabras, sin «%1»</translation>
     </message>
     <message>
         <source>an alternative is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>una alternativa está vacía</translation>
     </message>
     <message>
         <source>the value must be &quot;ignored&quot; or &quot;significant&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor debe ser «ignored» o «significant»</translation>
     </message>
     <message>
         <source>the file is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa más de %1 bytes</translation>
     </message>
     <message>
         <source>the line is longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea ocupa más de %1 bytes</translation>
     </message>
     <message>
         <source>the line is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea no es texto UTF-8</translation>
     </message>
     <message>
         <source>the line holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea contiene un carácter de control</translation>
     </message>
     <message>
         <source>the line is neither a comment nor &quot;key = value&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea no es ni un comentario ni «clave = valor»</translation>
     </message>
     <message>
         <source>not a key name</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un nombre de clave</translation>
     </message>
     <message>
         <source>unknown key</source>
-        <translation type="unfinished"></translation>
+        <translation>clave desconocida</translation>
     </message>
     <message>
         <source>given twice (first on line %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>aparece dos veces (la primera, en la línea %1)</translation>
     </message>
     <message>
         <source>the value is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor está vacío</translation>
     </message>
     <message>
         <source>the value is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor tiene más de %1 caracteres</translation>
     </message>
     <message>
         <source>missing (the table has others of its group)</source>
-        <translation type="unfinished"></translation>
+        <translation>falta (la tabla tiene otras claves de su grupo)</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta</translation>
     </message>
 </context>
 <context>
     <name>NewAssignmentDialog</name>
     <message>
         <source>New Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva tarea</translation>
     </message>
     <message>
         <source>A &amp;teachers&apos; set on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un conjunto de los &amp;profesores en el servidor:</translation>
     </message>
     <message>
         <source>A question file of the c&amp;ourse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de preguntas del c&amp;urso:</translation>
     </message>
     <message>
         <source>A question &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un &amp;archivo de preguntas:</translation>
     </message>
     <message>
         <source>Teachers&apos; sets on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de los profesores en el servidor</translation>
     </message>
     <message>
         <source>%1 (%2 questions, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 preguntas, %3)</translation>
     </message>
     <message>
         <source>Question files of the course</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de preguntas del curso</translation>
     </message>
     <message>
         <source>Question file</source>
-        <translation type="unfinished">Archivo de preguntas</translation>
+        <translation>Archivo de preguntas</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar...</translation>
     </message>
     <message>
         <source>Question files (*.zav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de preguntas (*.zav)</translation>
     </message>
     <message>
         <source>&amp;Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clase:</translation>
     </message>
     <message>
         <source>O&amp;pens:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se a&amp;bre:</translation>
     </message>
     <message>
         <source>&amp;Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fecha límite:</translation>
     </message>
     <message>
         <source>&amp;Result counts:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resultado que cuenta:</translation>
     </message>
     <message>
         <source>&amp;Give</source>
-        <translation type="unfinished"></translation>
+        <translation>Asi&amp;gnar</translation>
     </message>
     <message>
         <source>Choose a class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una clase.</translation>
     </message>
     <message>
         <source>Choose a question set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un conjunto de preguntas.</translation>
     </message>
     <message>
         <source>The due time must come after the opening.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha límite debe ser posterior a la apertura.</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1299,7 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     <message>
         <source>Weak spot %1 (%2 %3): %4</source>
         <extracomment>%2 is a key, &quot;G&quot;; %3 its mode as the program&apos;s chord symbol, Maj or min</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punto débil %1 (%2 %3): %4</translation>
     </message>
 </context>
 <context>
@@ -1485,7 +1485,7 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     <name>SecondCourseMenu</name>
     <message>
         <source>Second Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo curso</translation>
     </message>
 </context>
 <context>
@@ -1560,23 +1560,23 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     <name>SpokenChords</name>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>en blanco</translation>
     </message>
     <message>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por ciento</translation>
     </message>
     <message>
         <source>Question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1</translation>
     </message>
     <message>
         <source>Question %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1: %2</translation>
     </message>
     <message>
         <source>bar %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>compás %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1598,137 +1598,137 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     <name>StudentRecord</name>
     <message>
         <source>Accuracy chord by chord</source>
-        <translation type="unfinished">Aciertos acorde por acorde</translation>
+        <translation>Aciertos acorde por acorde</translation>
     </message>
     <message>
         <source>C&amp;hord by chord</source>
-        <translation type="unfinished">&amp;Acorde por acorde</translation>
+        <translation>&amp;Acorde por acorde</translation>
     </message>
     <message>
         <source>Con&amp;fusions</source>
-        <translation type="unfinished">Con&amp;fusiones</translation>
+        <translation>Con&amp;fusiones</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished">&amp;Evolución</translation>
+        <translation>&amp;Evolución</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Cerrar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>%1: record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ficha</translation>
     </message>
     <message>
         <source>No confusions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay confusiones.</translation>
     </message>
     <message>
         <source>Largest confusions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayores confusiones:</translation>
     </message>
     <message>
         <source>The record could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la ficha: %1</translation>
     </message>
 </context>
 <context>
     <name>StudentsModel</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún sin datos</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1 de %2</translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumno</translation>
     </message>
     <message>
         <source>Checks this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobaciones esta semana</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Aciertos</translation>
     </message>
     <message>
         <source>Assignments done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas hechas</translation>
     </message>
     <message>
         <source>Last seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Última conexión</translation>
     </message>
 </context>
 <context>
     <name>SyncStatus</name>
     <message>
         <source>the class server refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rechazo del servidor de la clase: %1</translation>
     </message>
     <message>
         <source>sent to the class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>último envío a la clase: %1</translation>
     </message>
     <message>
         <source>class server not reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo contactar con el servidor de la clase (%1)</translation>
     </message>
     <message>
         <source>no results to send to the class</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay resultados que enviar a la clase</translation>
     </message>
     <message>
         <source>1 result waiting (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 resultado pendiente (sin conexión)</translation>
     </message>
     <message>
         <source>%1 results waiting (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resultados pendientes (sin conexión)</translation>
     </message>
     <message>
         <source>1 result waiting; the class server refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 resultado pendiente; rechazo del servidor de la clase: %1</translation>
     </message>
     <message>
         <source>%1 results waiting; the class server refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resultados pendientes; rechazo del servidor de la clase: %2</translation>
     </message>
     <message>
         <source>the progress record cannot be read for the class: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el registro de progreso para la clase: %1</translation>
     </message>
     <message>
         <source>a result was refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se rechazó un resultado: %1</translation>
     </message>
     <message>
         <source>1 result waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>1 resultado pendiente</translation>
     </message>
     <message>
         <source>%1 results waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resultados pendientes</translation>
     </message>
     <message>
         <source>1 older than 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>1 con más de 7 días</translation>
     </message>
     <message>
         <source>%1 older than 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con más de 7 días</translation>
     </message>
 </context>
 <context>
@@ -1786,123 +1786,123 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     <name>TeacherWindow</name>
     <message>
         <source>Vorelle: My Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle: Mis clases</translation>
     </message>
     <message>
         <source>&amp;Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clase:</translation>
     </message>
     <message>
         <source>E&amp;xport Class Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar resultados de la clase...</translation>
     </message>
     <message>
         <source>&amp;Students</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alumnos</translation>
     </message>
     <message>
         <source>Class con&amp;fusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;fusiones de la clase</translation>
     </message>
     <message>
         <source>&amp;Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tareas</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>Cannot connect to the class server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el servidor de la clase: %1</translation>
     </message>
     <message>
         <source>This login has no teacher&apos;s rights on the class server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cuenta no tiene permisos de profesor en el servidor de la clase.</translation>
     </message>
     <message>
         <source>This login teaches no class on the class server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cuenta no tiene ninguna clase a su cargo en el servidor de la clase.</translation>
     </message>
     <message>
         <source>Students of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumnos de la clase</translation>
     </message>
     <message>
         <source>Press Enter on a student to open their record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa Intro sobre un alumno para abrir su ficha.</translation>
     </message>
     <message>
         <source>&amp;Open Record</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;brir ficha</translation>
     </message>
     <message>
         <source>The class&apos;s confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusiones de la clase</translation>
     </message>
     <message>
         <source>Assignments of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de la clase</translation>
     </message>
     <message>
         <source>Grades of the assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de la tarea</translation>
     </message>
     <message>
         <source>&amp;New Assignment...</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;ueva tarea...</translation>
     </message>
     <message>
         <source>Export &amp;Grades...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;notas...</translation>
     </message>
     <message>
         <source>Who did the assignment chosen above:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quién ha hecho la tarea elegida arriba:</translation>
     </message>
     <message>
         <source>Read from the class server at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído del servidor de la clase a las %1.</translation>
     </message>
     <message>
         <source>Live updates stopped (%1); the view is read again every minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvieron las actualizaciones en directo (%1); la vista se vuelve a leer cada minuto.</translation>
     </message>
     <message>
         <source>No confusions in this class yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay confusiones en esta clase.</translation>
     </message>
     <message>
         <source>The class&apos;s largest confusions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayores confusiones de la clase:</translation>
     </message>
     <message>
         <source>The assignment was not given: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se asignó la tarea: %1</translation>
     </message>
     <message>
         <source>Choose an assignment first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige primero una tarea.</translation>
     </message>
     <message>
         <source>Export Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar notas</translation>
     </message>
     <message>
         <source>Export Class Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar resultados de la clase</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished">Archivos CSV (*.csv)</translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en %1.</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó: %1</translation>
     </message>
 </context>
 <context>
@@ -2243,43 +2243,43 @@ Este programa se ofrece «tal cual», sin garantía de ningún tipo, ni expresa 
     </message>
     <message>
         <source>%1 has no dominant of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene dominante propia</translation>
     </message>
     <message>
         <source>That was the last chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese era el último acorde.</translation>
     </message>
     <message>
         <source>no chord to figure</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún acorde que cifrar</translation>
     </message>
     <message>
         <source>%1 takes no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite %2</translation>
     </message>
     <message>
         <source>%1 of</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de</translation>
     </message>
     <message>
         <source>only five or five seven is applied</source>
-        <translation type="unfinished"></translation>
+        <translation>solo el quinto grado, con o sin séptima, puede ser dominante secundaria</translation>
     </message>
     <message>
         <source>Hide Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>en blanco</translation>
     </message>
     <message>
         <source>Assignments...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas...</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase</translation>
     </message>
 </context>
 <context>

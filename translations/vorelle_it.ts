@@ -28,102 +28,102 @@
     <name>AssignmentsDialog</name>
     <message>
         <source>Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiti</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Scadenza</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Svolto</translation>
     </message>
     <message>
         <source>set not available</source>
-        <translation type="unfinished"></translation>
+        <translation>serie non disponibile</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>svolto</translation>
     </message>
     <message>
         <source>not done (past due)</source>
-        <translation type="unfinished"></translation>
+        <translation>non svolto (scaduto)</translation>
     </message>
     <message>
         <source>%1 of 1 question</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di 1 domanda</translation>
     </message>
     <message>
         <source>%1 of %2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 domande</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>non svolto</translation>
     </message>
     <message>
         <source>Sign in to your class (File &gt; Class...) to see its assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi alla tua classe (File &gt; Classe...) per vederne i compiti.</translation>
     </message>
     <message>
         <source>Your classes have no assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue classi non hanno compiti.</translation>
     </message>
     <message>
         <source>Open an assignment&apos;s set from your own question sets with File &gt; Open; your checks on it are sent with the assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la serie di un compito dalle tue serie di domande con File &gt; Apri; le tue verifiche vengono inviate con il compito.</translation>
     </message>
 </context>
 <context>
     <name>AssignmentsModel</name>
     <message>
         <source>First check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima verifica</translation>
     </message>
     <message>
         <source>Best check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica migliore</translation>
     </message>
     <message>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima verifica</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1 di %2</translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>Question set</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di domande</translation>
     </message>
     <message>
         <source>Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Scadenza</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
     <message>
         <source>Students done</source>
-        <translation type="unfinished"></translation>
+        <translation>Svolto da</translation>
     </message>
 </context>
 <context>
@@ -156,31 +156,31 @@
     <name>CheckResult</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>niente</translation>
     </message>
     <message>
         <source>bar %1: right chord, wrong inversion: you answered %2, it was %3</source>
-        <translation type="unfinished"></translation>
+        <translation>battuta %1: accordo giusto, rivolto sbagliato: hai risposto %2, era %3</translation>
     </message>
     <message>
         <source>bar %1: you answered %2, it was %3</source>
-        <translation type="unfinished"></translation>
+        <translation>battuta %1: hai risposto %2, era %3</translation>
     </message>
     <message>
         <source>every chord right</source>
-        <translation type="unfinished"></translation>
+        <translation>tutti gli accordi giusti</translation>
     </message>
     <message>
         <source>bar %1 wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>battuta %1 sbagliata</translation>
     </message>
     <message>
         <source>bars %1 wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>battute %1 sbagliate</translation>
     </message>
 </context>
 <context>
@@ -205,19 +205,19 @@
     <name>ChordAccuracyModel</name>
     <message>
         <source>%1% of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% di %2</translation>
     </message>
     <message>
         <source>Chord played</source>
-        <translation type="unfinished">Accordo suonato</translation>
+        <translation>Accordo suonato</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa settimana</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Da sempre</translation>
     </message>
 </context>
 <context>
@@ -474,51 +474,51 @@
     <name>GradesModel</name>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Non iniziato</translation>
     </message>
     <message>
         <source>On time</source>
-        <translation type="unfinished"></translation>
+        <translation>In tempo</translation>
     </message>
     <message>
         <source>Late (answered after the due time)</source>
-        <translation type="unfinished"></translation>
+        <translation>In ritardo (svolto dopo la scadenza)</translation>
     </message>
     <message>
         <source>Uploaded late (answered in time, offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrivato in ritardo (svolto in tempo, offline)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1 di %2</translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun dato</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Studente</translation>
     </message>
     <message>
         <source>Questions checked</source>
-        <translation type="unfinished">Domande verificate</translation>
+        <translation>Domande verificate</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Last answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima risposta</translation>
     </message>
     <message>
         <source>Handed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Consegna</translation>
     </message>
 </context>
 <context>
@@ -615,11 +615,11 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <message>
         <source>German Function Symbols</source>
         <extracomment>German harmony names chords by function (T, S, D) rather than by degree.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Simboli funzionali tedeschi</translation>
     </message>
     <message>
         <source>The setting could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;impostazione in %1.</translation>
     </message>
 </context>
 <context>
@@ -824,165 +824,165 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <name>MusicNames</name>
     <message>
         <source>No music names for the language &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun nome musicale per la lingua «%1»</translation>
     </message>
     <message>
         <source>The music names &quot;%1&quot; are not of the language &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>I nomi musicali «%1» non sono della lingua «%2»</translation>
     </message>
 </context>
 <context>
     <name>NamingFile</name>
     <message>
         <source>The music names &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>I nomi musicali «%1»</translation>
     </message>
     <message>
         <source>, line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, riga %1</translation>
     </message>
     <message>
         <source>, key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>, chiave «%1»</translation>
     </message>
     <message>
         <source>the value must hold %1 exactly once, where the root goes</source>
-        <translation type="unfinished"></translation>
+        <translation>il valore deve contenere %1 esattamente una volta, dove va la fondamentale</translation>
     </message>
     <message>
         <source>a spoken form is words only, without &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>una forma parlata contiene solo parole, senza «%1»</translation>
     </message>
     <message>
         <source>an alternative is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;alternativa è vuota</translation>
     </message>
     <message>
         <source>the value must be &quot;ignored&quot; or &quot;significant&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>il valore deve essere «ignored» o «significant»</translation>
     </message>
     <message>
         <source>the file is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>il file supera i %1 byte</translation>
     </message>
     <message>
         <source>the line is longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga supera i %1 byte</translation>
     </message>
     <message>
         <source>the line is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga non è testo UTF-8</translation>
     </message>
     <message>
         <source>the line holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga contiene un carattere di controllo</translation>
     </message>
     <message>
         <source>the line is neither a comment nor &quot;key = value&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga non è né un commento né «chiave = valore»</translation>
     </message>
     <message>
         <source>not a key name</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un nome di chiave</translation>
     </message>
     <message>
         <source>unknown key</source>
-        <translation type="unfinished"></translation>
+        <translation>chiave sconosciuta</translation>
     </message>
     <message>
         <source>given twice (first on line %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>indicata due volte (la prima alla riga %1)</translation>
     </message>
     <message>
         <source>the value is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il valore è vuoto</translation>
     </message>
     <message>
         <source>the value is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>il valore supera i %1 caratteri</translation>
     </message>
     <message>
         <source>missing (the table has others of its group)</source>
-        <translation type="unfinished"></translation>
+        <translation>manca (la tabella ha altre chiavi del suo gruppo)</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manca</translation>
     </message>
 </context>
 <context>
     <name>NewAssignmentDialog</name>
     <message>
         <source>New Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo compito</translation>
     </message>
     <message>
         <source>A &amp;teachers&apos; set on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Una serie dei &amp;docenti sul server:</translation>
     </message>
     <message>
         <source>A question file of the c&amp;ourse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un file di domande del c&amp;orso:</translation>
     </message>
     <message>
         <source>A question &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un &amp;file di domande:</translation>
     </message>
     <message>
         <source>Teachers&apos; sets on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie dei docenti sul server</translation>
     </message>
     <message>
         <source>%1 (%2 questions, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 domande, %3)</translation>
     </message>
     <message>
         <source>Question files of the course</source>
-        <translation type="unfinished"></translation>
+        <translation>File di domande del corso</translation>
     </message>
     <message>
         <source>Question file</source>
-        <translation type="unfinished">File di domande</translation>
+        <translation>File di domande</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sfoglia...</translation>
     </message>
     <message>
         <source>Question files (*.zav)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di domande (*.zav)</translation>
     </message>
     <message>
         <source>&amp;Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classe:</translation>
     </message>
     <message>
         <source>O&amp;pens:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apertura:</translation>
     </message>
     <message>
         <source>&amp;Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scade&amp;nza:</translation>
     </message>
     <message>
         <source>&amp;Result counts:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Risultato considerato:</translation>
     </message>
     <message>
         <source>&amp;Give</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse&amp;gna</translation>
     </message>
     <message>
         <source>Choose a class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una classe.</translation>
     </message>
     <message>
         <source>Choose a question set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una serie di domande.</translation>
     </message>
     <message>
         <source>The due time must come after the opening.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scadenza deve venire dopo l&apos;apertura.</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1299,7 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <message>
         <source>Weak spot %1 (%2 %3): %4</source>
         <extracomment>%2 is a key, &quot;G&quot;; %3 its mode as the program&apos;s chord symbol, Maj or min</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punto debole %1 (%2 %3): %4</translation>
     </message>
 </context>
 <context>
@@ -1485,7 +1485,7 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <name>SecondCourseMenu</name>
     <message>
         <source>Second Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondo corso</translation>
     </message>
 </context>
 <context>
@@ -1560,23 +1560,23 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <name>SpokenChords</name>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>in bianco</translation>
     </message>
     <message>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 per cento</translation>
     </message>
     <message>
         <source>Question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda %1</translation>
     </message>
     <message>
         <source>Question %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda %1: %2</translation>
     </message>
     <message>
         <source>bar %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>battuta %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1598,137 +1598,137 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <name>StudentRecord</name>
     <message>
         <source>Accuracy chord by chord</source>
-        <translation type="unfinished">Precisione accordo per accordo</translation>
+        <translation>Precisione accordo per accordo</translation>
     </message>
     <message>
         <source>C&amp;hord by chord</source>
-        <translation type="unfinished">&amp;Accordo per accordo</translation>
+        <translation>&amp;Accordo per accordo</translation>
     </message>
     <message>
         <source>Con&amp;fusions</source>
-        <translation type="unfinished">Con&amp;fusioni</translation>
+        <translation>Con&amp;fusioni</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished">A&amp;ndamento</translation>
+        <translation>A&amp;ndamento</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Chiudi</translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>%1: record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: scheda</translation>
     </message>
     <message>
         <source>No confusions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna confusione.</translation>
     </message>
     <message>
         <source>Largest confusions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusioni più frequenti:</translation>
     </message>
     <message>
         <source>The record could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la scheda: %1</translation>
     </message>
 </context>
 <context>
     <name>StudentsModel</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun dato</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1 di %2</translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Studente</translation>
     </message>
     <message>
         <source>Checks this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifiche della settimana</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione</translation>
     </message>
     <message>
         <source>Assignments done</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiti svolti</translation>
     </message>
     <message>
         <source>Last seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo accesso</translation>
     </message>
 </context>
 <context>
     <name>SyncStatus</name>
     <message>
         <source>the class server refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rifiuto del server della classe: %1</translation>
     </message>
     <message>
         <source>sent to the class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ultimo invio alla classe: %1</translation>
     </message>
     <message>
         <source>class server not reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>server della classe non raggiungibile (%1)</translation>
     </message>
     <message>
         <source>no results to send to the class</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun risultato da inviare alla classe</translation>
     </message>
     <message>
         <source>1 result waiting (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 risultato in attesa (offline)</translation>
     </message>
     <message>
         <source>%1 results waiting (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 risultati in attesa (offline)</translation>
     </message>
     <message>
         <source>1 result waiting; the class server refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 risultato in attesa; rifiuto del server della classe: %1</translation>
     </message>
     <message>
         <source>%1 results waiting; the class server refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 risultati in attesa; rifiuto del server della classe: %2</translation>
     </message>
     <message>
         <source>the progress record cannot be read for the class: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il registro dei progressi per la classe: %1</translation>
     </message>
     <message>
         <source>a result was refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un risultato è stato rifiutato: %1</translation>
     </message>
     <message>
         <source>1 result waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>1 risultato in attesa</translation>
     </message>
     <message>
         <source>%1 results waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 risultati in attesa</translation>
     </message>
     <message>
         <source>1 older than 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>1 di oltre 7 giorni fa</translation>
     </message>
     <message>
         <source>%1 older than 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di oltre 7 giorni fa</translation>
     </message>
 </context>
 <context>
@@ -1786,123 +1786,123 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <name>TeacherWindow</name>
     <message>
         <source>Vorelle: My Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle: Le mie classi</translation>
     </message>
     <message>
         <source>&amp;Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classe:</translation>
     </message>
     <message>
         <source>E&amp;xport Class Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i &amp;risultati della classe...</translation>
     </message>
     <message>
         <source>&amp;Students</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Studenti</translation>
     </message>
     <message>
         <source>Class con&amp;fusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;fusioni della classe</translation>
     </message>
     <message>
         <source>&amp;Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Com&amp;piti</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hiudi</translation>
     </message>
     <message>
         <source>Cannot connect to the class server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi al server della classe: %1</translation>
     </message>
     <message>
         <source>This login has no teacher&apos;s rights on the class server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo account non ha i permessi di docente sul server della classe.</translation>
     </message>
     <message>
         <source>This login teaches no class on the class server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo account non è docente di nessuna classe sul server della classe.</translation>
     </message>
     <message>
         <source>Students of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Studenti della classe</translation>
     </message>
     <message>
         <source>Press Enter on a student to open their record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi Invio su uno studente per aprirne la scheda.</translation>
     </message>
     <message>
         <source>&amp;Open Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri scheda</translation>
     </message>
     <message>
         <source>The class&apos;s confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusioni della classe</translation>
     </message>
     <message>
         <source>Assignments of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiti della classe</translation>
     </message>
     <message>
         <source>Grades of the assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Voti del compito</translation>
     </message>
     <message>
         <source>&amp;New Assignment...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo compito...</translation>
     </message>
     <message>
         <source>Export &amp;Grades...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i &amp;voti...</translation>
     </message>
     <message>
         <source>Who did the assignment chosen above:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi ha svolto il compito scelto sopra:</translation>
     </message>
     <message>
         <source>Read from the class server at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letto dal server della classe alle %1.</translation>
     </message>
     <message>
         <source>Live updates stopped (%1); the view is read again every minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti in tempo reale interrotti (%1); la vista viene riletta ogni minuto.</translation>
     </message>
     <message>
         <source>No confusions in this class yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna confusione in questa classe.</translation>
     </message>
     <message>
         <source>The class&apos;s largest confusions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusioni più frequenti della classe:</translation>
     </message>
     <message>
         <source>The assignment was not given: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il compito non è stato assegnato: %1</translation>
     </message>
     <message>
         <source>Choose an assignment first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli prima un compito.</translation>
     </message>
     <message>
         <source>Export Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i voti</translation>
     </message>
     <message>
         <source>Export Class Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i risultati della classe</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished">File CSV (*.csv)</translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>Written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato in %1.</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non salvato: %1</translation>
     </message>
 </context>
 <context>
@@ -2243,43 +2243,43 @@ Questo programma è fornito «così com&apos;è», senza garanzie di alcun tipo,
     </message>
     <message>
         <source>%1 has no dominant of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha una dominante propria</translation>
     </message>
     <message>
         <source>That was the last chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Era l&apos;ultimo accordo.</translation>
     </message>
     <message>
         <source>no chord to figure</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun accordo da cifrare</translation>
     </message>
     <message>
         <source>%1 takes no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ammette %2</translation>
     </message>
     <message>
         <source>%1 of</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di</translation>
     </message>
     <message>
         <source>only five or five seven is applied</source>
-        <translation type="unfinished"></translation>
+        <translation>solo il quinto grado, con o senza settima, può essere dominante secondaria</translation>
     </message>
     <message>
         <source>Hide Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>in bianco</translation>
     </message>
     <message>
         <source>Assignments...</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiti...</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
 </context>
 <context>
