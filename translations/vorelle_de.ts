@@ -28,102 +28,102 @@
     <name>AssignmentsDialog</name>
     <message>
         <source>Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragensatz</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgabetermin</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>set not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragensatz nicht verfügbar</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>erledigt</translation>
     </message>
     <message>
         <source>not done (past due)</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erledigt (Termin überschritten)</translation>
     </message>
     <message>
         <source>%1 of 1 question</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von 1 Frage</translation>
     </message>
     <message>
         <source>%1 of %2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Fragen</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erledigt</translation>
     </message>
     <message>
         <source>Sign in to your class (File &gt; Class...) to see its assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich bei Ihrer Klasse an (Datei &gt; Klasse …), um ihre Aufgaben zu sehen.</translation>
     </message>
     <message>
         <source>Your classes have no assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Klassen haben keine Aufgaben.</translation>
     </message>
     <message>
         <source>Open an assignment&apos;s set from your own question sets with File &gt; Open; your checks on it are sent with the assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie den Fragensatz einer Aufgabe aus Ihren eigenen Fragensätzen mit Datei &gt; Öffnen; Ihre geprüften Antworten dazu werden mit der Aufgabe gesendet.</translation>
     </message>
 </context>
 <context>
     <name>AssignmentsModel</name>
     <message>
         <source>First check</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Versuch</translation>
     </message>
     <message>
         <source>Best check</source>
-        <translation type="unfinished"></translation>
+        <translation>Bester Versuch</translation>
     </message>
     <message>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Versuch</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1 von %2</translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Question set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragensatz</translation>
     </message>
     <message>
         <source>Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgabetermin</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewertet</translation>
     </message>
     <message>
         <source>Students done</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt von</translation>
     </message>
 </context>
 <context>
@@ -156,31 +156,31 @@
     <name>CheckResult</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts</translation>
     </message>
     <message>
         <source>bar %1: right chord, wrong inversion: you answered %2, it was %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt %1: richtiger Akkord, falsche Umkehrung: Sie haben %2 geantwortet, richtig war %3</translation>
     </message>
     <message>
         <source>bar %1: you answered %2, it was %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt %1: Sie haben %2 geantwortet, richtig war %3</translation>
     </message>
     <message>
         <source>every chord right</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Akkorde richtig</translation>
     </message>
     <message>
         <source>bar %1 wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt %1 falsch</translation>
     </message>
     <message>
         <source>bars %1 wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Takte %1 falsch</translation>
     </message>
 </context>
 <context>
@@ -205,19 +205,19 @@
     <name>ChordAccuracyModel</name>
     <message>
         <source>%1% of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % von %2</translation>
     </message>
     <message>
         <source>Chord played</source>
-        <translation type="unfinished">Gespielter Akkord</translation>
+        <translation>Gespielter Akkord</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt</translation>
     </message>
 </context>
 <context>
@@ -474,51 +474,51 @@
     <name>GradesModel</name>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht begonnen</translation>
     </message>
     <message>
         <source>On time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pünktlich</translation>
     </message>
     <message>
         <source>Late (answered after the due time)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verspätet (nach dem Abgabetermin beantwortet)</translation>
     </message>
     <message>
         <source>Uploaded late (answered in time, offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachträglich übertragen (rechtzeitig beantwortet, offline)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1 von %2</translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch keine</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler</translation>
     </message>
     <message>
         <source>Questions checked</source>
-        <translation type="unfinished">Geprüfte Fragen</translation>
+        <translation>Geprüfte Fragen</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertung</translation>
     </message>
     <message>
         <source>Last answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt beantwortet</translation>
     </message>
     <message>
         <source>Handed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgabe</translation>
     </message>
 </context>
 <context>
@@ -615,11 +615,11 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
     <message>
         <source>German Function Symbols</source>
         <extracomment>German harmony names chords by function (T, S, D) rather than by degree.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Funktionssymbole (T, S, D)</translation>
     </message>
     <message>
         <source>The setting could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung konnte nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -824,165 +824,165 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
     <name>MusicNames</name>
     <message>
         <source>No music names for the language &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Musiknamen für die Sprache „%1“</translation>
     </message>
     <message>
         <source>The music names &quot;%1&quot; are not of the language &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namenstabelle „%1“ gehört nicht zur Sprache „%2“</translation>
     </message>
 </context>
 <context>
     <name>NamingFile</name>
     <message>
         <source>The music names &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namenstabelle „%1“</translation>
     </message>
     <message>
         <source>, line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Zeile %1</translation>
     </message>
     <message>
         <source>, key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>, Schlüssel „%1“</translation>
     </message>
     <message>
         <source>the value must hold %1 exactly once, where the root goes</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert muss %1 genau einmal enthalten, an der Stelle des Grundtons</translation>
     </message>
     <message>
         <source>a spoken form is words only, without &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>eine gesprochene Form besteht nur aus Wörtern, ohne „%1“</translation>
     </message>
     <message>
         <source>an alternative is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Alternative ist leer</translation>
     </message>
     <message>
         <source>the value must be &quot;ignored&quot; or &quot;significant&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert muss „ignored“ oder „significant“ sein</translation>
     </message>
     <message>
         <source>the file is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als %1 Bytes</translation>
     </message>
     <message>
         <source>the line is longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist länger als %1 Bytes</translation>
     </message>
     <message>
         <source>the line is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist kein UTF-8-Text</translation>
     </message>
     <message>
         <source>the line holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile enthält ein Steuerzeichen</translation>
     </message>
     <message>
         <source>the line is neither a comment nor &quot;key = value&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist weder ein Kommentar noch „Schlüssel = Wert“</translation>
     </message>
     <message>
         <source>not a key name</source>
-        <translation type="unfinished"></translation>
+        <translation>kein gültiger Schlüsselname</translation>
     </message>
     <message>
         <source>unknown key</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Schlüssel</translation>
     </message>
     <message>
         <source>given twice (first on line %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>doppelt angegeben (zuerst in Zeile %1)</translation>
     </message>
     <message>
         <source>the value is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert ist leer</translation>
     </message>
     <message>
         <source>the value is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert ist länger als %1 Zeichen</translation>
     </message>
     <message>
         <source>missing (the table has others of its group)</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt (die Tabelle enthält andere seiner Gruppe)</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt</translation>
     </message>
 </context>
 <context>
     <name>NewAssignmentDialog</name>
     <message>
         <source>New Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aufgabe</translation>
     </message>
     <message>
         <source>A &amp;teachers&apos; set on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fragensatz der &amp;Lehrkräfte auf dem Server:</translation>
     </message>
     <message>
         <source>A question file of the c&amp;ourse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Fragendatei des K&amp;urses:</translation>
     </message>
     <message>
         <source>A question &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine &amp;Fragendatei:</translation>
     </message>
     <message>
         <source>Teachers&apos; sets on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragensätze der Lehrkräfte auf dem Server</translation>
     </message>
     <message>
         <source>%1 (%2 questions, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 Fragen, %3)</translation>
     </message>
     <message>
         <source>Question files of the course</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragendateien des Kurses</translation>
     </message>
     <message>
         <source>Question file</source>
-        <translation type="unfinished">Fragendatei</translation>
+        <translation>Fragendatei</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen …</translation>
     </message>
     <message>
         <source>Question files (*.zav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragendateien (*.zav)</translation>
     </message>
     <message>
         <source>&amp;Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klasse:</translation>
     </message>
     <message>
         <source>O&amp;pens:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beginn:</translation>
     </message>
     <message>
         <source>&amp;Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgabe&amp;termin:</translation>
     </message>
     <message>
         <source>&amp;Result counts:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gewertet wird:</translation>
     </message>
     <message>
         <source>&amp;Give</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erteilen</translation>
     </message>
     <message>
         <source>Choose a class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Klasse.</translation>
     </message>
     <message>
         <source>Choose a question set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Fragensatz.</translation>
     </message>
     <message>
         <source>The due time must come after the opening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Abgabetermin muss nach dem Beginn liegen.</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1299,7 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
     <message>
         <source>Weak spot %1 (%2 %3): %4</source>
         <extracomment>%2 is a key, &quot;G&quot;; %3 its mode as the program&apos;s chord symbol, Maj or min</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schwachstelle %1 (%2 %3): %4</translation>
     </message>
 </context>
 <context>
@@ -1485,7 +1485,7 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
     <name>SecondCourseMenu</name>
     <message>
         <source>Second Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Kurs</translation>
     </message>
 </context>
 <context>
@@ -1560,23 +1560,23 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
     <name>SpokenChords</name>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Prozent</translation>
     </message>
     <message>
         <source>Question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1</translation>
     </message>
     <message>
         <source>Question %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1: %2</translation>
     </message>
     <message>
         <source>bar %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1598,137 +1598,137 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
     <name>StudentRecord</name>
     <message>
         <source>Accuracy chord by chord</source>
-        <translation type="unfinished">Trefferquote Akkord für Akkord</translation>
+        <translation>Trefferquote Akkord für Akkord</translation>
     </message>
     <message>
         <source>C&amp;hord by chord</source>
-        <translation type="unfinished">&amp;Akkord für Akkord</translation>
+        <translation>&amp;Akkord für Akkord</translation>
     </message>
     <message>
         <source>Con&amp;fusions</source>
-        <translation type="unfinished">&amp;Verwechslungen</translation>
+        <translation>&amp;Verwechslungen</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished">&amp;Im Verlauf</translation>
+        <translation>&amp;Im Verlauf</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Schließen</translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>%1: record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Fortschrittsprotokoll</translation>
     </message>
     <message>
         <source>No confusions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Verwechslungen.</translation>
     </message>
     <message>
         <source>Largest confusions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Verwechslungen:</translation>
     </message>
     <message>
         <source>The record could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fortschrittsprotokoll konnte nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>StudentsModel</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch keine</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1 von %2</translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler</translation>
     </message>
     <message>
         <source>Checks this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche geprüft</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefferquote</translation>
     </message>
     <message>
         <source>Assignments done</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigte Aufgaben</translation>
     </message>
     <message>
         <source>Last seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt aktiv</translation>
     </message>
 </context>
 <context>
     <name>SyncStatus</name>
     <message>
         <source>the class server refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Klassenserver hat abgelehnt: %1</translation>
     </message>
     <message>
         <source>sent to the class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zuletzt an die Klasse gesendet: %1</translation>
     </message>
     <message>
         <source>class server not reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenserver nicht erreicht (%1)</translation>
     </message>
     <message>
         <source>no results to send to the class</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Ergebnisse an die Klasse zu senden</translation>
     </message>
     <message>
         <source>1 result waiting (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Ergebnis wartet (offline)</translation>
     </message>
     <message>
         <source>%1 results waiting (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ergebnisse warten (offline)</translation>
     </message>
     <message>
         <source>1 result waiting; the class server refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Ergebnis wartet; der Klassenserver hat abgelehnt: %1</translation>
     </message>
     <message>
         <source>%1 results waiting; the class server refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ergebnisse warten; der Klassenserver hat abgelehnt: %2</translation>
     </message>
     <message>
         <source>the progress record cannot be read for the class: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Fortschrittsprotokoll kann für die Klasse nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>a result was refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ergebnis wurde abgelehnt: %1</translation>
     </message>
     <message>
         <source>1 result waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Ergebnis wartet</translation>
     </message>
     <message>
         <source>%1 results waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ergebnisse warten</translation>
     </message>
     <message>
         <source>1 older than 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>1 älter als 7 Tage</translation>
     </message>
     <message>
         <source>%1 older than 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 älter als 7 Tage</translation>
     </message>
 </context>
 <context>
@@ -1786,123 +1786,123 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
     <name>TeacherWindow</name>
     <message>
         <source>Vorelle: My Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle: Meine Klassen</translation>
     </message>
     <message>
         <source>&amp;Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klasse:</translation>
     </message>
     <message>
         <source>E&amp;xport Class Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenergebnisse e&amp;xportieren …</translation>
     </message>
     <message>
         <source>&amp;Students</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schüler</translation>
     </message>
     <message>
         <source>Class con&amp;fusions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwechslungen der Klasse</translation>
     </message>
     <message>
         <source>&amp;Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufgaben</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Cannot connect to the class server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Klassenserver: %1</translation>
     </message>
     <message>
         <source>This login has no teacher&apos;s rights on the class server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Zugang hat keine Lehrerrechte auf dem Klassenserver.</translation>
     </message>
     <message>
         <source>This login teaches no class on the class server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu diesem Zugang gehört auf dem Klassenserver keine Klasse.</translation>
     </message>
     <message>
         <source>Students of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler der Klasse</translation>
     </message>
     <message>
         <source>Press Enter on a student to open their record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie bei einem Schüler Enter, um sein Fortschrittsprotokoll zu öffnen.</translation>
     </message>
     <message>
         <source>&amp;Open Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protokoll öffnen</translation>
     </message>
     <message>
         <source>The class&apos;s confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwechslungen der Klasse</translation>
     </message>
     <message>
         <source>Assignments of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben der Klasse</translation>
     </message>
     <message>
         <source>Grades of the assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungen der Aufgabe</translation>
     </message>
     <message>
         <source>&amp;New Assignment...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Aufgabe …</translation>
     </message>
     <message>
         <source>Export &amp;Grades...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bewertungen exportieren …</translation>
     </message>
     <message>
         <source>Who did the assignment chosen above:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer die oben gewählte Aufgabe bearbeitet hat:</translation>
     </message>
     <message>
         <source>Read from the class server at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um %1 vom Klassenserver gelesen.</translation>
     </message>
     <message>
         <source>Live updates stopped (%1); the view is read again every minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Aktualisierung angehalten (%1); die Ansicht wird jede Minute neu gelesen.</translation>
     </message>
     <message>
         <source>No confusions in this class yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Verwechslungen in dieser Klasse.</translation>
     </message>
     <message>
         <source>The class&apos;s largest confusions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste Verwechslungen der Klasse:</translation>
     </message>
     <message>
         <source>The assignment was not given: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe wurde nicht erteilt: %1</translation>
     </message>
     <message>
         <source>Choose an assignment first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine Aufgabe.</translation>
     </message>
     <message>
         <source>Export Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungen exportieren</translation>
     </message>
     <message>
         <source>Export Class Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenergebnisse exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished">CSV-Dateien (*.csv)</translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 geschrieben.</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geschrieben: %1</translation>
     </message>
 </context>
 <context>
@@ -2243,43 +2243,43 @@ Dieses Programm wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder 
     </message>
     <message>
         <source>%1 has no dominant of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Zwischendominante möglich</translation>
     </message>
     <message>
         <source>That was the last chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das war der letzte Akkord.</translation>
     </message>
     <message>
         <source>no chord to figure</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Akkord zum Beziffern</translation>
     </message>
     <message>
         <source>%1 takes no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein %2 möglich</translation>
     </message>
     <message>
         <source>%1 of</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von</translation>
     </message>
     <message>
         <source>only five or five seven is applied</source>
-        <translation type="unfinished"></translation>
+        <translation>nur die Dominante, mit oder ohne Septime, kann Zwischendominante sein</translation>
     </message>
     <message>
         <source>Hide Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>Assignments...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben …</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
 </context>
 <context>

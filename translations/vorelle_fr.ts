@@ -28,102 +28,102 @@
     <name>AssignmentsDialog</name>
     <message>
         <source>Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Devoirs</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Date limite</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancement</translation>
     </message>
     <message>
         <source>set not available</source>
-        <translation type="unfinished"></translation>
+        <translation>série non disponible</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>fait</translation>
     </message>
     <message>
         <source>not done (past due)</source>
-        <translation type="unfinished"></translation>
+        <translation>non fait (date limite passée)</translation>
     </message>
     <message>
         <source>%1 of 1 question</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur 1 question</translation>
     </message>
     <message>
         <source>%1 of %2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 questions</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>non fait</translation>
     </message>
     <message>
         <source>Sign in to your class (File &gt; Class...) to see its assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à votre classe (Fichier &gt; Classe…) pour voir ses devoirs.</translation>
     </message>
     <message>
         <source>Your classes have no assignments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos classes n’ont aucun devoir.</translation>
     </message>
     <message>
         <source>Open an assignment&apos;s set from your own question sets with File &gt; Open; your checks on it are sent with the assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez la série d’un devoir parmi vos propres séries de questions avec Fichier &gt; Ouvrir&#xa0;; vos réponses vérifiées sont envoyées avec le devoir.</translation>
     </message>
 </context>
 <context>
     <name>AssignmentsModel</name>
     <message>
         <source>First check</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier essai</translation>
     </message>
     <message>
         <source>Best check</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur essai</translation>
     </message>
     <message>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier essai</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1 sur %2</translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>Question set</source>
-        <translation type="unfinished"></translation>
+        <translation>Série de questions</translation>
     </message>
     <message>
         <source>Opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Date limite</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat retenu</translation>
     </message>
     <message>
         <source>Students done</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves ayant fini</translation>
     </message>
 </context>
 <context>
@@ -156,31 +156,31 @@
     <name>CheckResult</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>bar %1: right chord, wrong inversion: you answered %2, it was %3</source>
-        <translation type="unfinished"></translation>
+        <translation>mesure %1&#xa0;: bon accord, mauvais renversement (réponse %2, attendu %3)</translation>
     </message>
     <message>
         <source>bar %1: you answered %2, it was %3</source>
-        <translation type="unfinished"></translation>
+        <translation>mesure %1&#xa0;: réponse %2, attendu %3</translation>
     </message>
     <message>
         <source>every chord right</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les accords sont justes</translation>
     </message>
     <message>
         <source>bar %1 wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>mesure %1 fausse</translation>
     </message>
     <message>
         <source>bars %1 wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>mesures %1 fausses</translation>
     </message>
 </context>
 <context>
@@ -205,19 +205,19 @@
     <name>ChordAccuracyModel</name>
     <message>
         <source>%1% of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;% sur %2</translation>
     </message>
     <message>
         <source>Chord played</source>
-        <translation type="unfinished">Accord joué</translation>
+        <translation>Accord joué</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le début</translation>
     </message>
 </context>
 <context>
@@ -474,51 +474,51 @@
     <name>GradesModel</name>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas commencé</translation>
     </message>
     <message>
         <source>On time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans les temps</translation>
     </message>
     <message>
         <source>Late (answered after the due time)</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard (réponses après la date limite)</translation>
     </message>
     <message>
         <source>Uploaded late (answered in time, offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmis après coup (réponses à temps, hors ligne)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1 sur %2</translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Questions checked</source>
-        <translation type="unfinished">Questions vérifiées</translation>
+        <translation>Questions vérifiées</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Last answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière réponse</translation>
     </message>
     <message>
         <source>Handed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Remise</translation>
     </message>
 </context>
 <context>
@@ -615,11 +615,11 @@ Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;;
     <message>
         <source>German Function Symbols</source>
         <extracomment>German harmony names chords by function (T, S, D) rather than by degree.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Symboles de fonctions allemands (T, S, D)</translation>
     </message>
     <message>
         <source>The setting could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage n’a pas pu être enregistré dans %1.</translation>
     </message>
 </context>
 <context>
@@ -824,165 +824,165 @@ Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;;
     <name>MusicNames</name>
     <message>
         <source>No music names for the language &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune table de noms musicaux pour la langue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The music names &quot;%1&quot; are not of the language &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>La table de noms musicaux «&#xa0;%1&#xa0;» n’est pas de la langue «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>NamingFile</name>
     <message>
         <source>The music names &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>La table de noms musicaux «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>, line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, ligne %1</translation>
     </message>
     <message>
         <source>, key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>, clé «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the value must hold %1 exactly once, where the root goes</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur doit contenir %1 exactement une fois, à la place de la fondamentale</translation>
     </message>
     <message>
         <source>a spoken form is words only, without &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>une forme parlée ne contient que des mots, sans «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>an alternative is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>une variante est vide</translation>
     </message>
     <message>
         <source>the value must be &quot;ignored&quot; or &quot;significant&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur doit être «&#xa0;ignored&#xa0;» ou «&#xa0;significant&#xa0;»</translation>
     </message>
     <message>
         <source>the file is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse %1 octets</translation>
     </message>
     <message>
         <source>the line is longer than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne dépasse %1 octets</translation>
     </message>
     <message>
         <source>the line is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne n’est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>the line holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne contient un caractère de contrôle</translation>
     </message>
     <message>
         <source>the line is neither a comment nor &quot;key = value&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne n’est ni un commentaire ni «&#xa0;clé = valeur&#xa0;»</translation>
     </message>
     <message>
         <source>not a key name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom de clé non valide</translation>
     </message>
     <message>
         <source>unknown key</source>
-        <translation type="unfinished"></translation>
+        <translation>clé inconnue</translation>
     </message>
     <message>
         <source>given twice (first on line %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>donnée deux fois (d’abord à la ligne %1)</translation>
     </message>
     <message>
         <source>the value is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur est vide</translation>
     </message>
     <message>
         <source>the value is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur dépasse %1 caractères</translation>
     </message>
     <message>
         <source>missing (the table has others of its group)</source>
-        <translation type="unfinished"></translation>
+        <translation>manquante (la table a d’autres clés de son groupe)</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manquante</translation>
     </message>
 </context>
 <context>
     <name>NewAssignmentDialog</name>
     <message>
         <source>New Assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau devoir</translation>
     </message>
     <message>
         <source>A &amp;teachers&apos; set on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Une série des &amp;enseignants sur le serveur&#xa0;:</translation>
     </message>
     <message>
         <source>A question file of the c&amp;ourse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de questions du c&amp;ours&#xa0;:</translation>
     </message>
     <message>
         <source>A question &amp;file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un &amp;fichier de questions&#xa0;:</translation>
     </message>
     <message>
         <source>Teachers&apos; sets on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries des enseignants sur le serveur</translation>
     </message>
     <message>
         <source>%1 (%2 questions, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 questions, %3)</translation>
     </message>
     <message>
         <source>Question files of the course</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de questions du cours</translation>
     </message>
     <message>
         <source>Question file</source>
-        <translation type="unfinished">Fichier de questions</translation>
+        <translation>Fichier de questions</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir…</translation>
     </message>
     <message>
         <source>Question files (*.zav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de questions (*.zav)</translation>
     </message>
     <message>
         <source>&amp;Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classe&#xa0;:</translation>
     </message>
     <message>
         <source>O&amp;pens:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou&amp;verture&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date limite&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Result counts:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résultat retenu&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Give</source>
-        <translation type="unfinished"></translation>
+        <translation>Do&amp;nner le devoir</translation>
     </message>
     <message>
         <source>Choose a class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une classe.</translation>
     </message>
     <message>
         <source>Choose a question set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une série de questions.</translation>
     </message>
     <message>
         <source>The due time must come after the opening.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date limite doit suivre l’ouverture.</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1299,7 @@ Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;;
     <message>
         <source>Weak spot %1 (%2 %3): %4</source>
         <extracomment>%2 is a key, &quot;G&quot;; %3 its mode as the program&apos;s chord symbol, Maj or min</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Point faible %1 (%2 %3)&#xa0;: %4</translation>
     </message>
 </context>
 <context>
@@ -1485,7 +1485,7 @@ Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;;
     <name>SecondCourseMenu</name>
     <message>
         <source>Second Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Second cours</translation>
     </message>
 </context>
 <context>
@@ -1560,23 +1560,23 @@ Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;;
     <name>SpokenChords</name>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pour cent</translation>
     </message>
     <message>
         <source>Question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Question %1</translation>
     </message>
     <message>
         <source>Question %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Question %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>bar %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>mesure %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1598,137 +1598,137 @@ Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;;
     <name>StudentRecord</name>
     <message>
         <source>Accuracy chord by chord</source>
-        <translation type="unfinished">Réussite accord par accord</translation>
+        <translation>Réussite accord par accord</translation>
     </message>
     <message>
         <source>C&amp;hord by chord</source>
-        <translation type="unfinished">&amp;Accord par accord</translation>
+        <translation>&amp;Accord par accord</translation>
     </message>
     <message>
         <source>Con&amp;fusions</source>
-        <translation type="unfinished">&amp;Confusions</translation>
+        <translation>&amp;Confusions</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished">Au fil du &amp;temps</translation>
+        <translation>Au fil du &amp;temps</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>%1: record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: relevé de progression</translation>
     </message>
     <message>
         <source>No confusions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de confusion.</translation>
     </message>
     <message>
         <source>Largest confusions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusions les plus fréquentes&#xa0;:</translation>
     </message>
     <message>
         <source>The record could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le relevé de progression n’a pas pu être lu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>StudentsModel</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished">%1 sur %2</translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>jamais</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Checks this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiées cette semaine</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussite</translation>
     </message>
     <message>
         <source>Assignments done</source>
-        <translation type="unfinished"></translation>
+        <translation>Devoirs faits</translation>
     </message>
     <message>
         <source>Last seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière activité</translation>
     </message>
 </context>
 <context>
     <name>SyncStatus</name>
     <message>
         <source>the class server refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur de la classe a refusé&#xa0;: %1</translation>
     </message>
     <message>
         <source>sent to the class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dernier envoi à la classe&#xa0;: %1</translation>
     </message>
     <message>
         <source>class server not reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>serveur de la classe injoignable (%1)</translation>
     </message>
     <message>
         <source>no results to send to the class</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun résultat à envoyer à la classe</translation>
     </message>
     <message>
         <source>1 result waiting (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 résultat en attente (hors ligne)</translation>
     </message>
     <message>
         <source>%1 results waiting (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 résultats en attente (hors ligne)</translation>
     </message>
     <message>
         <source>1 result waiting; the class server refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 résultat en attente&#xa0;; le serveur de la classe a refusé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 results waiting; the class server refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 résultats en attente&#xa0;; le serveur de la classe a refusé&#xa0;: %2</translation>
     </message>
     <message>
         <source>the progress record cannot be read for the class: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le relevé de progression ne peut pas être lu pour la classe&#xa0;: %1</translation>
     </message>
     <message>
         <source>a result was refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un résultat a été refusé&#xa0;: %1</translation>
     </message>
     <message>
         <source>1 result waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>1 résultat en attente</translation>
     </message>
     <message>
         <source>%1 results waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 résultats en attente</translation>
     </message>
     <message>
         <source>1 older than 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>1 datant de plus de 7 jours</translation>
     </message>
     <message>
         <source>%1 older than 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 datant de plus de 7 jours</translation>
     </message>
 </context>
 <context>
@@ -1786,123 +1786,123 @@ Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;;
     <name>TeacherWindow</name>
     <message>
         <source>Vorelle: My Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorelle&#xa0;: mes classes</translation>
     </message>
     <message>
         <source>&amp;Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classe&#xa0;:</translation>
     </message>
     <message>
         <source>E&amp;xport Class Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter les résultats de la classe…</translation>
     </message>
     <message>
         <source>&amp;Students</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Élèves</translation>
     </message>
     <message>
         <source>Class con&amp;fusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;fusions de la classe</translation>
     </message>
     <message>
         <source>&amp;Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Devoirs</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Fer&amp;mer</translation>
     </message>
     <message>
         <source>Cannot connect to the class server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter au serveur de la classe&#xa0;: %1</translation>
     </message>
     <message>
         <source>This login has no teacher&apos;s rights on the class server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet identifiant n’a pas de droits d’enseignant sur le serveur de la classe.</translation>
     </message>
     <message>
         <source>This login teaches no class on the class server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune classe n’est rattachée à cet identifiant sur le serveur de la classe.</translation>
     </message>
     <message>
         <source>Students of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves de la classe</translation>
     </message>
     <message>
         <source>Press Enter on a student to open their record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Entrée sur un élève pour ouvrir son relevé de progression.</translation>
     </message>
     <message>
         <source>&amp;Open Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir le relevé</translation>
     </message>
     <message>
         <source>The class&apos;s confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusions de la classe</translation>
     </message>
     <message>
         <source>Assignments of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Devoirs de la classe</translation>
     </message>
     <message>
         <source>Grades of the assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes du devoir</translation>
     </message>
     <message>
         <source>&amp;New Assignment...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau devoir…</translation>
     </message>
     <message>
         <source>Export &amp;Grades...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les no&amp;tes…</translation>
     </message>
     <message>
         <source>Who did the assignment chosen above:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui a fait le devoir choisi ci-dessus&#xa0;:</translation>
     </message>
     <message>
         <source>Read from the class server at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu sur le serveur de la classe à %1.</translation>
     </message>
     <message>
         <source>Live updates stopped (%1); the view is read again every minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour en direct interrompues (%1)&#xa0;; la vue est relue chaque minute.</translation>
     </message>
     <message>
         <source>No confusions in this class yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de confusion dans cette classe.</translation>
     </message>
     <message>
         <source>The class&apos;s largest confusions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusions les plus fréquentes de la classe&#xa0;:</translation>
     </message>
     <message>
         <source>The assignment was not given: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le devoir n’a pas été donné&#xa0;: %1</translation>
     </message>
     <message>
         <source>Choose an assignment first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d’abord un devoir.</translation>
     </message>
     <message>
         <source>Export Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les notes</translation>
     </message>
     <message>
         <source>Export Class Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les résultats de la classe</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished">Fichiers CSV (*.csv)</translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit dans %1.</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non écrit&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2243,43 +2243,43 @@ Ce programme est fourni «&#xa0;tel quel&#xa0;», sans garantie d’aucune sorte
     </message>
     <message>
         <source>%1 has no dominant of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: pas de dominante secondaire possible</translation>
     </message>
     <message>
         <source>That was the last chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’était le dernier accord.</translation>
     </message>
     <message>
         <source>no chord to figure</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun accord à chiffrer</translation>
     </message>
     <message>
         <source>%1 takes no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: pas de %2 possible</translation>
     </message>
     <message>
         <source>%1 of</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de</translation>
     </message>
     <message>
         <source>only five or five seven is applied</source>
-        <translation type="unfinished"></translation>
+        <translation>seule la dominante, avec ou sans septième, peut servir de dominante secondaire</translation>
     </message>
     <message>
         <source>Hide Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>Assignments...</source>
-        <translation type="unfinished"></translation>
+        <translation>Devoirs…</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
 </context>
 <context>
