@@ -629,6 +629,11 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
         <extracomment>a level&apos;s name under its menu, &quot;Mixed Diatonic Chords &gt; I, IV, V&quot;</extracomment>
         <translation>Acordes diatónicos mezclados &gt; %1</translation>
     </message>
+    <message>
+        <source>Second Course &gt; %1</source>
+        <extracomment>a second-course level under its menu, &quot;Second Course &gt; The cadential six-four&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListeningAids</name>
@@ -984,6 +989,10 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
         <source>The due time must come after the opening.</source>
         <translation>La fecha límite debe ser posterior a la apertura.</translation>
     </message>
+    <message>
+        <source>%1 (1 question, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OpenFolder</name>
@@ -998,6 +1007,21 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     <message>
         <source>%1 is not a folder</source>
         <translation>%1 no es una carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordStore</name>
+    <message>
+        <source>No keyring is running on this desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyring refused access: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyring failed: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1489,6 +1513,33 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     </message>
 </context>
 <context>
+    <name>ServiceFile</name>
+    <message>
+        <source>Line %1 of %2 is longer than %3 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names more than %2 services.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is not a setting libpq takes in a service: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service &quot;%1&quot; in %2 holds a password (%3=). A password never belongs in a service file: ask whoever set it up to remove that line. Vorelle asks for your password and can keep it in the desktop&apos;s keyring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no sslmode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service &quot;%1&quot; in %2 has %3. Vorelle connects to a class server only with sslmode=verify-full, which checks the server&apos;s certificate and name against the school&apos;s certificate authority: ask the school for a service entry with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetWriter</name>
     <message>
         <source>a symbolic link</source>
@@ -1534,6 +1585,176 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     <message>
         <source>cannot move %1 into %2</source>
         <translation>no se puede mover %1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>SignIn</name>
+    <message>
+        <source>The class server %1 did not answer within %2 seconds. Try again later, or ask the school whether it is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login or the password is wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot connect to the class server: %1</source>
+        <translation type="unfinished">No se puede conectar con el servidor de la clase: %1</translation>
+    </message>
+    <message>
+        <source>Type the login the school gave you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A login is at most 63 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A login has only letters, digits, &apos;_&apos;, &apos;-&apos; and &apos;.&apos;: check what you typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new password must have at least %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new password may have at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two new passwords differ: type the same one twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new password must differ from the one you were given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the class server is not encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class server refused the sign-in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login %1 is not a student or a teacher on this class server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the new password&apos;s verifier: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class server did not take the new password: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SignInDialog</name>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished">Clase</translation>
+    </message>
+    <message>
+        <source>Class server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remember on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps the password in the desktop&apos;s keyring. Leave it unticked on a shared computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the password the school gave you. Choose a new one of at least %1 characters; the school never sees it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Again:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Class &amp;server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No class server is set up on this computer. The school gives you a service file: save it as %1 and open this window again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: not signed in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose your own password to finish signing in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed in as a teacher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed in as a student.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2280,6 +2501,10 @@ Este programa se ofrece «tal cual», sin garantía de ningún tipo, ni expresa 
     <message>
         <source>Class</source>
         <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Class...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -39,10 +39,15 @@ NewAssignmentDialog::NewAssignmentDialog(const std::vector<TeacherQueries::Class
     serverSets->setObjectName(QStringLiteral("ServerSets"));
     serverSets->setAccessibleName(tr("Teachers' sets on the server"));
     const QLocale locale;
-    for (const auto& s : sets)
-        serverSets->addItem(tr("%1 (%2 questions, %3)").arg(s.name).arg(s.questions)
-                                .arg(locale.toString(s.uploaded.date(), QLocale::ShortFormat)),
+    for (const auto& s : sets) {
+        // One arg() call: a set's name is the uploader's text, and a "%2"
+        // in it must stay as typed.
+        const QString uploaded = locale.toString(s.uploaded.date(), QLocale::ShortFormat);
+        serverSets->addItem(s.questions == 1 ? tr("%1 (1 question, %2)").arg(s.name, uploaded)
+                                             : tr("%1 (%2 questions, %3)").arg(s.name, QString::number(s.questions),
+                                                                                uploaded),
                             s.id);
+    }
     courseFiles = new QComboBox;
     courseFiles->setObjectName(QStringLiteral("CourseFiles"));
     courseFiles->setAccessibleName(tr("Question files of the course"));

@@ -11,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QLocale>
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -225,8 +226,14 @@ TEST_F(TeacherWindowTest, NewAssignmentGivesAChosenFileToTheClass)
     zav.write("Quendaroth Improved Grid File\r\nDo < NOT > mess with this!!!\r\n10\r\n1\r\n");
     zav.close();
     const QDateTime now = QDateTime::fromString(QStringLiteral("2026-03-02T08:00:00Z"), Qt::ISODate).toLocalTime();
-    NewAssignmentDialog dialog({{w->currentClass(), classA_}}, {{77, QStringLiteral("Cadences"), 1, now}},
+    NewAssignmentDialog dialog({{w->currentClass(), classA_}},
+                               {{77, QStringLiteral("Cadences"), 1, now}, {78, QStringLiteral("50%2 off"), 3, now}},
                                course.path(), w->currentClass(), now, w.get());
+    // A set's name shows as its uploader typed it, whatever it holds.
+    const QString day = QLocale().toString(now.date(), QLocale::ShortFormat);
+    ASSERT_EQ(dialog.serverSets->count(), 2);
+    EXPECT_EQ(dialog.serverSets->itemText(0), QStringLiteral("Cadences (1 question, %1)").arg(day));
+    EXPECT_EQ(dialog.serverSets->itemText(1), QStringLiteral("50%2 off (3 questions, %1)").arg(day));
     QString error;
     auto r = dialog.request(&error);
     EXPECT_EQ(error, QString());
