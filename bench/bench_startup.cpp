@@ -7,7 +7,10 @@
 // CPU time the main thread had used by the map, which a busy machine sways
 // less than the wall time. As root it
 // also times the program with its SoundFont folder hidden, to show what the
-// SoundFont's loading in the background costs the start-up.
+// SoundFont's loading in the background costs the start-up. The program is
+// timed in English and on a German desktop (LANG=de_DE.UTF-8, LANGUAGE=de),
+// where it loads its German catalogue and music names, and the two compared:
+// the catalogue must not slow the start-up.
 //
 //   bench_startup [runs]      (default 7 runs of each, after one warm-up)
 //
@@ -24,6 +27,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTranslator>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -47,7 +51,32 @@ struct Subject {
     QString hiddenFolder;  // seen empty by the program, when set
     std::vector<double> ms;     // wall time to the map
     std::vector<double> cpuMs;  // CPU time of the program's main thread by then
+    std::vector<std::pair<QString, QString>> env{};  // set for the program (empty value: removed)
 };
+
+// The desktop's language as the program reads it; the English one is the
+// program's own, which needs no catalogue.
+const std::vector<std::pair<QString, QString>> kEnglishDesktop = {
+    {QStringLiteral("LANGUAGE"), QString()}, {QStringLiteral("LC_ALL"), QString()},
+    {QStringLiteral("LC_MESSAGES"), QString()}, {QStringLiteral("LANG"), QStringLiteral("C.UTF-8")}};
+const std::vector<std::pair<QString, QString>> kGermanDesktop = {
+    {QStringLiteral("LANGUAGE"), QStringLiteral("de")}, {QStringLiteral("LC_ALL"), QString()},
+    {QStringLiteral("LC_MESSAGES"), QString()}, {QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")}};
+
+// The main window's title in German, from the catalogue the program has
+// built in, so that the German window is recognised whatever the
+// translators call it.
+QString germanTitle(const QString& english)
+{
+    QTranslator german;
+    if (!german.load(QStringLiteral(":/i18n/vorelle_de.qm")))
+        throw std::runtime_error("the German catalogue is not built into this benchmark");
+    // Without a translation the English window would be timed as German.
+    const QString t = german.translate("TfrmFilePlayer", english.toUtf8().constData());
+    if (t.isEmpty() || t == english)
+        throw std::runtime_error("the German catalogue does not translate the window's title");
+    return t;
+}
 
 // Where the program looks for its SoundFont (Debian's fluid-soundfont-gm).
 const QString kSoundFontFolder = QStringLiteral("/usr/share/sounds/sf2");
@@ -114,8 +143,9 @@ Start timeOneStart(XSession& x, const Subject& s)
 {
     const QString log = QStringLiteral("/tmp/bench_startup-%1.log").arg(::getpid());
     const auto t0 = Clock::now();
-    ChildProcess proc(s.program, {}, log, {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}},
-                      s.hiddenFolder);
+    std::vector<std::pair<QString, QString>> env{{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}};
+    env.insert(env.end(), s.env.begin(), s.env.end());
+    ChildProcess proc(s.program, {}, log, env, s.hiddenFolder);
     std::optional<XSession::WindowId> w;
     while (!w && proc.running() && Clock::now() < t0 + 60s)
         w = x.waitForMap([&](const QString& t) { return titleMatches(t, s.title); }, Clock::now() + 100ms);
@@ -167,9 +197,16 @@ int main(int argc, char** argv)
         // sees the SoundFont folder empty (a mount namespace of its own, which
         // needs root).
         const bool canHide = ::geteuid() == 0 && QFileInfo(kSoundFontFolder).isDir();
+        const std::size_t withoutSoundFont = subjects.size();
         if (canHide)
             subjects.push_back(
                 {"vorelle, no SF2", folder + QStringLiteral("/vorelle"), mainTitle, kSoundFontFolder, {}, {}});
+        // The program in English and in German, side by side in the same
+        // rounds.
+        const std::size_t english = subjects.size();
+        subjects.push_back({"vorelle, English", folder + QStringLiteral("/vorelle"), mainTitle, {}, {}, {}, kEnglishDesktop});
+        subjects.push_back({"vorelle, German", folder + QStringLiteral("/vorelle"), germanTitle(mainTitle), {}, {}, {},
+                            kGermanDesktop});
         for (const Subject& s : subjects)
             if (!QFileInfo(s.program).isExecutable())
                 throw std::runtime_error("missing " + s.program.toStdString() + " (build it first)");
@@ -213,9 +250,15 @@ int main(int argc, char** argv)
             std::printf("  ratio vorelle without a SoundFont to load / minimal window: %.2f\n"
                         "  (the SoundFont loads on a thread of its own while the window is built; the difference\n"
                         "  between the two vorelle lines is what that loading costs the start-up)\n",
-                        median(subjects.back().ms) / minimal);
+                        median(subjects[withoutSoundFont].ms) / minimal);
         else
             std::printf("  (not root: the start without a SoundFont to load is not measured)\n");
+        const Subject& en = subjects[english];
+        const Subject& de = subjects[english + 1];
+        std::printf("  vorelle in English %.1f ms, in German %.1f ms: ratio German / English %.2f; main thread CPU "
+                    "%.1f ms and %.1f ms, ratio %.2f\n",
+                    median(en.ms), median(de.ms), median(de.ms) / median(en.ms), median(en.cpuMs), median(de.cpuMs),
+                    median(de.cpuMs) / median(en.cpuMs));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_startup: %s\n", e.what());
         return 1;

@@ -17,7 +17,7 @@ packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   desktop-file-utils appstream lintian dpkg-dev file
   xdg-utils shared-mime-info
-  util-linux mount
+  util-linux mount locales
   python3 openssl
   postgresql-15 postgresql-client-15 libpq-dev
   qtkeychain-qt6-dev gnome-keyring libsecret-tools
@@ -35,6 +35,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get -o DPkg::Lock::Timeout=600 update
   $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The German locale: the tests that run the program on a German desktop set
+# LANG=de_DE.UTF-8 where it exists (the program's language follows LANGUAGE
+# alone, but the locale is what a German desktop has).
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi
 
 # The music font of the score view: Bravura with its SMuFL metadata and

@@ -14,6 +14,10 @@
 # or writes the user's settings. Where Orca cannot be started, the command
 # still runs, with VORELLE_ORCA_UNAVAILABLE saying why, so a test can skip
 # with that reason (or fail where it must run, as in CI).
+#
+# VORELLE_ORCA_VOICE_LANGUAGE (a language code: "de") gives Orca's voice and
+# speech-dispatcher that language, as a student with a voice of their
+# language has it; unset, both keep their defaults (English).
 set -u
 
 say() { echo "start-orca: $*" >&2; }
@@ -42,6 +46,13 @@ command -v speech-dispatcher >/dev/null 2>&1 ||
 espeak_module=/usr/lib/speech-dispatcher-modules/sd_espeak-ng
 [ -x "$espeak_module" ] ||
   run_without "the espeak-ng voice is not installed (package speech-dispatcher-espeak-ng)" "$@"
+
+voice_language="${VORELLE_ORCA_VOICE_LANGUAGE:-}"
+# Only a plain code: it goes into two configuration files.
+if [ -n "$voice_language" ] && ! [[ "$voice_language" =~ ^[a-z]{2,3}$ ]]; then
+  say "VORELLE_ORCA_VOICE_LANGUAGE must be a language code such as de, not $voice_language"
+  exit 2
+fi
 
 dir=$(mktemp -d) || { say "cannot make a folder for Orca"; exit 1; }
 chmod 700 "$dir"
@@ -93,7 +104,7 @@ cat > "$dir/speechd/speechd.conf" <<CONF
 LogLevel 3
 LogDir "$dir/speechd-log"
 DefaultVolume 100
-DefaultLanguage "en"
+DefaultLanguage "${voice_language:-en}"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 AudioOutputMethod "$audio"
@@ -120,14 +131,19 @@ fi
 export SPEECHD_ADDRESS="unix_socket:$socket"
 
 # Orca with settings of its own: no braille display to look for, and a home
-# so that nothing of the user's is read or written.
+# so that nothing of the user's is read or written. A voice language goes
+# into the default voice, which Orca hands to speech-dispatcher with every
+# utterance (left out, Orca takes its own locale's).
+voices=""
+[ -z "$voice_language" ] ||
+  voices=", \"voices\": {\"default\": {\"family\": {\"lang\": \"$voice_language\", \"dialect\": \"\"}}}"
 home="$dir/home"
 mkdir -p "$home/orca"
 cat > "$home/orca/user-settings.conf" <<JSON
 {
   "general": {"firstStart": false, "enableBraille": false, "enableSpeech": true,
               "speechServerFactory": "speechdispatcherfactory"},
-  "profiles": {"default": {"profile": ["Default", "default"]}},
+  "profiles": {"default": {"profile": ["Default", "default"]$voices}},
   "pronunciations": {},
   "keybindings": {}
 }
@@ -136,6 +152,12 @@ JSON
 # line by line, so it gets one (script's pseudo-terminal), whose output
 # script copies to the log as it comes.
 command -v script >/dev/null 2>&1 || { cleanup; run_without "script is not installed (package bsdutils)" "$@"; }
+# Orca refuses to start beside another Orca of the same user, on whatever
+# display: another run of these tests on this machine is waited for.
+for _ in $(seq 1 240); do
+  pgrep -u "$(id -u)" -x orca >/dev/null 2>&1 || break
+  sleep 0.5
+done
 HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
   ORCA_PID_FILE="$dir/orca.pid" ORCA_PYTHON="$orca_python" ORCA_MAIN="$orca_main" \
   script --flush --quiet --return --command \
