@@ -146,6 +146,9 @@ TEST_P(CatalogueFitTest, EveryTextOfTheMainWindowFitsItsBox)
         return;
 
     ASSERT_EQ(UiLanguage::install(language), language);
+    // The music names of the language too, as the program started in it
+    // shows them: the buttons and the title box hold those.
+    naming = NamingChoice{language, false};
     writeFiles();
     TfrmFilePlayer& w = start();
     // Italian keeps "File" as the menu's name; no language keeps "Help".
