@@ -75,10 +75,16 @@ void MusicAid::ShowMusicClick()
         connect(score_, &ScoreWindow::printClicked, this, [this] { w_.runCommand([this] { PrintMusicClick(); }); });
         connect(score_, &ScoreWindow::saveClicked, this, [this] { w_.runCommand([this] { SaveMusicClick(); }); });
     }
-    score_->showScore(w_.state.CurrentTitle, model);
+    score_->showScore(w_.state.CurrentTitle, model, ScoreNames(w_.shownNames()));
     score_->show();
     score_->raise();
     score_->activateWindow();
+}
+
+void MusicAid::namesChanged()
+{
+    if (score_)
+        score_->setNames(ScoreNames(w_.shownNames()));
 }
 
 void MusicAid::playBar(int bar, const ScoreOptions& options)
@@ -86,14 +92,17 @@ void MusicAid::playBar(int bar, const ScoreOptions& options)
     w_.Listening->hearBar(bar, [options](const MidiFile& song) { return VoiceAccent::louder(song, options); });
 }
 
+// The page as the window shows it: the score's numerals are in the
+// student's names, so its title and answer are too.
 ScoreSheet MusicAid::sheet() const
 {
     QStringList answer;
     for (int c = 0; c < w_.ShowRes->ColCount(); ++c) {
         const QString cell = w_.ShowRes->Cells(c, 0).trimmed();
-        answer << (cell.isEmpty() ? QStringLiteral("-") : cell);
+        answer << (cell.isEmpty() ? QStringLiteral("-") : w_.shownChord(cell).trimmed());
     }
-    return {w_.state.CurrentTitle, tr("Your answer: %1").arg(answer.join(u' ')), score_->view()->scoreLayout()};
+    return {score_->view()->names().title(w_.state.CurrentTitle), tr("Your answer: %1").arg(answer.join(u' ')),
+            score_->view()->scoreLayout()};
 }
 
 void MusicAid::PrintMusicClick()

@@ -30,6 +30,8 @@ public:
     // printer; into a PDF or PNG file the save dialog names.
     void PrintMusicClick();
     void SaveMusicClick();
+    // The window's music names changed: the score shown takes them.
+    void namesChanged();
     // Made on first use: the opening window has none.
     ScoreWindow* scoreWindow() const { return score_.data(); }
 

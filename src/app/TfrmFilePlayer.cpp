@@ -685,6 +685,8 @@ void TfrmFilePlayer::setNamingChoice(const NamingChoice& choice)
     fitAnswerCells();
     for (Timpgrid* row : {ShowRes, DisplayAns})
         row->update();
+    if (Music)
+        Music->namesChanged();
 }
 
 void TfrmFilePlayer::setTitleText(const QString& programTitle)

@@ -36,7 +36,7 @@ QString ScoreBarView::barSpeech(int bar) const
 {
     if (bar < 0 || bar >= barCount())
         return {};
-    return ScoreSpeech::bar(model().bars[std::size_t(bar)], options());
+    return ScoreSpeech::bar(model().bars[std::size_t(bar)], options(), names());
 }
 
 QRectF ScoreBarView::barRect(int bar) const

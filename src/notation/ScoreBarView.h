@@ -17,7 +17,8 @@ public:
     int currentBar() const { return current_; }
     void setCurrentBar(int bar);
     int barCount() const { return int(model().bars.size()); }
-    // What a screen reader says for bar `bar` (from 0), with the options.
+    // What a screen reader says for bar `bar` (from 0), with the options,
+    // in the view's music names.
     QString barSpeech(int bar) const;
     // The area of bar `bar` in the widget's pixels.
     QRectF barRect(int bar) const;

@@ -283,7 +283,8 @@ void layChord(Layout& out, const Geometry& g, int barIndex, std::vector<Placing>
 
 }
 
-Layout ScoreLayout::lay(const Model& model, const SmuflMetadata& font, const ScoreOptions& options)
+Layout ScoreLayout::lay(const Model& model, const SmuflMetadata& font, const ScoreOptions& options,
+                        const ScoreNames& names)
 {
     Layout out;
     const Geometry g{font};
@@ -367,7 +368,7 @@ Layout ScoreLayout::lay(const Model& model, const SmuflMetadata& font, const Sco
         const Bar& bar = model.bars[b];
         const auto [barX, width] = barSpans[b];
         Numeral numeral;
-        numeral.numeral = bar.symbol;
+        numeral.numeral = names.numeral(bar.symbol);
         if (numeral.numeral.endsWith(QLatin1Char('o')) && numeral.numeral.size() > 1) {
             numeral.numeral.chop(1);
             numeral.diminished = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notation/ScoreModel.h"
+#include "notation/ScoreNames.h"
 #include "notation/ScoreOptions.h"
 
 #include <QPointF>
@@ -97,7 +98,9 @@ public:
     static constexpr double Margin = 4;       // above the treble's top line
     static constexpr double BarWidth = 10;    // a bar of four quarter notes
 
-    static Layout lay(const Model& model, const SmuflMetadata& font, const ScoreOptions& options = {});
+    // The numerals as `names` writes them; the figures from the model.
+    static Layout lay(const Model& model, const SmuflMetadata& font, const ScoreOptions& options = {},
+                      const ScoreNames& names = {});
 };
 
 }

@@ -23,8 +23,10 @@ QString voiceSaid(Score::Voice v)
 
 }
 
-QString numeral(const Score::Bar& bar)
+QString numeral(const Score::Bar& bar, const ScoreNames& names)
 {
+    if (!names.isEnglish())
+        return names.spokenNumeral(bar.symbol, bar.inversion);
     QString said = SpokenChords::chord(bar.symbol);
     if (bar.inversion == Score::Inversion::First)
         //: a chord in first inversion, spoken: %1 is the chord, "five"
@@ -35,19 +37,19 @@ QString numeral(const Score::Bar& bar)
     return said;
 }
 
-QString bar(const Score::Bar& bar, const ScoreOptions& options)
+QString bar(const Score::Bar& bar, const ScoreOptions& options, const ScoreNames& names)
 {
     QStringList notes;
     for (const Score::Note& n : bar.notes) {
         if (options.hideInner && (n.voice == Score::Voice::Alto || n.voice == Score::Voice::Tenor))
             continue;
         //: a note of a bar, spoken: %1 the voice, "soprano"; %2 its pitch, "C sharp 4"
-        notes << QCoreApplication::translate("ScoreSpeech", "%1 %2").arg(voiceSaid(n.voice), n.pitch.spoken());
+        notes << QCoreApplication::translate("ScoreSpeech", "%1 %2").arg(voiceSaid(n.voice), names.spokenPitch(n.pitch));
     }
     if (notes.isEmpty())
         notes << (bar.notes.empty() ? QCoreApplication::translate("ScoreSpeech", "rest") : QCoreApplication::translate("ScoreSpeech", "inner voices hidden"));
     //: a bar, spoken: its number, its chord and its notes
-    QString said = QCoreApplication::translate("ScoreSpeech", "bar %1, %2: %3").arg(bar.number).arg(numeral(bar), notes.join(QStringLiteral(", ")));
+    QString said = QCoreApplication::translate("ScoreSpeech", "bar %1, %2: %3").arg(bar.number).arg(numeral(bar, names), notes.join(QStringLiteral(", ")));
     if (bar.wrong)
         //: after a bar the student answered wrong, spoken
         said = QCoreApplication::translate("ScoreSpeech", "%1, wrong").arg(said);

@@ -27,10 +27,17 @@ void ScoreView::setOptions(const ScoreOptions& options)
     update();
 }
 
+void ScoreView::setNames(const ScoreNames& names)
+{
+    names_ = names;
+    layout_.reset();
+    update();
+}
+
 const Score::Layout& ScoreView::scoreLayout() const
 {
     if (!layout_)
-        layout_ = Score::ScoreLayout::lay(model_, MusicFont::instance().metadata(), options_);
+        layout_ = Score::ScoreLayout::lay(model_, MusicFont::instance().metadata(), options_, names_);
     return *layout_;
 }
 

@@ -53,12 +53,20 @@ ScoreOptions ScoreWindow::options() const
     return {StrongBass->isChecked(), StrongSoprano->isChecked(), HideInner->isChecked()};
 }
 
-void ScoreWindow::showScore(const QString& title, const Score::Model& model)
+void ScoreWindow::showScore(const QString& title, const Score::Model& model, const ScoreNames& names)
 {
-    setWindowTitle(tr("The Music: %1").arg(title.simplified()));
+    title_ = title;
+    // Before the model: showing it tells a screen reader its first bar.
+    setNames(names);
     view_->showScore(model);
     // The bars take the keys (and a screen reader's attention) first.
     view_->setFocus();
+}
+
+void ScoreWindow::setNames(const ScoreNames& names)
+{
+    setWindowTitle(tr("The Music: %1").arg(names.title(title_).simplified()));
+    view_->setNames(names);
 }
 
 void ScoreWindow::keyPressEvent(QKeyEvent* event)

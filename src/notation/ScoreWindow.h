@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notation/ScoreModel.h"
+#include "notation/ScoreNames.h"
 #include "notation/ScoreOptions.h"
 
 #include <QWidget>
@@ -18,7 +19,11 @@ class ScoreWindow : public QWidget {
 public:
     explicit ScoreWindow(QWidget* owner);
 
-    void showScore(const QString& title, const Score::Model& model);
+    // The title as the program writes it; the window names its key, and
+    // the score its numerals and pitches, as `names` does.
+    void showScore(const QString& title, const Score::Model& model, const ScoreNames& names = {});
+    // Other music names for the score shown: its bar and focus stay.
+    void setNames(const ScoreNames& names);
     ScoreBarView* view() const { return view_; }
     ScoreOptions options() const;
 
@@ -40,4 +45,5 @@ protected:
 
 private:
     ScoreBarView* view_ = nullptr;
+    QString title_;  // the program's own
 };

@@ -5,18 +5,24 @@
 #include "app/CheckResultLine.h"
 #include "app/FigureRow.h"
 #include "app/LanguageMenu.h"
+#include "app/MusicAid.h"
 #include "controls/Announcer.h"
 #include "controls/Gradbtn.h"
 #include "controls/SpokenForms.h"
 #include "controls/impgrid.h"
 #include "l10n/UiLanguage.h"
+#include "notation/ScoreBarView.h"
+#include "notation/ScoreWindow.h"
 #include "quiz/TScoreRecord.h"
+#include "support/PdfText.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTextEdit>
 
 namespace {
@@ -47,6 +53,14 @@ protected:
         return out;
     }
     QString said() const { return window->findChild<Announcer*>()->message(); }
+    // The numerals drawn under the bars of the score shown.
+    static QStringList numerals(const ScoreWindow& score)
+    {
+        QStringList out;
+        for (const Score::Numeral& n : score.view()->scoreLayout().numerals)
+            out << n.numeral + (n.diminished ? QStringLiteral("+o") : QString());
+        return out;
+    }
 
     // Answers the current question with two chords wrong and checks it:
     // the score box, the answer row as held, and the solution as held.
@@ -263,4 +277,52 @@ TEST_F(MusicNamesWindowTest, AQuizInOtherNamesWritesTheSameScoreLine)
     EXPECT_TRUE(lines[0].startsWith("Answer Mode =  Functions , File = Questions01,   I, IV, V #")) << lines[0].toStdString();
     EXPECT_EQ(lines[1], lines[0]);
     EXPECT_EQ(lines[2], lines[0]);
+}
+
+// The music window names what it shows and says as the main window does:
+// the key in its title, the numerals under the bars, the bars as said, and
+// the page it saves; it follows a change of names while it is open.
+TEST_F(MusicNamesWindowTest, TheMusicWindowNamesTheKeyAndTheNumeralsAsTheMainWindowDoes)
+{
+    writeQuestions(QStringLiteral("Eb Maj  I, IV, V"));
+    naming = NamingChoice::fromWord(QStringLiteral("de"));
+    TfrmFilePlayer& w = start();
+    const QString number = w.titleText().section(u'#', -1);
+    play();
+    answerCurrent(2);
+    check();
+    w.Music->ShowMusic->trigger();
+    processEvents();
+    ScoreWindow* score = w.Music->scoreWindow();
+    ASSERT_TRUE(score && score->isVisible());
+    EXPECT_EQ(score->windowTitle(), u("The Music: Es-Dur I, IV, V #") + number);
+    EXPECT_EQ(numerals(*score), (QStringList{"I", "IV", "V", "VI", "II", "V", "VII", "I"}));
+    // The model holds the program's own symbols.
+    EXPECT_EQ(score->view()->model().bars[6].symbol, "viio");
+    EXPECT_TRUE(score->view()->barSpeech(0).startsWith(u("bar 1, erste Stufe, Dur"))) << score->view()->barSpeech(0).toStdString();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(score->view());
+    ASSERT_TRUE(list && list->childCount() == 8);
+    EXPECT_TRUE(list->child(6)->text(QAccessible::Name).startsWith(u("bar 7, siebte Stufe, vermindert")));
+
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        const QString pdf = folder(QStringLiteral("music.pdf"));
+        dialogs.choose(pdf);
+        score->SaveMusic->click();
+        processEvents();
+        const QString text = PdfText::of(pdf).simplified();
+        EXPECT_TRUE(text.contains(u("Es-Dur I, IV, V #") + number)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u("Your answer: ") + shownRow(w.ShowRes).join(u' '))) << text.toStdString();
+    }
+
+    w.setNamingChoice(NamingChoice::fromWord(QStringLiteral("de-functions")));
+    processEvents();
+    EXPECT_EQ(score->windowTitle(), u("The Music: Es-Dur T, S, D #") + number);
+    EXPECT_EQ(numerals(*score), (QStringList{"T", "S", "D", "Tp", "Sp", "D", u("D̸⁷"), "T"}));
+    EXPECT_TRUE(score->view()->barSpeech(6).startsWith(u("bar 7, verkürzter Dominantseptakkord"))) << score->view()->barSpeech(6).toStdString();
+
+    w.setNamingChoice(NamingChoice::fromWord(QStringLiteral("en")));
+    processEvents();
+    EXPECT_EQ(score->windowTitle(), u("The Music: Eb Maj I, IV, V #") + number);
+    EXPECT_EQ(numerals(*score), (QStringList{"I", "IV", "V", "vi", "ii", "V", "vii+o", "I"}));
+    EXPECT_TRUE(score->view()->barSpeech(6).startsWith(u("bar 7, diminished seven"))) << score->view()->barSpeech(6).toStdString();
 }
