@@ -148,8 +148,9 @@ TEST_P(CatalogueFitTest, EveryTextOfTheMainWindowFitsItsBox)
     ASSERT_EQ(UiLanguage::install(language), language);
     writeFiles();
     TfrmFilePlayer& w = start();
-    EXPECT_NE(w.File1->title(), QLatin1String("&File")) << "the " << language.toStdString()
-                                                         << " catalogue does not reach the window";
+    // Italian keeps "&File" as it is; no language keeps both titles.
+    EXPECT_TRUE(w.File1->title() != QLatin1String("&File") || w.Help1->title() != QLatin1String("&Help"))
+        << "the " << language.toStdString() << " catalogue does not reach the window";
     QStringList faults;
     int measured = 0;
     QSet<const QWidget*> selfSized;

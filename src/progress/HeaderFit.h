@@ -1,0 +1,13 @@
+#pragma once
+
+class QHeaderView;
+
+// Keeps every label of a stretched table header whole: a longer language's
+// label widens all the columns (and the table's least width, so that the
+// window's layout grows) instead of being cut short. Where the labels fit
+// the stretched share already, nothing changes.
+class HeaderFit {
+public:
+    // Call again whenever the labels change.
+    static void keepLabelsWhole(QHeaderView* header);
+};
