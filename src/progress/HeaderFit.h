@@ -10,4 +10,9 @@ class HeaderFit {
 public:
     // Call again whenever the labels change.
     static void keepLabelsWhole(QHeaderView* header);
+    // The width the header's style leaves for a section's label when the
+    // section is `width` wide, and the width its label takes: the header
+    // cuts the label short when the one is less than the other.
+    static int labelRoom(const QHeaderView* header, int section, int width);
+    static int labelWidth(const QHeaderView* header, int section);
 };

@@ -1,5 +1,7 @@
 #include "TextFit.h"
 
+#include "progress/HeaderFit.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAction>
@@ -203,7 +205,7 @@ void TextFit::walk(const QString& window, const QWidget* top)
                 const QString t = h->model()->headerData(i, Qt::Horizontal).toString();
                 const QString section = where + QStringLiteral(", column ") + QString::number(i);
                 text(section, t);
-                fits(section, t, h->sectionSizeHint(i), h->sectionSize(i));
+                fits(section, t, HeaderFit::labelWidth(h, i), HeaderFit::labelRoom(h, i, h->sectionSize(i)));
             }
         } else if (const auto* m = qobject_cast<const QMenu*>(w)) {
             walkMenu(where, m);
