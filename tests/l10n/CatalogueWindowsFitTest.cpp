@@ -1,6 +1,6 @@
 // The windows besides the main one (Scores, My Progress and its CSV export,
-// the music, the Assignments box, the teacher's window and its New
-// Assignment box), each shown at the size it opens with, in English, under
+// the music, the Assignments box, the teacher's window, its student record
+// and its New Assignment box), each shown at the size it opens with, in English, under
 // the pseudo catalogue and under each shipped catalogue: every text must fit its box,
 // and under the pseudo catalogue every text must come from the catalogue.
 // Each overflow and each text that bypasses the catalogue is printed, and
@@ -16,6 +16,7 @@
 #include "progress/ProgressWindow.h"
 #include "quiz/TScoreRecord.h"
 #include "teaching/NewAssignmentDialog.h"
+#include "teaching/StudentRecord.h"
 #include "teaching/TeacherWindow.h"
 
 #include <QCoreApplication>
@@ -129,6 +130,8 @@ TEST_P(CatalogueWindowsFitTest, EveryTextOfTheOtherWindowsFitsItsBox)
         TeacherWindow teacher(PgConnection::Settings{{"host", "/nonexistent/vorelle-fit"}}, QByteArray(), nullptr,
                               clocks);
         measure(QStringLiteral("My Classes"), &teacher);
+        measure(QStringLiteral("Student record"), teacher.record);
+        teacher.record->hide();
         NewAssignmentDialog give({{1, QStringLiteral("[4B]")}}, {{2, QStringLiteral("[Cadences]"), 8, clock}}, {}, 1, clock,
                                  &teacher);
         measure(QStringLiteral("New Assignment"), &give);
@@ -143,7 +146,7 @@ TEST_P(CatalogueWindowsFitTest, EveryTextOfTheOtherWindowsFitsItsBox)
     for (const QString& t : fit->overflowing())
         std::printf("%s catalogue, does not fit: %s\n", language.toUtf8().constData(), t.toUtf8().constData());
 
-    EXPECT_EQ(windows, 8);
+    EXPECT_EQ(windows, 9);
     EXPECT_GT(fit->measured(), 60);
     EXPECT_TRUE(fit->overflowing().isEmpty()) << fit->overflowing().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(fit->bypassing().isEmpty()) << fit->bypassing().join(QLatin1Char('\n')).toStdString();
