@@ -4,7 +4,8 @@
 // the pseudo catalogue and under each shipped catalogue: every text must fit its box,
 // and under the pseudo catalogue every text must come from the catalogue.
 // Each overflow and each text that bypasses the catalogue is printed, and
-// every measure is kept in window-fit-LANGUAGE.txt in the build folder.
+// every measure is kept in window-fit-LANGUAGE.txt in the build folder,
+// beside a picture of each window.
 #include "../app/WindowFixture.h"
 #include "TextFit.h"
 
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <future>
 
@@ -41,6 +43,11 @@ protected:
         processEvents();
         fit->walkWindow(name, w);
         ++windows;
+        // Kept to be looked at: window-NAME-LANGUAGE.png in the build folder.
+        QString file = name.toLower();
+        file.replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-"));
+        EXPECT_TRUE(w->grab().save(QStringLiteral(VORELLE_L10N_SCREENSHOT_DIR "/window-%1-%2.png")
+                                       .arg(file, QLatin1String(GetParam()))));
     }
 
     std::unique_ptr<TextFit> fit;
