@@ -3,6 +3,7 @@
 #include "LevelName.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -43,7 +44,9 @@ AccuracyPlot::AccuracyPlot(QWidget* parent) : QWidget(parent)
 QString AccuracyPlot::describe(const ProgressQueries::WeekPoint& p)
 {
     return tr("Week of %1: %2% of %3 chords")
-        .arg(p.monday.toString(QStringLiteral("d MMM yyyy")))
+        // The month's name in the desktop's language, as the other dates
+        // of the window; QDate's own is always English.
+        .arg(QLocale().toString(p.monday, QStringLiteral("d MMM yyyy")))
         .arg(qRound(share(p)))
         .arg(p.scored);
 }
@@ -129,7 +132,7 @@ AccuracyPlot::Layout AccuracyPlot::layout(const std::vector<ProgressQueries::Wee
                                  count, int(Qt::AlignCenter)});
         }
         if (i % dateEvery == 0 || i == n - 1) {
-            const QString date = w.monday.toString(QStringLiteral("d MMM"));
+            const QString date = QLocale().toString(w.monday, QStringLiteral("d MMM"));
             // Below the lowest percentage's label, which sits on the axis.
             const QRectF box = centred(at.x(), a.bottom() + line / 2 + 4, fm.horizontalAdvance(date) + 2, line, 0, width);
             if (box.left() > lastDateRight + 4) {

@@ -3,6 +3,7 @@
 #include "AccuracyPlot.h"
 #include "ConfusionHeatmap.h"
 #include "ConfusionLegend.h"
+#include "HeaderFit.h"
 #include "LevelName.h"
 #include "ProgressLink.h"
 #include "ProgressStore.h"
@@ -39,6 +40,7 @@ QTableWidget* readOnlyTable(int columns, const QStringList& headers, const QStri
     t->setTabKeyNavigation(false);
     t->verticalHeader()->hide();
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    HeaderFit::keepLabelsWhole(t->horizontalHeader());
     return t;
 }
 
@@ -311,6 +313,7 @@ void ProgressWindow::showChords()
         return;
     //: a column header
     chords->setHorizontalHeaderItem(plainColumns, new QTableWidgetItem(tr("Wrong inversion, all time")));
+    HeaderFit::keepLabelsWhole(chords->horizontalHeader());
     for (int c = 0; c < ConfusionTable::kChords; ++c)
         chords->setItem(c, plainColumns,
                         cell(all.total(c) == 0 ? QStringLiteral("-")

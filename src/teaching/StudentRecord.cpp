@@ -3,6 +3,7 @@
 #include "progress/AccuracyPlot.h"
 #include "progress/ConfusionHeatmap.h"
 #include "progress/ConfusionLegend.h"
+#include "progress/HeaderFit.h"
 #include "teaching/ChordAccuracyModel.h"
 #include "teaching/TeacherQueries.h"
 
@@ -29,6 +30,7 @@ StudentRecord::StudentRecord(TeacherQueries& queries, QWidget* parent)
     chords->setTabKeyNavigation(false);
     chords->verticalHeader()->hide();
     chords->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    HeaderFit::keepLabelsWhole(chords->horizontalHeader());
 
     auto* confusions = new QWidget;
     heatmap = new ConfusionHeatmap;

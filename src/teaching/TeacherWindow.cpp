@@ -4,6 +4,7 @@
 #include "files/CheckedFile.h"
 #include "progress/ConfusionHeatmap.h"
 #include "progress/ConfusionLegend.h"
+#include "progress/HeaderFit.h"
 #include "teaching/AssignmentsModel.h"
 #include "teaching/ClassListener.h"
 #include "teaching/GradesModel.h"
@@ -43,6 +44,7 @@ QTableView* tableView(QAbstractItemModel* model, const QString& objectName, cons
     t->setTabKeyNavigation(false);
     t->verticalHeader()->hide();
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    HeaderFit::keepLabelsWhole(t->horizontalHeader());
     return t;
 }
 
