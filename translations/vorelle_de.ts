@@ -632,7 +632,7 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
     <message>
         <source>Second Course &gt; %1</source>
         <extracomment>a second-course level under its menu, &quot;Second Course &gt; The cadential six-four&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Kurs &gt; %1</translation>
     </message>
 </context>
 <context>
@@ -991,7 +991,7 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
     </message>
     <message>
         <source>%1 (1 question, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 Frage, %2)</translation>
     </message>
 </context>
 <context>
@@ -1013,15 +1013,15 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
     <name>PasswordStore</name>
     <message>
         <source>No keyring is running on this desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Desktop läuft kein Schlüsselbund.</translation>
     </message>
     <message>
         <source>The keyring refused access: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund hat den Zugriff verweigert: %1</translation>
     </message>
     <message>
         <source>The keyring failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Schlüsselbund: %1</translation>
     </message>
 </context>
 <context>
@@ -1516,27 +1516,27 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
     <name>ServiceFile</name>
     <message>
         <source>Line %1 of %2 is longer than %3 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 von %2 ist länger als %3 Zeichen.</translation>
     </message>
     <message>
         <source>%1 names more than %2 services.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nennt mehr als %2 Dienste.</translation>
     </message>
     <message>
         <source>Line %1 of %2 is not a setting libpq takes in a service: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 von %2 ist keine Einstellung, die libpq in einem Dienst annimmt: %3</translation>
     </message>
     <message>
         <source>The service &quot;%1&quot; in %2 holds a password (%3=). A password never belongs in a service file: ask whoever set it up to remove that line. Vorelle asks for your password and can keep it in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst „%1“ in %2 enthält ein Passwort (%3=). Ein Passwort gehört nie in eine Dienstdatei: Bitten Sie die Person, die sie eingerichtet hat, diese Zeile zu entfernen. Vorelle fragt nach Ihrem Passwort und kann es im Schlüsselbund des Desktops aufbewahren.</translation>
     </message>
     <message>
         <source>no sslmode</source>
-        <translation type="unfinished"></translation>
+        <translation>kein sslmode</translation>
     </message>
     <message>
         <source>The service &quot;%1&quot; in %2 has %3. Vorelle connects to a class server only with sslmode=verify-full, which checks the server&apos;s certificate and name against the school&apos;s certificate authority: ask the school for a service entry with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst „%1“ in %2 hat %3. Vorelle verbindet sich mit einem Klassenserver nur mit sslmode=verify-full, das das Zertifikat und den Namen des Servers anhand der Zertifizierungsstelle der Schule prüft: Bitten Sie die Schule um einen Diensteintrag damit.</translation>
     </message>
 </context>
 <context>
@@ -1591,170 +1591,170 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
     <name>SignIn</name>
     <message>
         <source>The class server %1 did not answer within %2 seconds. Try again later, or ask the school whether it is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klassenserver %1 hat nicht innerhalb von %2 Sekunden geantwortet. Versuchen Sie es später erneut, oder fragen Sie die Schule, ob er läuft.</translation>
     </message>
     <message>
         <source>The login or the password is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zugang oder das Passwort ist falsch.</translation>
     </message>
     <message>
         <source>Cannot connect to the class server: %1</source>
-        <translation type="unfinished">Keine Verbindung zum Klassenserver: %1</translation>
+        <translation>Keine Verbindung zum Klassenserver: %1</translation>
     </message>
     <message>
         <source>Type the login the school gave you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Zugang ein, den Ihnen die Schule gegeben hat.</translation>
     </message>
     <message>
         <source>A login is at most 63 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Zugang hat höchstens 63 Zeichen.</translation>
     </message>
     <message>
         <source>A login has only letters, digits, &apos;_&apos;, &apos;-&apos; and &apos;.&apos;: check what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Zugang enthält nur Buchstaben, Ziffern, „_“, „-“ und „.“: Prüfen Sie Ihre Eingabe.</translation>
     </message>
     <message>
         <source>The new password must have at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort muss mindestens %1 Zeichen haben.</translation>
     </message>
     <message>
         <source>The new password may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort darf höchstens %1 Zeichen haben.</translation>
     </message>
     <message>
         <source>The two new passwords differ: type the same one twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden neuen Passwörter sind verschieden: Geben Sie zweimal dasselbe ein.</translation>
     </message>
     <message>
         <source>The new password must differ from the one you were given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort muss sich von dem unterscheiden, das Sie erhalten haben.</translation>
     </message>
     <message>
         <source>Type your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Ihr Passwort ein.</translation>
     </message>
     <message>
         <source>The connection to the class server is not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Klassenserver ist nicht verschlüsselt.</translation>
     </message>
     <message>
         <source>The class server refused the sign-in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klassenserver hat die Anmeldung abgelehnt: %1</translation>
     </message>
     <message>
         <source>The login %1 is not a student or a teacher on this class server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zugang %1 gehört auf diesem Klassenserver weder einem Schüler noch einer Lehrkraft.</translation>
     </message>
     <message>
         <source>Cannot make the new password&apos;s verifier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Prüfwert für das neue Passwort kann nicht erzeugt werden: %1</translation>
     </message>
     <message>
         <source>The class server did not take the new password: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klassenserver hat das neue Passwort nicht angenommen: %1</translation>
     </message>
 </context>
 <context>
     <name>SignInDialog</name>
     <message>
         <source>Class</source>
-        <translation type="unfinished">Klasse</translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Class server</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenserver</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugang</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>&amp;Remember on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer &amp;merken</translation>
     </message>
     <message>
         <source>Remember on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer merken</translation>
     </message>
     <message>
         <source>Keeps the password in the desktop&apos;s keyring. Leave it unticked on a shared computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewahrt das Passwort im Schlüsselbund des Desktops auf. Lassen Sie das Kästchen an einem gemeinsam genutzten Computer leer.</translation>
     </message>
     <message>
         <source>This is the password the school gave you. Choose a new one of at least %1 characters; the school never sees it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist das Passwort, das Ihnen die Schule gegeben hat. Wählen Sie ein neues mit mindestens %1 Zeichen; die Schule sieht es nie.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort</translation>
     </message>
     <message>
         <source>New password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort wiederholen</translation>
     </message>
     <message>
         <source>&amp;New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Passwort:</translation>
     </message>
     <message>
         <source>&amp;Again:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen:</translation>
     </message>
     <message>
         <source>Sign-in status</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldestatus</translation>
     </message>
     <message>
         <source>&amp;Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anmelden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Class &amp;server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen&amp;server:</translation>
     </message>
     <message>
         <source>&amp;Login:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zugang:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passwort:</translation>
     </message>
     <message>
         <source>No class server is set up on this computer. The school gives you a service file: save it as %1 and open this window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer ist kein Klassenserver eingerichtet. Die Schule gibt Ihnen eine Dienstdatei: Speichern Sie sie als %1 und öffnen Sie dieses Fenster erneut.</translation>
     </message>
     <message>
         <source>Type your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Ihr Passwort ein.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt …</translation>
     </message>
     <message>
         <source>Cancelled: not signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: nicht angemeldet.</translation>
     </message>
     <message>
         <source>Choose your own password to finish signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihr eigenes Passwort, um die Anmeldung abzuschließen.</translation>
     </message>
     <message>
         <source>Signed in as a teacher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Lehrkraft angemeldet.</translation>
     </message>
     <message>
         <source>Signed in as a student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Schüler angemeldet.</translation>
     </message>
 </context>
 <context>
@@ -2504,7 +2504,7 @@ Dieses Programm wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder 
     </message>
     <message>
         <source>Class...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse …</translation>
     </message>
 </context>
 <context>

@@ -632,7 +632,7 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     <message>
         <source>Second Course &gt; %1</source>
         <extracomment>a second-course level under its menu, &quot;Second Course &gt; The cadential six-four&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Segundo curso &gt; %1</translation>
     </message>
 </context>
 <context>
@@ -991,7 +991,7 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     </message>
     <message>
         <source>%1 (1 question, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 pregunta, %2)</translation>
     </message>
 </context>
 <context>
@@ -1013,15 +1013,15 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     <name>PasswordStore</name>
     <message>
         <source>No keyring is running on this desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún llavero en funcionamiento en este escritorio.</translation>
     </message>
     <message>
         <source>The keyring refused access: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El llavero denegó el acceso: %1</translation>
     </message>
     <message>
         <source>The keyring failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del llavero: %1</translation>
     </message>
 </context>
 <context>
@@ -1516,27 +1516,27 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     <name>ServiceFile</name>
     <message>
         <source>Line %1 of %2 is longer than %3 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 de %2 tiene más de %3 caracteres.</translation>
     </message>
     <message>
         <source>%1 names more than %2 services.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene más de %2 servicios.</translation>
     </message>
     <message>
         <source>Line %1 of %2 is not a setting libpq takes in a service: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 de %2 no es un ajuste que libpq admita en un servicio: %3</translation>
     </message>
     <message>
         <source>The service &quot;%1&quot; in %2 holds a password (%3=). A password never belongs in a service file: ask whoever set it up to remove that line. Vorelle asks for your password and can keep it in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio «%1» de %2 contiene una contraseña (%3=). Una contraseña nunca debe estar en un archivo de servicios: pide a quien lo configuró que quite esa línea. Vorelle te pide la contraseña y puede guardarla en el llavero del escritorio.</translation>
     </message>
     <message>
         <source>no sslmode</source>
-        <translation type="unfinished"></translation>
+        <translation>sin sslmode</translation>
     </message>
     <message>
         <source>The service &quot;%1&quot; in %2 has %3. Vorelle connects to a class server only with sslmode=verify-full, which checks the server&apos;s certificate and name against the school&apos;s certificate authority: ask the school for a service entry with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio «%1» de %2: %3. Vorelle solo se conecta a un servidor de la clase con sslmode=verify-full, que comprueba el certificado y el nombre del servidor con la autoridad de certificación de la escuela: pide a la escuela una entrada de servicio con ese ajuste.</translation>
     </message>
 </context>
 <context>
@@ -1591,170 +1591,170 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     <name>SignIn</name>
     <message>
         <source>The class server %1 did not answer within %2 seconds. Try again later, or ask the school whether it is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de la clase %1 no respondió en %2 segundos. Vuelve a intentarlo más tarde, o pregunta a la escuela si está en funcionamiento.</translation>
     </message>
     <message>
         <source>The login or the password is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario o la contraseña no son correctos.</translation>
     </message>
     <message>
         <source>Cannot connect to the class server: %1</source>
-        <translation type="unfinished">No se puede conectar con el servidor de la clase: %1</translation>
+        <translation>No se puede conectar con el servidor de la clase: %1</translation>
     </message>
     <message>
         <source>Type the login the school gave you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el usuario que te dio la escuela.</translation>
     </message>
     <message>
         <source>A login is at most 63 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un usuario tiene como máximo 63 caracteres.</translation>
     </message>
     <message>
         <source>A login has only letters, digits, &apos;_&apos;, &apos;-&apos; and &apos;.&apos;: check what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un usuario solo tiene letras, dígitos, «_», «-» y «.»: revisa lo que has escrito.</translation>
     </message>
     <message>
         <source>The new password must have at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nueva contraseña debe tener al menos %1 caracteres.</translation>
     </message>
     <message>
         <source>The new password may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nueva contraseña puede tener como máximo %1 caracteres.</translation>
     </message>
     <message>
         <source>The two new passwords differ: type the same one twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las dos contraseñas nuevas no coinciden: escribe la misma dos veces.</translation>
     </message>
     <message>
         <source>The new password must differ from the one you were given.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nueva contraseña debe ser distinta de la que te dieron.</translation>
     </message>
     <message>
         <source>Type your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu contraseña.</translation>
     </message>
     <message>
         <source>The connection to the class server is not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión con el servidor de la clase no está cifrada.</translation>
     </message>
     <message>
         <source>The class server refused the sign-in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de la clase rechazó el inicio de sesión: %1</translation>
     </message>
     <message>
         <source>The login %1 is not a student or a teacher on this class server.</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario %1 no es alumno ni profesor en este servidor de la clase.</translation>
     </message>
     <message>
         <source>Cannot make the new password&apos;s verifier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede generar el verificador de la nueva contraseña: %1</translation>
     </message>
     <message>
         <source>The class server did not take the new password: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de la clase no aceptó la nueva contraseña: %1</translation>
     </message>
 </context>
 <context>
     <name>SignInDialog</name>
     <message>
         <source>Class</source>
-        <translation type="unfinished">Clase</translation>
+        <translation>Clase</translation>
     </message>
     <message>
         <source>Class server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de la clase</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>&amp;Remember on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordar en este ordenador</translation>
     </message>
     <message>
         <source>Remember on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar en este ordenador</translation>
     </message>
     <message>
         <source>Keeps the password in the desktop&apos;s keyring. Leave it unticked on a shared computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la contraseña en el llavero del escritorio. Déjalo sin marcar en un ordenador compartido.</translation>
     </message>
     <message>
         <source>This is the password the school gave you. Choose a new one of at least %1 characters; the school never sees it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta es la contraseña que te dio la escuela. Elige una nueva de al menos %1 caracteres; la escuela nunca la ve.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña</translation>
     </message>
     <message>
         <source>New password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña, otra vez</translation>
     </message>
     <message>
         <source>&amp;New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva contraseña:</translation>
     </message>
     <message>
         <source>&amp;Again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra &amp;vez:</translation>
     </message>
     <message>
         <source>Sign-in status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del inicio de sesión</translation>
     </message>
     <message>
         <source>&amp;Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar sesión</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Class &amp;server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Servidor de la clase:</translation>
     </message>
     <message>
         <source>&amp;Login:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuario:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contraseña:</translation>
     </message>
     <message>
         <source>No class server is set up on this computer. The school gives you a service file: save it as %1 and open this window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún servidor de la clase configurado en este ordenador. La escuela te da un archivo de servicios: guárdalo como %1 y vuelve a abrir esta ventana.</translation>
     </message>
     <message>
         <source>Type your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu contraseña.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Cancelled: not signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado: no se ha iniciado sesión.</translation>
     </message>
     <message>
         <source>Choose your own password to finish signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige tu propia contraseña para terminar de iniciar sesión.</translation>
     </message>
     <message>
         <source>Signed in as a teacher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada como profesor.</translation>
     </message>
     <message>
         <source>Signed in as a student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada como alumno.</translation>
     </message>
 </context>
 <context>
@@ -2504,7 +2504,7 @@ Este programa se ofrece «tal cual», sin garantía de ningún tipo, ni expresa 
     </message>
     <message>
         <source>Class...</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase...</translation>
     </message>
 </context>
 <context>

@@ -632,7 +632,7 @@ Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;;
     <message>
         <source>Second Course &gt; %1</source>
         <extracomment>a second-course level under its menu, &quot;Second Course &gt; The cadential six-four&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Second cours &gt; %1</translation>
     </message>
 </context>
 <context>
@@ -991,7 +991,7 @@ Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;;
     </message>
     <message>
         <source>%1 (1 question, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 question, %2)</translation>
     </message>
 </context>
 <context>
@@ -1013,15 +1013,15 @@ Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;;
     <name>PasswordStore</name>
     <message>
         <source>No keyring is running on this desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trousseau de clés n’est actif sur ce bureau.</translation>
     </message>
     <message>
         <source>The keyring refused access: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau de clés a refusé l’accès&#xa0;: %1</translation>
     </message>
     <message>
         <source>The keyring failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du trousseau de clés&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1516,27 +1516,27 @@ Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;;
     <name>ServiceFile</name>
     <message>
         <source>Line %1 of %2 is longer than %3 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 de %2 dépasse %3 caractères.</translation>
     </message>
     <message>
         <source>%1 names more than %2 services.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 définit plus de %2 services.</translation>
     </message>
     <message>
         <source>Line %1 of %2 is not a setting libpq takes in a service: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 de %2 n’est pas un paramètre que libpq accepte dans un service&#xa0;: %3</translation>
     </message>
     <message>
         <source>The service &quot;%1&quot; in %2 holds a password (%3=). A password never belongs in a service file: ask whoever set it up to remove that line. Vorelle asks for your password and can keep it in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service «&#xa0;%1&#xa0;» de %2 contient un mot de passe (%3=). Un mot de passe n’a jamais sa place dans un fichier de services&#xa0;: demandez à la personne qui l’a configuré de supprimer cette ligne. Vorelle vous demande votre mot de passe et peut le conserver dans le trousseau de clés du bureau.</translation>
     </message>
     <message>
         <source>no sslmode</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de sslmode</translation>
     </message>
     <message>
         <source>The service &quot;%1&quot; in %2 has %3. Vorelle connects to a class server only with sslmode=verify-full, which checks the server&apos;s certificate and name against the school&apos;s certificate authority: ask the school for a service entry with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Service «&#xa0;%1&#xa0;» de %2&#xa0;: %3. Vorelle ne se connecte à un serveur de la classe qu’avec sslmode=verify-full, qui vérifie le certificat et le nom du serveur auprès de l’autorité de certification de l’école&#xa0;: demandez à l’école une entrée de service qui le comporte.</translation>
     </message>
 </context>
 <context>
@@ -1591,170 +1591,170 @@ Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;;
     <name>SignIn</name>
     <message>
         <source>The class server %1 did not answer within %2 seconds. Try again later, or ask the school whether it is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de la classe %1 n’a pas répondu dans les %2 secondes. Réessayez plus tard, ou demandez à l’école s’il fonctionne.</translation>
     </message>
     <message>
         <source>The login or the password is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identifiant ou le mot de passe est incorrect.</translation>
     </message>
     <message>
         <source>Cannot connect to the class server: %1</source>
-        <translation type="unfinished">Impossible de se connecter au serveur de la classe&#xa0;: %1</translation>
+        <translation>Impossible de se connecter au serveur de la classe&#xa0;: %1</translation>
     </message>
     <message>
         <source>Type the login the school gave you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l’identifiant que l’école vous a donné.</translation>
     </message>
     <message>
         <source>A login is at most 63 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un identifiant compte au plus 63 caractères.</translation>
     </message>
     <message>
         <source>A login has only letters, digits, &apos;_&apos;, &apos;-&apos; and &apos;.&apos;: check what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un identifiant ne contient que des lettres, des chiffres, «&#xa0;_&#xa0;», «&#xa0;-&#xa0;» et «&#xa0;.&#xa0;»&#xa0;: vérifiez votre saisie.</translation>
     </message>
     <message>
         <source>The new password must have at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau mot de passe doit compter au moins %1 caractères.</translation>
     </message>
     <message>
         <source>The new password may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau mot de passe peut compter au plus %1 caractères.</translation>
     </message>
     <message>
         <source>The two new passwords differ: type the same one twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux nouveaux mots de passe diffèrent&#xa0;: saisissez deux fois le même.</translation>
     </message>
     <message>
         <source>The new password must differ from the one you were given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau mot de passe doit être différent de celui qui vous a été donné.</translation>
     </message>
     <message>
         <source>Type your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre mot de passe.</translation>
     </message>
     <message>
         <source>The connection to the class server is not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur de la classe n’est pas chiffrée.</translation>
     </message>
     <message>
         <source>The class server refused the sign-in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de la classe a refusé la connexion&#xa0;: %1</translation>
     </message>
     <message>
         <source>The login %1 is not a student or a teacher on this class server.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identifiant %1 n’est celui d’aucun élève ni d’aucun enseignant de ce serveur de la classe.</translation>
     </message>
     <message>
         <source>Cannot make the new password&apos;s verifier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le vérificateur du nouveau mot de passe&#xa0;: %1</translation>
     </message>
     <message>
         <source>The class server did not take the new password: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de la classe n’a pas accepté le nouveau mot de passe&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>SignInDialog</name>
     <message>
         <source>Class</source>
-        <translation type="unfinished">Classe</translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>Class server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de la classe</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>&amp;Remember on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser sur cet &amp;ordinateur</translation>
     </message>
     <message>
         <source>Remember on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser sur cet ordinateur</translation>
     </message>
     <message>
         <source>Keeps the password in the desktop&apos;s keyring. Leave it unticked on a shared computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserve le mot de passe dans le trousseau de clés du bureau. Laissez la case décochée sur un ordinateur partagé.</translation>
     </message>
     <message>
         <source>This is the password the school gave you. Choose a new one of at least %1 characters; the school never sees it.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est le mot de passe que l’école vous a donné. Choisissez-en un nouveau d’au moins %1 caractères&#xa0;; l’école ne le voit jamais.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe</translation>
     </message>
     <message>
         <source>New password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation du nouveau mot de passe</translation>
     </message>
     <message>
         <source>&amp;New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;firmation&#xa0;:</translation>
     </message>
     <message>
         <source>Sign-in status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la connexion</translation>
     </message>
     <message>
         <source>&amp;Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Se &amp;connecter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Class &amp;server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serveur de la classe&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Login:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Identifiant&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>No class server is set up on this computer. The school gives you a service file: save it as %1 and open this window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de la classe n’est configuré sur cet ordinateur. L’école vous fournit un fichier de services&#xa0;: enregistrez-le sous %1 et rouvrez cette fenêtre.</translation>
     </message>
     <message>
         <source>Type your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre mot de passe.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion…</translation>
     </message>
     <message>
         <source>Cancelled: not signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé&#xa0;: pas de connexion.</translation>
     </message>
     <message>
         <source>Choose your own password to finish signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre propre mot de passe pour terminer la connexion.</translation>
     </message>
     <message>
         <source>Signed in as a teacher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion établie en tant qu’enseignant.</translation>
     </message>
     <message>
         <source>Signed in as a student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion établie en tant qu’élève.</translation>
     </message>
 </context>
 <context>
@@ -2504,7 +2504,7 @@ Ce programme est fourni «&#xa0;tel quel&#xa0;», sans garantie d’aucune sorte
     </message>
     <message>
         <source>Class...</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe…</translation>
     </message>
 </context>
 <context>

@@ -632,7 +632,7 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <message>
         <source>Second Course &gt; %1</source>
         <extracomment>a second-course level under its menu, &quot;Second Course &gt; The cadential six-four&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Secondo corso &gt; %1</translation>
     </message>
 </context>
 <context>
@@ -991,7 +991,7 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     </message>
     <message>
         <source>%1 (1 question, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 domanda, %2)</translation>
     </message>
 </context>
 <context>
@@ -1013,15 +1013,15 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <name>PasswordStore</name>
     <message>
         <source>No keyring is running on this desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun portachiavi è in esecuzione su questo desktop.</translation>
     </message>
     <message>
         <source>The keyring refused access: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portachiavi ha negato l&apos;accesso: %1</translation>
     </message>
     <message>
         <source>The keyring failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del portachiavi: %1</translation>
     </message>
 </context>
 <context>
@@ -1516,27 +1516,27 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <name>ServiceFile</name>
     <message>
         <source>Line %1 of %2 is longer than %3 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 di %2 supera i %3 caratteri.</translation>
     </message>
     <message>
         <source>%1 names more than %2 services.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 definisce più di %2 servizi.</translation>
     </message>
     <message>
         <source>Line %1 of %2 is not a setting libpq takes in a service: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 di %2 non è un&apos;impostazione che libpq accetta in un servizio: %3</translation>
     </message>
     <message>
         <source>The service &quot;%1&quot; in %2 holds a password (%3=). A password never belongs in a service file: ask whoever set it up to remove that line. Vorelle asks for your password and can keep it in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio «%1» in %2 contiene una password (%3=). Una password non va mai in un file dei servizi: chiedi a chi l&apos;ha configurato di togliere quella riga. Vorelle ti chiede la password e può conservarla nel portachiavi del desktop.</translation>
     </message>
     <message>
         <source>no sslmode</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun sslmode</translation>
     </message>
     <message>
         <source>The service &quot;%1&quot; in %2 has %3. Vorelle connects to a class server only with sslmode=verify-full, which checks the server&apos;s certificate and name against the school&apos;s certificate authority: ask the school for a service entry with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizio «%1» in %2: %3. Vorelle si connette a un server della classe solo con sslmode=verify-full, che verifica il certificato e il nome del server con l&apos;autorità di certificazione della scuola: chiedi alla scuola una voce di servizio che lo contenga.</translation>
     </message>
 </context>
 <context>
@@ -1591,170 +1591,170 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <name>SignIn</name>
     <message>
         <source>The class server %1 did not answer within %2 seconds. Try again later, or ask the school whether it is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server della classe %1 non ha risposto entro %2 secondi. Riprova più tardi, o chiedi alla scuola se è in funzione.</translation>
     </message>
     <message>
         <source>The login or the password is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome utente o la password sono errati.</translation>
     </message>
     <message>
         <source>Cannot connect to the class server: %1</source>
-        <translation type="unfinished">Impossibile connettersi al server della classe: %1</translation>
+        <translation>Impossibile connettersi al server della classe: %1</translation>
     </message>
     <message>
         <source>Type the login the school gave you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi il nome utente che ti ha dato la scuola.</translation>
     </message>
     <message>
         <source>A login is at most 63 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nome utente ha al massimo 63 caratteri.</translation>
     </message>
     <message>
         <source>A login has only letters, digits, &apos;_&apos;, &apos;-&apos; and &apos;.&apos;: check what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nome utente contiene solo lettere, cifre, «_», «-» e «.»: controlla ciò che hai scritto.</translation>
     </message>
     <message>
         <source>The new password must have at least %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova password deve avere almeno %1 caratteri.</translation>
     </message>
     <message>
         <source>The new password may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova password può avere al massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>The two new passwords differ: type the same one twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le due nuove password sono diverse: scrivi due volte la stessa.</translation>
     </message>
     <message>
         <source>The new password must differ from the one you were given.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova password deve essere diversa da quella che ti è stata data.</translation>
     </message>
     <message>
         <source>Type your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi la tua password.</translation>
     </message>
     <message>
         <source>The connection to the class server is not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione al server della classe non è cifrata.</translation>
     </message>
     <message>
         <source>The class server refused the sign-in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server della classe ha rifiutato l&apos;accesso: %1</translation>
     </message>
     <message>
         <source>The login %1 is not a student or a teacher on this class server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome utente %1 non è di uno studente né di un docente su questo server della classe.</translation>
     </message>
     <message>
         <source>Cannot make the new password&apos;s verifier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il verificatore della nuova password: %1</translation>
     </message>
     <message>
         <source>The class server did not take the new password: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server della classe non ha accettato la nuova password: %1</translation>
     </message>
 </context>
 <context>
     <name>SignInDialog</name>
     <message>
         <source>Class</source>
-        <translation type="unfinished">Classe</translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>Class server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server della classe</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>&amp;Remember on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricorda su questo computer</translation>
     </message>
     <message>
         <source>Remember on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricorda su questo computer</translation>
     </message>
     <message>
         <source>Keeps the password in the desktop&apos;s keyring. Leave it unticked on a shared computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva la password nel portachiavi del desktop. Lascia la casella vuota su un computer condiviso.</translation>
     </message>
     <message>
         <source>This is the password the school gave you. Choose a new one of at least %1 characters; the school never sees it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la password che ti ha dato la scuola. Scegline una nuova di almeno %1 caratteri; la scuola non la vede mai.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova password</translation>
     </message>
     <message>
         <source>New password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma della nuova password</translation>
     </message>
     <message>
         <source>&amp;New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova password:</translation>
     </message>
     <message>
         <source>&amp;Again:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conferma:</translation>
     </message>
     <message>
         <source>Sign-in status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dell&apos;accesso</translation>
     </message>
     <message>
         <source>&amp;Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Accedi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Class &amp;server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Server della classe:</translation>
     </message>
     <message>
         <source>&amp;Login:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome &amp;utente:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Password:</translation>
     </message>
     <message>
         <source>No class server is set up on this computer. The school gives you a service file: save it as %1 and open this window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su questo computer non è configurato nessun server della classe. La scuola ti dà un file dei servizi: salvalo come %1 e apri di nuovo questa finestra.</translation>
     </message>
     <message>
         <source>Type your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi la tua password.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione...</translation>
     </message>
     <message>
         <source>Cancelled: not signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato: accesso non effettuato.</translation>
     </message>
     <message>
         <source>Choose your own password to finish signing in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una tua password per completare l&apos;accesso.</translation>
     </message>
     <message>
         <source>Signed in as a teacher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso effettuato come docente.</translation>
     </message>
     <message>
         <source>Signed in as a student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso effettuato come studente.</translation>
     </message>
 </context>
 <context>
@@ -2504,7 +2504,7 @@ Questo programma è fornito «così com&apos;è», senza garanzie di alcun tipo,
     </message>
     <message>
         <source>Class...</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe...</translation>
     </message>
 </context>
 <context>
