@@ -159,10 +159,6 @@
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <source>nothing</source>
-        <translation>nichts</translation>
-    </message>
-    <message>
         <source>bar %1: right chord, wrong inversion: you answered %2, it was %3</source>
         <translation>Takt %1: richtiger Akkord, falsche Umkehrung: Sie haben %2 geantwortet, richtig war %3</translation>
     </message>
@@ -181,6 +177,10 @@
     <message>
         <source>bars %1 wrong</source>
         <translation>Takte %1 falsch</translation>
+    </message>
+    <message>
+        <source>bar %1: you answered nothing, it was %2</source>
+        <translation>Takt %1: keine Antwort, richtig war %2</translation>
     </message>
 </context>
 <context>

@@ -159,10 +159,6 @@
         <translation>%1 y %2</translation>
     </message>
     <message>
-        <source>nothing</source>
-        <translation>nada</translation>
-    </message>
-    <message>
         <source>bar %1: right chord, wrong inversion: you answered %2, it was %3</source>
         <translation>compás %1: acorde correcto, inversión errónea: respondiste %2, era %3</translation>
     </message>
@@ -181,6 +177,10 @@
     <message>
         <source>bars %1 wrong</source>
         <translation>compases %1 incorrectos</translation>
+    </message>
+    <message>
+        <source>bar %1: you answered nothing, it was %2</source>
+        <translation>compás %1: no respondiste nada, era %2</translation>
     </message>
 </context>
 <context>
@@ -2227,7 +2227,7 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     </message>
     <message>
         <source>Functions:</source>
-        <translation>Funciones:</translation>
+        <translation>Grados:</translation>
     </message>
     <message>
         <source>Previous  Question</source>
@@ -2306,11 +2306,11 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     </message>
     <message>
         <source>Function/Chord/Quality</source>
-        <translation>Función/Cifrado/Tipo</translation>
+        <translation>Grado/Cifrado/Tipo</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation>Funciones</translation>
+        <translation>Grados</translation>
     </message>
     <message>
         <source>Chord Symbols</source>
@@ -2444,7 +2444,7 @@ Este programa se ofrece «tal cual», sin garantía de ningún tipo, ni expresa 
     </message>
     <message>
         <source>Select Functions, Chords, or Qualities; Select Level or File Number; click Green Triangle to begin.</source>
-        <translation>Elige Funciones, Cifrados o Tipos de acorde; elige el nivel o el número de archivo; pulsa el triángulo verde para empezar.</translation>
+        <translation>Elige Grados, Cifrados o Tipos de acorde; elige el nivel o el número de archivo; pulsa el triángulo verde para empezar.</translation>
     </message>
     <message>
         <source>END OF QUIZ. Do you wish to review score?</source>

@@ -159,10 +159,6 @@
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <source>nothing</source>
-        <translation>vide</translation>
-    </message>
-    <message>
         <source>bar %1: right chord, wrong inversion: you answered %2, it was %3</source>
         <translation>mesure %1&#xa0;: bon accord, mauvais renversement (réponse %2, attendu %3)</translation>
     </message>
@@ -181,6 +177,10 @@
     <message>
         <source>bars %1 wrong</source>
         <translation>mesures %1 fausses</translation>
+    </message>
+    <message>
+        <source>bar %1: you answered nothing, it was %2</source>
+        <translation>mesure %1&#xa0;: aucune réponse, attendu %2</translation>
     </message>
 </context>
 <context>

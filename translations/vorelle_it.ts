@@ -159,10 +159,6 @@
         <translation>%1 e %2</translation>
     </message>
     <message>
-        <source>nothing</source>
-        <translation>niente</translation>
-    </message>
-    <message>
         <source>bar %1: right chord, wrong inversion: you answered %2, it was %3</source>
         <translation>battuta %1: accordo giusto, rivolto sbagliato: hai risposto %2, era %3</translation>
     </message>
@@ -181,6 +177,10 @@
     <message>
         <source>bars %1 wrong</source>
         <translation>battute %1 sbagliate</translation>
+    </message>
+    <message>
+        <source>bar %1: you answered nothing, it was %2</source>
+        <translation>battuta %1: non hai risposto, era %2</translation>
     </message>
 </context>
 <context>
@@ -2227,7 +2227,7 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     </message>
     <message>
         <source>Functions:</source>
-        <translation>Funzioni:</translation>
+        <translation>Gradi:</translation>
     </message>
     <message>
         <source>Previous  Question</source>
@@ -2306,11 +2306,11 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     </message>
     <message>
         <source>Function/Chord/Quality</source>
-        <translation>Funzione/Sigla/Qualità</translation>
+        <translation>Grado/Sigla/Qualità</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation>Funzioni</translation>
+        <translation>Gradi</translation>
     </message>
     <message>
         <source>Chord Symbols</source>
@@ -2444,7 +2444,7 @@ Questo programma è fornito «così com&apos;è», senza garanzie di alcun tipo,
     </message>
     <message>
         <source>Select Functions, Chords, or Qualities; Select Level or File Number; click Green Triangle to begin.</source>
-        <translation>Scegli Funzioni, Sigle degli accordi o Qualità; scegli il livello o il numero del file; fai clic sul triangolo verde per iniziare.</translation>
+        <translation>Scegli Gradi, Sigle degli accordi o Qualità; scegli il livello o il numero del file; fai clic sul triangolo verde per iniziare.</translation>
     </message>
     <message>
         <source>END OF QUIZ. Do you wish to review score?</source>

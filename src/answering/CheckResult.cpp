@@ -43,13 +43,18 @@ QStringList CheckResult::clauses(const QString& score, const QStringList& answer
         const QString given = answered.value(i).trimmed();
         const QString right = solution.at(i).trimmed();
         bars << QString::number(i + 1);
-        const QString answeredName =
-            given.isEmpty() ? QCoreApplication::translate("CheckResult", "nothing") : chordName(given);
+        // An empty bar has a sentence of its own: "nothing" cannot stand in
+        // for a chord in every language.
+        if (given.isEmpty()) {
+            details << QCoreApplication::translate("CheckResult", "bar %1: you answered nothing, it was %2")
+                           .arg(QString::number(i + 1), chordName(right));
+            continue;
+        }
         details << (verdict == Verdict::WrongInversion
                         ? QCoreApplication::translate("CheckResult",
                                                       "bar %1: right chord, wrong inversion: you answered %2, it was %3")
                         : QCoreApplication::translate("CheckResult", "bar %1: you answered %2, it was %3"))
-                       .arg(QString::number(i + 1), answeredName, chordName(right));
+                       .arg(QString::number(i + 1), chordName(given), chordName(right));
     }
     if (bars.isEmpty())
         return out << QCoreApplication::translate("CheckResult", "every chord right");

@@ -52,6 +52,7 @@ int main(int argc, char** argv)
     // The catalogues before the first widget: every text is read through
     // them as it is made.
     const QString language = UiLanguage::install(UiLanguage::effective());
+    UiLanguage::useLocaleOf(language);
 
     // Beside the executable in the build folder; the course under share/ and
     // the student's files in the user's data folder when installed.

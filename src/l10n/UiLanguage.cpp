@@ -105,9 +105,30 @@ QString UiLanguage::resolve(const QString& choice, const QStringList& systemLang
     return kEnglish;
 }
 
+namespace {
+
+// As gettext reads the environment: the first of LC_ALL, LC_MESSAGES and
+// LANG that is set names the messages' locale, and under C (or POSIX) the
+// messages are the program's own, whatever LANGUAGE asks for. The toolkit
+// would follow LANGUAGE even there.
+bool messagesInTheCLocale()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty())
+            return value == "C" || value == "POSIX" || value.startsWith("C.");
+    }
+    return true;
+}
+
+}
+
 QString UiLanguage::effective()
 {
-    return resolve(choice(), QLocale::system().uiLanguages());
+    const QString saved = choice();
+    if (saved == kSystem && messagesInTheCLocale())
+        return kEnglish;
+    return resolve(saved, QLocale::system().uiLanguages());
 }
 
 QString UiLanguage::install(const QString& language, const QString& qtDir, const QString& programDir)
@@ -159,3 +180,13 @@ QString UiLanguage::nativeName(const QString& choice)
         return QStringLiteral("Italiano");
     return QStringLiteral("System");
 }
+
+void UiLanguage::useLocaleOf(const QString& language)
+{
+    const QLocale system = QLocale::system();
+    const QLocale wanted(language == kEnglish ? QLocale::English : QLocale(language).language(), system.territory());
+    if (system.language() == QLocale::C || system.language() == wanted.language())
+        return;
+    QLocale::setDefault(wanted);
+}
+

@@ -43,6 +43,11 @@ public:
     // read from qtDir, the toolkit's translations folder when empty; the
     // program's from programDir, the catalogues built into it when empty.
     static QString install(const QString& language, const QString& qtDir = {}, const QString& programDir = {});
+    // Dates and numbers of the toolkit's default locale in the window's
+    // language, where the desktop's locale is of another: an English window
+    // on a Portuguese desktop reads English months. A desktop of the
+    // window's language (or C) is left as it is.
+    static void useLocaleOf(const QString& language);
     // Removes the catalogues install() put in place.
     static void uninstall();
     // The name of each choice in its own language, as the menu shows it.

@@ -108,8 +108,9 @@ TEST_F(UiLanguageSettings, AChoiceThatCannotBeSavedSaysSo)
     EXPECT_EQ(UiLanguage::choice(), QLatin1String("system"));
 }
 
-// The desktop's language as the program reads it at start: LANGUAGE first
-// (which the toolkit obeys even under the C locale), then LC_ALL and LANG.
+// The desktop's language as the program reads it at start: LANGUAGE first,
+// then LC_ALL and LANG; under the C locale the program's own English, as
+// gettext has it, though the toolkit alone would obey LANGUAGE there.
 TEST(UiLanguage, TheStartingLanguageFollowsTheEnvironment)
 {
     struct Case {
@@ -121,9 +122,11 @@ TEST(UiLanguage, TheStartingLanguageFollowsTheEnvironment)
     const Case cases[] = {
         {nullptr, "C", nullptr, "en"},
         {nullptr, "de_DE.UTF-8", nullptr, "de"},
-        {"de", "C", nullptr, "de"},
-        {"es_ES", "C", nullptr, "es"},
-        {"fr:de", "C", nullptr, "fr"},
+        {"de", "C", nullptr, "en"},
+        {"de", "C.UTF-8", nullptr, "en"},
+        {"es_ES", "POSIX", nullptr, "en"},
+        {"es_ES", "en_US.UTF-8", nullptr, "es"},
+        {"fr:de", "de_DE.UTF-8", nullptr, "fr"},
         {"pt", "C", nullptr, "en"},
         {"pt_BR:pt", "de_DE.UTF-8", nullptr, "en"},
         {"en_GB", "C", nullptr, "en"},
@@ -156,5 +159,50 @@ TEST(UiLanguage, TheStartingLanguageFollowsTheEnvironment)
         ASSERT_TRUE(p.waitForFinished(30000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QLatin1String(c.expected));
+    }
+}
+
+// Months in the window's language, whatever the desktop's locale: the
+// program sets the toolkit's default locale at start.
+TEST(UiLanguage, DatesAreWrittenInTheWindowsLanguage)
+{
+    struct Case {
+        const char* language;  // LANGUAGE; null: unset
+        const char* lang;      // LANG (and LC_ALL)
+        const char* saved;     // the saved choice; null: none
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nullptr, "C", nullptr, "en 1 March 2027"},
+        {nullptr, "pt_BR.UTF-8", nullptr, "en 1 March 2027"},
+        {nullptr, "de_DE.UTF-8", "en", "en 1 March 2027"},
+        {"de", "de_DE.UTF-8", nullptr, "de 1 M\xc3\xa4rz 2027"},
+        {nullptr, "pt_BR.UTF-8", "fr", "fr 1 mars 2027"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + (c.saved ? c.saved : "(no choice)"));
+        QTemporaryDir config;
+        ASSERT_TRUE(config.isValid());
+        if (c.saved) {
+            QSettings s(config.path() + QStringLiteral("/Vorelle/vorelle.conf"), QSettings::IniFormat);
+            s.setValue(QStringLiteral("language"), QString::fromLatin1(c.saved));
+            s.sync();
+            ASSERT_EQ(s.status(), QSettings::NoError);
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("LANGUAGE"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        env.remove(QStringLiteral("LC_TIME"));
+        if (c.language)
+            env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.language));
+        env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.lang));
+        env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VORELLE_BIN_DIR "/l10n_effective"), {QStringLiteral("--date")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(c.expected));
     }
 }

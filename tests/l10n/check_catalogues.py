@@ -2,8 +2,8 @@
 """The catalogues in translations/ are current and sound:
 - lupdate, run over the sources into a scratch copy, finds no text that the
   committed catalogue lacks and none it should drop;
-- every placeholder (%1, %2, ...) of a source text is in its translation,
-  wherever a translation has been written (unfinished ones are allowed)."""
+- every text of a shipped catalogue is translated and marked finished;
+- every placeholder (%1, %2, ...) of a source text is in its translation."""
 import os
 import re
 import shutil
@@ -24,10 +24,10 @@ def messages(path):
             key = (name, message.findtext("source") or "", message.findtext("comment") or "")
             translation = message.find("translation")
             text = None
+            # lrelease leaves out a text not marked finished: the window would
+            # show it in English, so it counts as untranslated.
             if translation is not None and translation.get("type") not in ("unfinished", "vanished", "obsolete"):
                 text = translation.text or ""
-            elif translation is not None and (translation.text or ""):
-                text = translation.text  # written but not yet marked finished
             found[key] = text
     return found
 
@@ -56,6 +56,7 @@ def main() -> int:
     for name in committed:
         for (context, source, _), translation in messages(os.path.join(root, "translations", name)).items():
             if not translation:
+                failures.append(f"{name}: [{context}] {source!r} is not translated")
                 continue
             missing = set(PLACEHOLDER.findall(source)) - set(PLACEHOLDER.findall(translation))
             if missing:
@@ -67,7 +68,7 @@ def main() -> int:
         print("Run scripts/update-translations.sh and commit translations/." if any("text" in f for f in failures)
               else "")
         return 1
-    print(f"{len(committed)} catalogues current, placeholders kept")
+    print(f"{len(committed)} catalogues current and complete, placeholders kept")
     return 0
 
 

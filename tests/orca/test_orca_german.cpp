@@ -18,6 +18,7 @@
 #include "naming/MusicNames.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -120,8 +121,15 @@ TEST(OrcaGerman, SpeaksTheChordsEnteredInGermanWithAGermanVoice)
     // choice of language stands in its way.
     TestFolder config;
     const bool germanLocale = localeExists("de_DE.UTF-8");
-    if (!germanLocale)
-        std::cout << "no de_DE.UTF-8 locale here (locale -a): the desktop's language is LANGUAGE=de alone\n";
+    if (!germanLocale) {
+        // Under the C locale LANGUAGE is not heeded: the saved choice says it.
+        std::cout << "no de_DE.UTF-8 locale here (locale -a): German is the saved choice of language\n";
+        QDir().mkpath(config.path() + QStringLiteral("/Vorelle"));
+        QFile conf(config.path() + QStringLiteral("/Vorelle/vorelle.conf"));
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        ASSERT_EQ(conf.write("[General]\nlanguage=de\n"), 21);
+        conf.close();
+    }
     XSession x;
     x.watchMaps();
     ChildProcess proc(program, {}, outputFile(QStringLiteral("vorelle-orca-german.log")),
