@@ -17,6 +17,7 @@ constexpr std::array kMigrations = {
     Migration{1, ":/classroom/migrations/0001_class_server.sql"},
     Migration{2, ":/classroom/migrations/0002_teacher_view.sql"},
     Migration{3, ":/classroom/migrations/0003_password_change.sql"},
+    Migration{4, ":/classroom/migrations/0004_erase_and_modes.sql"},
 };
 
 // Any number of the program's own, the same for every vorelle-class.

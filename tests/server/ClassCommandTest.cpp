@@ -4,6 +4,7 @@
 #include "classroom/Migrations.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -70,6 +71,62 @@ TEST_F(ClassCommandTest, StudentsGetOpaqueLoginsAndScramPasswords)
                   i == 0 ? QStringLiteral("Zoë Ångström") : QStringLiteral("Smith, Jo"));
     }
     EXPECT_EQ(studentRoles().toInt(), before.toInt() + 2);
+}
+
+// The new logins' list is opened in a spreadsheet: a name that starts like
+// a formula stays text there, and the list still reads as CSV with every
+// name whole.
+TEST_F(ClassCommandTest, TheNewLoginsListRunsNoFormula)
+{
+    const QString cls = newClass();
+    const QStringList names = {QStringLiteral("=HYPERLINK(\"http://example.com/x\",\"Click\")"),
+                               QStringLiteral("+Plain"), QStringLiteral("@Sum"), QStringLiteral("-1"),
+                               QStringLiteral("Ordinary Name")};
+    const QString list = writeList(
+        "name\n\"=HYPERLINK(\"\"http://example.com/x\"\",\"\"Click\"\")\"\n+Plain\n@Sum\n-1\nOrdinary Name\n");
+    QString out;
+    QString err;
+    ASSERT_EQ(command({QStringLiteral("add-students"), cls, list}, &out, &err), 0) << err.toStdString();
+    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6) << out.toStdString();
+    // Every cell of a name that starts like a formula starts with a quote
+    // mark, inside the field's quotes where the field has them.
+    EXPECT_TRUE(lines.at(1).contains(QLatin1String(",\"'=HYPERLINK(\"\"http"))) << lines.at(1).toStdString();
+    EXPECT_TRUE(lines.at(2).endsWith(QLatin1String(",'+Plain"))) << lines.at(2).toStdString();
+    EXPECT_TRUE(lines.at(3).endsWith(QLatin1String(",'@Sum"))) << lines.at(3).toStdString();
+    EXPECT_TRUE(lines.at(4).endsWith(QLatin1String(",'-1"))) << lines.at(4).toStdString();
+    EXPECT_TRUE(lines.at(5).endsWith(QLatin1String(",Ordinary Name"))) << lines.at(5).toStdString();
+
+    // Read back by Python's csv module: three fields a line, the names
+    // whole behind the guard.
+    const QString printed = dir_.filePath(QStringLiteral("logins.csv"));
+    QFile f(printed);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(out.toUtf8());
+    f.close();
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, sys\n"
+                                 "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                 "    for row in csv.reader(f):\n"
+                                 "        assert len(row) == 3, row\n"
+                                 "        print(row[2])\n"),
+                  printed});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QStringList read = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(read.size(), 6);
+    EXPECT_EQ(read.at(0), QStringLiteral("name"));
+    for (int i = 0; i < names.size(); ++i) {
+        const QString guarded = i < 4 ? u'\'' + names.at(i) : names.at(i);
+        EXPECT_EQ(read.at(i + 1), guarded);
+    }
+    // The server keeps the name as typed.
+    const auto m = QRegularExpression(QStringLiteral("^(s[a-km-z2-9]{12}),")).match(lines.at(1));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_EQ(adminValue("SELECT display_name FROM vorelle.people WHERE login = $1", {m.captured(1).toUtf8()}),
+              names.at(0));
 }
 
 // The passwords printed are the administrator's: each person is marked to

@@ -241,11 +241,13 @@ TEST_F(SignInTest, WeakerTlsOrAPasswordInTheServiceIsRefusedBeforeConnecting)
 TEST_F(SignInTest, ASilentServerIsGivenUpOnWithoutHoldingTheCaller)
 {
     QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 54371)) << silent.errorString().toStdString();
+    // A port the system picks, free whatever else runs on this machine.
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0)) << silent.errorString().toStdString();
+    ASSERT_NE(silent.serverPort(), 0);
     ServiceFile::Service service = testService();
     for (auto& [key, value] : service.settings) {
         if (key == "port")
-            value = "54371";
+            value = QByteArray::number(silent.serverPort());
         if (key == "connect_timeout")
             value = "2";
     }

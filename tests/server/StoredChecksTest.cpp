@@ -1,5 +1,10 @@
 #include "ServerFixture.h"
 
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
 // What the server stores of a student's check: once, whatever the client
 // sends again; scored by the server; gone when the student is erased.
 namespace {
@@ -22,6 +27,22 @@ protected:
     {
         const QByteArray sql = QByteArray("SELECT count(*) FROM ") + where;
         return adminValue(sql.constData(), {dee_.login});
+    }
+
+    // Whether the backend `pid` waits for a lock another holds, or `done`
+    // came first: polled until one of them is so.
+    static bool blockedUnlessDone(PgConnection& watcher, const QByteArray& pid, const std::atomic<bool>& done)
+    {
+        for (int i = 0; i < 3000; ++i) {
+            if (done)
+                return false;
+            const PgResult r = watcher.exec("SELECT cardinality(pg_blocking_pids($1::int)) > 0", {pid});
+            if (r.text(0, 0) == QLatin1String("t"))
+                return true;
+            QThread::msleep(10);
+        }
+        ADD_FAILURE() << "backend " << pid.constData() << " neither finished nor waited";
+        return false;
     }
 
     QString class_;
@@ -132,6 +153,97 @@ TEST_F(StoredChecksTest, ErasingRemovesEveryRowOfTheStudent)
     EXPECT_FALSE(gone.ok());
     EXPECT_EQ(command({QStringLiteral("erase-student"), QString::fromUtf8(dee_.login)}), 1);
     EXPECT_EQ(command({QStringLiteral("export-student"), QString::fromUtf8(dee_.login)}), 1);
+}
+
+// A check sent while the student is being erased waits for the erasure,
+// and is then refused: nothing of the student is left.
+TEST_F(StoredChecksTest, ACheckSentDuringAnErasureIsRefused)
+{
+    auto dee = as(dee_);
+    ASSERT_TRUE(submit(*dee, newId(), std::nullopt, "{1,4,5,1,2,5,1,1}", "{1,4,5,1,2,5,1,1}").ok());
+    const QByteArray pid = dee->exec("SELECT pg_backend_pid()").text(0, 0).toUtf8();
+    auto erasing = admin();
+    ASSERT_TRUE(erasing->exec("BEGIN").ok());
+    const PgResult erased = erasing->exec("SELECT vorelle.admin_erase_student($1)", {dee_.login});
+    ASSERT_TRUE(erased.ok()) << erased.message().toStdString();
+    EXPECT_EQ(erased.text(0, 0), QStringLiteral("1"));
+
+    std::atomic<bool> done = false;
+    PgResult sent;
+    std::thread sender([&] {
+        sent = submit(*dee, newId(), std::nullopt, "{1,4,5,1,2,5,1,1}", "{1,4,5,1,2,5,5,5}");
+        done = true;
+    });
+    auto watcher = admin();
+    const bool waited = blockedUnlessDone(*watcher, pid, done);
+    ASSERT_TRUE(erasing->exec("COMMIT").ok());
+    sender.join();
+    EXPECT_TRUE(waited) << "the check did not wait for the erasure";
+    EXPECT_FALSE(sent.ok()) << sent.text(0, 0).toStdString();
+    EXPECT_EQ(sent.sqlState(), QStringLiteral("42501")) << sent.message().toStdString();
+    EXPECT_EQ(count("vorelle.checks c JOIN vorelle.people p ON p.id = c.student_id WHERE p.login = $1"),
+              QStringLiteral("0"));
+    EXPECT_EQ(count("vorelle.chord_counts c JOIN vorelle.people p ON p.id = c.student_id WHERE p.login = $1"),
+              QStringLiteral("0"));
+}
+
+// A check being stored when the erasure begins is waited for, and erased
+// with the others.
+TEST_F(StoredChecksTest, AnErasureWaitsForACheckBeingStored)
+{
+    auto dee = as(dee_);
+    ASSERT_TRUE(submit(*dee, newId(), std::nullopt, "{1,4,5,1,2,5,1,1}", "{1,4,5,1,2,5,1,1}").ok());
+    ASSERT_TRUE(dee->exec("BEGIN").ok());
+    const PgResult sent = submit(*dee, newId(), std::nullopt, "{1,4,5,1,2,5,1,1}", "{1,4,5,1,2,5,5,5}");
+    ASSERT_TRUE(sent.ok()) << sent.message().toStdString();
+
+    auto erasing = admin();
+    const QByteArray pid = erasing->exec("SELECT pg_backend_pid()").text(0, 0).toUtf8();
+    std::atomic<bool> done = false;
+    PgResult erased;
+    std::thread eraser([&] {
+        erased = erasing->exec("SELECT vorelle.admin_erase_student($1)", {dee_.login});
+        done = true;
+    });
+    auto watcher = admin();
+    const bool waited = blockedUnlessDone(*watcher, pid, done);
+    ASSERT_TRUE(dee->exec("COMMIT").ok());
+    eraser.join();
+    EXPECT_TRUE(waited) << "the erasure did not wait for the check";
+    ASSERT_TRUE(erased.ok()) << erased.message().toStdString();
+    EXPECT_EQ(erased.text(0, 0), QStringLiteral("2"));
+    EXPECT_EQ(count("vorelle.checks c JOIN vorelle.people p ON p.id = c.student_id WHERE p.login = $1"),
+              QStringLiteral("0"));
+    EXPECT_EQ(count("vorelle.chord_counts c JOIN vorelle.people p ON p.id = c.student_id WHERE p.login = $1"),
+              QStringLiteral("0"));
+}
+
+// The Qualities mode names one of three qualities, not the chord: its
+// checks are the student's practice, and give an assignment no marks.
+TEST_F(StoredChecksTest, AQualitiesCheckIsPracticeNotAnAnswerToTheAssignment)
+{
+    const qint64 assignment = assign(class_, "{1,4,5,1,2,5,1,1}");
+    const QByteArray a = QByteArray::number(assignment);
+    const auto grade = [&] {
+        return adminValue("SELECT g.questions_done || '/' || g.score FROM vorelle.assignment_grades g"
+                          " JOIN vorelle.people p ON p.id = g.student_id WHERE p.login = $1 AND g.assignment_id = $2",
+                          {dee_.login, a});
+    };
+    EXPECT_EQ(grade(), QStringLiteral("0/0"));
+    auto dee = as(dee_);
+    // Every quality right: all seven would count.
+    const QByteArray qualities = newId();
+    const PgResult q = submit(*dee, qualities, assignment, "{1,1,1,1,1,1,1,1}", "{13,13,13,13,14,13,13,13}", 'Q');
+    ASSERT_EQ(q.text(0, 0), QStringLiteral("inserted")) << q.message().toStdString();
+    EXPECT_EQ(grade(), QStringLiteral("0/0"));
+    const PgResult stored =
+        dee->exec("SELECT coalesce(assignment_id::text, 'practice'), score FROM vorelle.checks WHERE id = $1", {qualities});
+    EXPECT_EQ(stored.text(0, 0), QStringLiteral("practice"));
+    EXPECT_EQ(stored.text(0, 1), QStringLiteral("7"));
+    // The Functions mode answers the assignment.
+    const PgResult f = submit(*dee, newId(), assignment, "{1,1,1,1,1,1,1,1}", "{1,4,5,1,2,5,5,1}", 'F');
+    ASSERT_EQ(f.text(0, 0), QStringLiteral("inserted")) << f.message().toStdString();
+    EXPECT_EQ(grade(), QStringLiteral("1/6"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "classroom/Secrets.h"
 #include "classroom/StudentList.h"
 #include "files/RegularFile.h"
+#include "progress/CsvExport.h"
 #include "teaching/SetUpload.h"
 #include "teaching/TeacherQueries.h"
 
@@ -21,13 +22,14 @@ struct NewLogin {
     QByteArray password;
 };
 
+// A field of the new logins' list, written as the progress export writes
+// its fields: quoted where needed, and kept from running as a formula in
+// the spreadsheet the administrator opens the list in.
 QString csvField(const QString& text)
 {
-    if (!text.contains(u',') && !text.contains(u'"'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QLatin1String("\"\""));
-    return u'"' + quoted + u'"';
+    QByteArray field;
+    CsvExport::appendField(field, text);
+    return QString::fromUtf8(field);
 }
 
 // The login role of a new person of `kind` ('s' or 't') with `display`
