@@ -12,6 +12,7 @@
 #include "teaching/StudentsModel.h"
 #include "teaching/TeacherCsv.h"
 
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -46,6 +47,15 @@ QTableView* tableView(QAbstractItemModel* model, const QString& objectName, cons
     return t;
 }
 
+// The window is a window to a screen reader too (a frame, as a main window
+// is), not the filler that a plain widget would be taken for.
+QAccessibleInterface* teacherWindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TeacherWindow") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 // The settings the window connects with: the server's certificate always
 // checked against the school's CA, as every client of the class server
 // does, and a bound on how long a silent server can hold the window.
@@ -77,6 +87,11 @@ TeacherWindow::TeacherWindow(const PgConnection::Settings& settings, const QByte
     , settings_(checkedSettings(settings))
     , clocks_(std::move(clocks))
 {
+    static const bool factory = [] {
+        QAccessible::installFactory(teacherWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(factory);
     setObjectName(QStringLiteral("TeacherWindow"));
     setWindowTitle(tr("Vorelle: My Classes"));
     QByteArray secret = password;
