@@ -1,6 +1,8 @@
 #include "teaching/TeacherWindow.h"
 
 #include "app/InstallLayout.h"
+#include "controls/AccessibleFactory.h"
+#include "controls/Announcer.h"
 #include "files/CheckedFile.h"
 #include "progress/ConfusionHeatmap.h"
 #include "progress/ConfusionLegend.h"
@@ -92,6 +94,9 @@ TeacherWindow::TeacherWindow(const PgConnection::Settings& settings, const QByte
         return true;
     }();
     Q_UNUSED(factory);
+    // The program's own accessible objects (the announcer's), as its main
+    // window has them.
+    AccessibleFactory::install();
     setObjectName(QStringLiteral("TeacherWindow"));
     setWindowTitle(tr("Vorelle: My Classes"));
     QByteArray secret = password;
@@ -112,6 +117,7 @@ TeacherWindow::TeacherWindow(const PgConnection::Settings& settings, const QByte
     tabs->addTab(buildConfusions(), tr("Class con&fusions"));
     tabs->addTab(buildAssignments(), tr("&Assignments"));
 
+    announcer_ = new Announcer(this);
     status = new QLabel;
     status->setObjectName(QStringLiteral("TeacherStatus"));
     status->setWordWrap(true);
@@ -289,8 +295,14 @@ void TeacherWindow::listen()
 
 void TeacherWindow::classChosen()
 {
+    // A screen reader says a combo box's label, not the item chosen in it:
+    // the class chosen is its description too, said with it at the focus,
+    // and a class chosen there from the keyboard is said as it comes.
+    classPicker->setAccessibleDescription(classPicker->currentText());
     listen();
     refresh();
+    if (classPicker->hasFocus())
+        announcer_->say(tr("%1, students: %2").arg(classPicker->currentText()).arg(studentsModel_->rowCount()));
 }
 
 void TeacherWindow::refresh()

@@ -349,6 +349,7 @@ TEST_F(TeacherOverTheBus, ItsTablesAreReadAsTablesWithHeadersAndEveryControlIsNa
     const AtspiNode picker = window_.find([](const AtspiNode& n) { return n.roleName() == QLatin1String("combo box"); });
     EXPECT_EQ(picker.name(), classA_);
     EXPECT_EQ(picker.labelledBy(), QStringList{QStringLiteral("Class:")});
+    EXPECT_EQ(picker.description(), classA_);
     for (const char* button : {"Export Class Results...", "Open Record", "New Assignment...", "Export Grades...", "Close"})
         EXPECT_FALSE(window_.find([&](const AtspiNode& n) { return n.isPushButton() && n.name() == QLatin1String(button); }).isNull())
             << button;
@@ -385,6 +386,9 @@ TEST_F(TeacherOverTheBus, KeysAloneReachEveryTabTheClassPickerARecordAndTheExpor
     EXPECT_TRUE(waitFor([&] { return studentsTable().rows() == 1 && studentsTable().cell(0, 0).name() == "Cy"; }))
         << studentsTable().rows();
     EXPECT_EQ(focus().name(), classB_);
+    // The class chosen is the picker's description too, which a screen
+    // reader says with its label.
+    EXPECT_EQ(focus().description(), classB_);
     key(kUp);
     EXPECT_TRUE(waitFor([&] { return studentsTable().rows() == 2; })) << studentsTable().rows();
 

@@ -57,6 +57,13 @@ protected:
         const QList<Person> students = addStudents(cls, {QStringLiteral("Ann"), QStringLiteral("Ben")});
         ASSERT_EQ(students.size(), 2);
         teacher_ = addTeacher(cls, QStringLiteral("Ms A"));
+        // A second class of the same teacher, for the class picker.
+        other_ = newClass();
+        adminValue("INSERT INTO vorelle.class_teachers (class_id, teacher_id)"
+                   " SELECT c.id, p.id FROM vorelle.classes c, vorelle.people p"
+                   " WHERE c.name = $1 AND p.login = $2 RETURNING teacher_id",
+                   {other_.toUtf8(), teacher_.login});
+        first_ = cls;
         auto ann = as(students.at(0));
         ASSERT_TRUE(submit(*ann, newId(), std::nullopt, kCadence, "{1,4,4,1,2,5,1,1}").ok());
     }
@@ -101,6 +108,7 @@ protected:
     }
 
     Person teacher_;
+    QString first_, other_;
     XSession x_;
     std::unique_ptr<OrcaLog> orca_;
     std::unique_ptr<ChildProcess> proc_;
@@ -147,5 +155,14 @@ TEST_F(TeacherHeardThroughOrca, SpeaksTheStudentsTableAsATableEachCellWithItsCol
     // Down to Ben: his row; then back a column, said with its header.
     EXPECT_TRUE(press("Down", kDown, QStringLiteral("\\bBen\\b|\\b0 of 0\\b"), &said)) << said.toStdString();
     EXPECT_TRUE(press("Left", Keysym::Left, QStringLiteral("\\bAccuracy column header none yet\\b"), &said))
+        << said.toStdString();
+
+    // The class picker by its letter, said with the class chosen; then Down:
+    // the other class is said, with its number of students.
+    orca_->mark();
+    x_.typeChord({Keysym::AltL}, std::uint32_t('c'));
+    EXPECT_TRUE(heard("Alt+C", QStringLiteral("^") + QRegularExpression::escape(first_) + QStringLiteral("\\.?$"), &said))
+        << said.toStdString();
+    EXPECT_TRUE(press("Down", kDown, QRegularExpression::escape(other_) + QStringLiteral(", students: 0"), &said))
         << said.toStdString();
 }
