@@ -106,7 +106,7 @@ protected:
                 {QStringLiteral("XDG_CURRENT_DESKTOP"), QString()},
                 {QStringLiteral("QT_QPA_PLATFORMTHEME"), QString()}});
         ASSERT_TRUE(waitFor([&] { return !(window_ = window(kTitle)).isNull(); }, 60s))
-            << "the teacher's window never showed its class\n"
+            << "no window (a frame) of that title on the bus\n"
             << report();
         const auto xw = x_.waitForMap([](const QString& t) { return t == kTitle; }, Clock::now() + 20s);
         ASSERT_TRUE(xw.has_value()) << report();
@@ -255,6 +255,7 @@ protected:
             const AtspiNode h = t.columnHeader(c);
             EXPECT_EQ(h.roleName(), QStringLiteral("table column header")) << t.name().toStdString() << " column " << c;
             EXPECT_EQ(h.name(), expectedHeaders.value(c)) << t.name().toStdString() << " column " << c;
+            EXPECT_FALSE(h.name().isEmpty()) << t.name().toStdString() << " column " << c;
         }
         QStringList out;
         for (int r = 0; r < t.rows(); ++r)
@@ -304,7 +305,7 @@ TEST_F(TeacherOverTheBus, ItsTablesAreReadAsTablesWithHeadersAndEveryControlIsNa
     ASSERT_EQ(students.size(), 10);
     EXPECT_EQ(students.mid(0, 3), (QStringList{"Ann", "2", "93%"}));
     EXPECT_EQ(students.mid(5, 3), (QStringList{"Ben", "0", "none yet"}));
-    EXPECT_EQ(headers<StudentsModel>().at(2), QStringLiteral("Accuracy"));
+    EXPECT_EQ(headers<StudentsModel>().join(u'|'), QStringLiteral("Student|Checks this week|Accuracy|Assignments done|Last seen"));
 
     const AtspiNode assignments = table(window_, QStringLiteral("Assignments of the class"));
     const auto given = queries->assignments(a);
