@@ -520,6 +520,10 @@
         <source>Handed in</source>
         <translation>Abgabe</translation>
     </message>
+    <message>
+        <source>not answered yet</source>
+        <translation>noch nicht beantwortet</translation>
+    </message>
 </context>
 <context>
     <name>GridFile</name>
@@ -2124,6 +2128,10 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
     <message>
         <source>Not written: %1</source>
         <translation>Nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>%1, students: %2</source>
+        <translation>%1, Schüler: %2</translation>
     </message>
 </context>
 <context>

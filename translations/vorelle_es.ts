@@ -520,6 +520,10 @@
         <source>Handed in</source>
         <translation>Entrega</translation>
     </message>
+    <message>
+        <source>not answered yet</source>
+        <translation>aún sin responder</translation>
+    </message>
 </context>
 <context>
     <name>GridFile</name>
@@ -2124,6 +2128,10 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     <message>
         <source>Not written: %1</source>
         <translation>No se guardó: %1</translation>
+    </message>
+    <message>
+        <source>%1, students: %2</source>
+        <translation>%1, alumnos: %2</translation>
     </message>
 </context>
 <context>

@@ -520,6 +520,10 @@
         <source>Handed in</source>
         <translation>Remise</translation>
     </message>
+    <message>
+        <source>not answered yet</source>
+        <translation>pas encore de réponse</translation>
+    </message>
 </context>
 <context>
     <name>GridFile</name>
@@ -2124,6 +2128,10 @@ Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;;
     <message>
         <source>Not written: %1</source>
         <translation>Non écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1, students: %2</source>
+        <translation>%1, élèves&#xa0;: %2</translation>
     </message>
 </context>
 <context>

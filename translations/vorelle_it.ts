@@ -520,6 +520,10 @@
         <source>Handed in</source>
         <translation>Consegna</translation>
     </message>
+    <message>
+        <source>not answered yet</source>
+        <translation>non ancora svolto</translation>
+    </message>
 </context>
 <context>
     <name>GridFile</name>
@@ -2124,6 +2128,10 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     <message>
         <source>Not written: %1</source>
         <translation>Non salvato: %1</translation>
+    </message>
+    <message>
+        <source>%1, students: %2</source>
+        <translation>%1, studenti: %2</translation>
     </message>
 </context>
 <context>

@@ -50,7 +50,10 @@ QVariant GradesModel::data(const QModelIndex& index, int role) const
     case Score:
         return g.questionsDone > 0 ? tr("%1%").arg(qRound(100 * g.scoreShare())) : tr("none yet");
     case Finished:
-        return g.finished.isValid() ? QLocale().toString(g.finished, QLocale::ShortFormat) : QString();
+        if (g.finished.isValid())
+            return QLocale().toString(g.finished, QLocale::ShortFormat);
+        // Blank to the eye; said in words to a screen reader.
+        return role == Qt::AccessibleTextRole ? tr("not answered yet") : QString();
     case Status:
         return statusName(g.timeliness());
     default:

@@ -1,6 +1,8 @@
 #include "teaching/TeacherWindow.h"
 
 #include "app/InstallLayout.h"
+#include "controls/AccessibleFactory.h"
+#include "controls/Announcer.h"
 #include "files/CheckedFile.h"
 #include "progress/ConfusionHeatmap.h"
 #include "progress/ConfusionLegend.h"
@@ -13,6 +15,7 @@
 #include "teaching/StudentsModel.h"
 #include "teaching/TeacherCsv.h"
 
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -48,6 +51,15 @@ QTableView* tableView(QAbstractItemModel* model, const QString& objectName, cons
     return t;
 }
 
+// The window is a window to a screen reader too (a frame, as a main window
+// is), not the filler that a plain widget would be taken for.
+QAccessibleInterface* teacherWindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TeacherWindow") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 // The settings the window connects with: the server's certificate always
 // checked against the school's CA, as every client of the class server
 // does, and a bound on how long a silent server can hold the window.
@@ -79,6 +91,14 @@ TeacherWindow::TeacherWindow(const PgConnection::Settings& settings, const QByte
     , settings_(checkedSettings(settings))
     , clocks_(std::move(clocks))
 {
+    static const bool factory = [] {
+        QAccessible::installFactory(teacherWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(factory);
+    // The program's own accessible objects (the announcer's), as its main
+    // window has them.
+    AccessibleFactory::install();
     setObjectName(QStringLiteral("TeacherWindow"));
     setWindowTitle(tr("Vorelle: My Classes"));
     QByteArray secret = password;
@@ -99,6 +119,7 @@ TeacherWindow::TeacherWindow(const PgConnection::Settings& settings, const QByte
     tabs->addTab(buildConfusions(), tr("Class con&fusions"));
     tabs->addTab(buildAssignments(), tr("&Assignments"));
 
+    announcer_ = new Announcer(this);
     status = new QLabel;
     status->setObjectName(QStringLiteral("TeacherStatus"));
     status->setWordWrap(true);
@@ -276,8 +297,14 @@ void TeacherWindow::listen()
 
 void TeacherWindow::classChosen()
 {
+    // A screen reader says a combo box's label, not the item chosen in it:
+    // the class chosen is its description too, said with it at the focus,
+    // and a class chosen there from the keyboard is said as it comes.
+    classPicker->setAccessibleDescription(classPicker->currentText());
     listen();
     refresh();
+    if (classPicker->hasFocus())
+        announcer_->say(tr("%1, students: %2").arg(classPicker->currentText(), QString::number(studentsModel_->rowCount())));
 }
 
 void TeacherWindow::refresh()

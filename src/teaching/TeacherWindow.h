@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class Announcer;
 class AssignmentsModel;
 class ClassListener;
 class ConfusionHeatmap;
@@ -105,4 +106,5 @@ private:
     std::vector<TeacherQueries::ClassInfo> classes_;
     QString courseFolder_;
     QString liveProblem_;
+    Announcer* announcer_ = nullptr;
 };

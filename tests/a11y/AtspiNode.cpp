@@ -265,6 +265,43 @@ AtspiNode AtspiNode::cell(int row, int column) const
     return AtspiNode(c);
 }
 
+AtspiNode AtspiNode::columnHeader(int column) const
+{
+    AtspiTable* t = a_ ? atspi_accessible_get_table_iface(a_) : nullptr;
+    if (!t)
+        return {};
+    GError* error = nullptr;
+    AtspiAccessible* h = atspi_table_get_column_header(t, column, &error);
+    drop(error);
+    g_object_unref(t);
+    return AtspiNode(h);
+}
+
+QStringList AtspiNode::labelledBy() const
+{
+    QStringList names;
+    if (!a_)
+        return names;
+    GError* error = nullptr;
+    GArray* relations = atspi_accessible_get_relation_set(a_, &error);
+    drop(error);
+    if (!relations)
+        return names;
+    for (guint i = 0; i < relations->len; ++i) {
+        AtspiRelation* r = g_array_index(relations, AtspiRelation*, i);
+        if (atspi_relation_get_relation_type(r) == ATSPI_RELATION_LABELLED_BY)
+            for (gint t = 0; t < atspi_relation_get_n_targets(r); ++t)
+                names << AtspiNode(atspi_relation_get_target(r, t)).name();
+        g_object_unref(r);
+    }
+    g_array_free(relations, TRUE);
+    return names;
+}
+
+bool AtspiNode::focused() const { return hasState(a_, ATSPI_STATE_FOCUSED); }
+
+bool AtspiNode::selected() const { return hasState(a_, ATSPI_STATE_SELECTED); }
+
 double AtspiNode::value() const
 {
     AtspiValue* v = a_ ? atspi_accessible_get_value_iface(a_) : nullptr;

@@ -57,6 +57,13 @@ public:
     int rows() const;
     int columns() const;
     AtspiNode cell(int row, int column) const;
+    // The header a table gives for a column (what a screen reader says
+    // with a cell of it).
+    AtspiNode columnHeader(int column) const;
+    bool focused() const;
+    bool selected() const;
+    // The names of the objects that label this one (a combo box's label).
+    QStringList labelledBy() const;
 
     // The value of a value object (a slider).
     double value() const;
