@@ -298,6 +298,52 @@ public:
 
     void next() { key(Keysym::PageDown); }
 
+    // File > Quiz Mode > Prepare Quiz with the boxes it asks answered (the
+    // scores file's name kept, one question), then that question answered
+    // and checked; its end-of-quiz box is read while it stands, then
+    // declined.
+    std::optional<SeenCheck> quiz(const QString& digits)
+    {
+        const AtspiNode item = app_.find([](const AtspiNode& n) {
+            return n.roleName().contains(QLatin1String("menu item")) && n.name() == QLatin1String("Prepare Quiz");
+        });
+        if (item.isNull() || !item.startAction(item.actions().value(0)))
+            return std::nullopt;
+        const qsizetype before = boxes_.size();
+        if (!waitFor([&] {
+                for (qsizetype i = before; i < boxes_.size(); ++i)
+                    if (boxes_[i].contains(QLatin1String("click Green Triangle to begin")))
+                        return openBoxCount() == 0;
+                return false;
+            }))
+            return std::nullopt;
+        focusMain();
+        key(Keysym::P);
+        for (const QChar d : digits)
+            key(d.unicode());
+        SeenCheck seen;
+        if (!waitFor([&] {
+                seen.answered = row(QStringLiteral("Answer"));
+                return seen.answered.size() == 8 && !seen.answered.contains(QString());
+            }))
+            return std::nullopt;
+        holdBoxes_ = true;
+        key(Keysym::Return);
+        const bool ended = waitFor([&] {
+            seen.played = row(QStringLiteral("Solution"));
+            return openBoxCount() > 0 && seen.played.size() == 8 && !seen.played.contains(QString());
+        });
+        holdBoxes_ = false;
+        if (!ended)
+            return std::nullopt;
+        const qsizetype atEnd = boxes_.size();
+        if (!waitFor([&] { return boxes_.size() > atEnd && openBoxCount() == 0; }))
+            return std::nullopt;
+        if (!boxes_.last().contains(QLatin1String("END OF QUIZ")))
+            return std::nullopt;
+        return seen;
+    }
+
     // The window's class line (the status bar), as a screen reader reads it.
     QString classLine() const
     {
@@ -407,8 +453,18 @@ private:
         settle();
     }
 
+    int openBoxCount()
+    {
+        int n = 0;
+        for (const XSession::TopLevel& t : x_.topLevels())
+            n += t.viewable && !t.title.startsWith(kTitle) && !t.title.startsWith(QLatin1String("Class")) ? 1 : 0;
+        return n;
+    }
+
     void closeBoxes()
     {
+        if (holdBoxes_)
+            return;
         bool closed = false;
         for (const XSession::TopLevel& t : x_.topLevels()) {
             if (!t.viewable || t.title.startsWith(kTitle) || t.title.startsWith(QLatin1String("Class")))
@@ -424,7 +480,19 @@ private:
             std::cout << "note: a box: " << boxes_.last().toStdString() << "\n";
             x_.focus(t.id);
             std::this_thread::sleep_for(200ms);
-            x_.typeKey(Keysym::Return);
+            const QString text = boxes_.last();
+            if (text.contains(QLatin1String("How many test questions?"))) {
+                // One question: the number shown replaced.
+                x_.typeKey(kEnd);
+                for (int i = 0; i < 4; ++i)
+                    x_.typeKey(Keysym::Backspace);
+                x_.typeKey(Keysym::digit(1));
+                x_.typeKey(Keysym::Return);
+            } else if (text.contains(QLatin1String("review score"))) {
+                x_.typeKey(Keysym::Escape);  // No
+            } else {
+                x_.typeKey(Keysym::Return);
+            }
             const auto deadline = Clock::now() + 5s;
             while (Clock::now() < deadline && stillViewable(t.id))
                 std::this_thread::sleep_for(20ms);
@@ -447,6 +515,8 @@ private:
     AtspiNode app_;
     AtspiNode window_;
     QStringList boxes_;
+    bool holdBoxes_ = false;
+    static constexpr std::uint32_t kEnd = 0xff57;
 };
 
 QString setFile(const Person& who, const QString& setName)
@@ -599,6 +669,13 @@ TEST(ClassEndToEnd, StudentsAnswerInTheProgramAndTheirTeacherSeesTheClass)
             answerAndSend(p, *who, answers[0]);
             p.next();
             answerAndSend(p, *who, answers[1]);
+            if (who == &ben) {
+                // Ben takes a quiz of one question too.
+                const std::optional<SeenCheck> check = p.quiz(QStringLiteral("11441144"));
+                ASSERT_TRUE(check) << "the quiz was not taken\n" << p.report();
+                seen[who->login].push_back(*check);
+                EXPECT_TRUE(p.waitForLine(QStringLiteral("sent to the class"))) << p.report();
+            }
         });
         ASSERT_FALSE(HasFatalFailure());
     }
@@ -732,7 +809,7 @@ TEST(ClassEndToEnd, StudentsAnswerInTheProgramAndTheirTeacherSeesTheClass)
     // Scored by the server from the set, as the students' windows scored them.
     EXPECT_EQ(g1[ada.name].score, seen[ada.login][2].right());
     EXPECT_EQ(g2[ada.name].score, seen[ada.login][3].right());
-    EXPECT_EQ(g1[ben.name].score, seen[ben.login][2].right());
+    EXPECT_EQ(g1[ben.name].score, seen[ben.login].back().right());
     EXPECT_EQ(bySet[hw1].studentsDone, 2);
     EXPECT_EQ(bySet[hw2].studentsDone, 1);
 
