@@ -851,6 +851,6 @@ TEST(ClassEndToEnd, StudentsAnswerInTheProgramAndTheirTeacherSeesTheClass)
 
     using std::chrono::duration_cast;
     using std::chrono::seconds;
-    std::cout << "students' part " << duration_cast<seconds>(studentsDone - began).count() << " s, all "
+    std::cout << "the students' runs " << duration_cast<seconds>(studentsDone - began).count() << " s, all "
               << duration_cast<seconds>(Clock::now() - began).count() << " s\n";
 }
