@@ -42,6 +42,9 @@ void TfrmFilePlayer::showClassStatus(const QString& text)
         statusBar()->addWidget(classStatus_, 1);
     }
     classStatus_->setText(text);
+    // A label named for screen readers gives them its name alone: the line
+    // itself is its description.
+    classStatus_->setAccessibleDescription(text);
 }
 
 void TfrmFilePlayer::checkForClass()

@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 SignInDialog::SignInDialog(QWidget* parent)
     : QDialog(parent)
@@ -258,8 +261,17 @@ void SignInDialog::succeeded(const ClassAccount& account)
     } else {
         // Unticked is the lab PC's case, which often has no keyring at all:
         // what could not be reached holds nothing to forget, so a failure
-        // here does not hold the window open.
-        store_.forget(account.service, QString::fromUtf8(account.login),
-                      [kept](const QString&) { kept({}); });
+        // here does not hold the window open; nor does a keyring that does
+        // not answer (one that cannot keep anything may never answer): the
+        // window waits for it a little, then closes all the same.
+        auto once = std::make_shared<bool>(false);
+        auto forgotten = [kept, once](const QString&) {
+            if (*once)
+                return;
+            *once = true;
+            kept({});
+        };
+        store_.forget(account.service, QString::fromUtf8(account.login), forgotten);
+        QTimer::singleShot(kForgetWaitMs, this, [forgotten] { forgotten({}); });
     }
 }

@@ -36,6 +36,10 @@ public:
 
     void reject() override;
 
+    // How long a sign-in with "Remember" unticked waits for the keyring to
+    // forget a kept password before the window closes anyway.
+    static constexpr int kForgetWaitMs = 3000;
+
 signals:
     // Signed in: the account a connection of the person's own is made with.
     void signedIn(const ClassAccount& account);

@@ -209,6 +209,26 @@ bool AtspiNode::doAction(const QString& name) const
     return done;
 }
 
+bool AtspiNode::startAction(const QString& name) const
+{
+    const int index = int(actions().indexOf(name));
+    if (!a_ || index < 0)
+        return false;
+    AtspiObject* object = ATSPI_OBJECT(a_);
+    if (!object->app || !object->app->bus || !object->app->bus_name || !object->path)
+        return false;
+    DBusMessage* call = dbus_message_new_method_call(object->app->bus_name, object->path, "org.a11y.atspi.Action",
+                                                     "DoAction");
+    if (!call)
+        return false;
+    const dbus_int32_t i = index;
+    bool sent = dbus_message_append_args(call, DBUS_TYPE_INT32, &i, DBUS_TYPE_INVALID) &&
+                dbus_connection_send(object->app->bus, call, nullptr);
+    dbus_connection_flush(object->app->bus);
+    dbus_message_unref(call);
+    return sent;
+}
+
 QString AtspiNode::keyBinding(const QString& name) const
 {
     const int index = int(actions().indexOf(name));

@@ -47,6 +47,10 @@ public:
     QStringList actions() const;
     // Runs the named action; false when the object has none of that name.
     bool doAction(const QString& action) const;
+    // The same without waiting for the program's answer: for an action
+    // that opens a modal window, which the program answers only once it
+    // closes.
+    bool startAction(const QString& action) const;
     // The key that runs the named action, as the program gives it.
     QString keyBinding(const QString& action) const;
 

@@ -3,6 +3,7 @@
 #include "classroom/AssignmentsDialog.h"
 #include "classroom/ClassSync.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QStatusBar>
@@ -34,6 +35,11 @@ TEST_F(WindowTest, TheClassLineAppearsOnlyOnceAClassIsInUse)
     EXPECT_NE(w.findChild<QStatusBar*>(), nullptr);
     emit w.classSync().statusChanged(QStringLiteral("sent to the class 14:02"));
     EXPECT_EQ(line->text(), QStringLiteral("sent to the class 14:02"));
+    // A screen reader reads the line, not only the name "Class".
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(line);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->text(QAccessible::Name), QStringLiteral("Class"));
+    EXPECT_EQ(said->text(QAccessible::Description), QStringLiteral("sent to the class 14:02"));
 }
 
 } // namespace
