@@ -167,7 +167,7 @@ void SyncWorker::fetchAssignments()
 {
     const int t = options_.tuning.statementTimeoutMs;
     // The newest, should a student have more than can be kept: the current
-    // work is never the part left out.
+    // work is never what is left out.
     const PgResult list = server_->exec(
         "SELECT a.id, c.name, a.set_id, s.name,"
         " to_char(a.opens_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"'),"
