@@ -374,4 +374,7 @@ private:
     void showClassStatus(const QString& text);
     void stopClassSync();
     void checkForClass();
+    // The class login a check is recorded under: the student's whose sync
+    // is running, or empty (kept on this computer).
+    QString classLogin() const;
 };

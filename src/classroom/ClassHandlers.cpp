@@ -53,6 +53,8 @@ void TfrmFilePlayer::checkForClass()
         classSync_->checkRecorded();
 }
 
+QString TfrmFilePlayer::classLogin() const { return classSync_ ? classSync_->login() : QString(); }
+
 void TfrmFilePlayer::stopClassSync()
 {
     if (classSync_)

@@ -21,6 +21,11 @@ void ClassSync::start(PgConnection::Settings settings, QByteArray password)
     SyncWorker::Options o;
     o.recordPath = recordPath_;
     o.setsFolder = setsFolder_;
+    // The login the server knows the student by, as the sign-in gives it.
+    for (const auto& [key, value] : settings)
+        if (key == "user")
+            o.login = QString::fromUtf8(value);
+    login_ = o.login;
     o.settings = std::move(settings);
     o.password = password;
     password.fill('\0');
@@ -64,6 +69,7 @@ void ClassSync::stop()
     }
     thread_ = nullptr;
     worker_ = nullptr;
+    login_.clear();
 }
 
 void ClassSync::checkRecorded()

@@ -35,6 +35,9 @@ public:
     void checkRecorded();
     QList<ClassAssignment> assignments() const { return assignments_; }
     bool running() const { return thread_ != nullptr; }
+    // The class login the sync runs as; empty when it is not running. A
+    // check recorded meanwhile is sent as this login, and as no other.
+    QString login() const { return running() ? login_ : QString(); }
     QString status() const { return status_; }
 
     // Tests and the benchmark tune the worker; set before start().
@@ -55,4 +58,5 @@ private:
     std::shared_ptr<std::atomic<bool>> stopping_;
     QList<ClassAssignment> assignments_;
     QString status_;
+    QString login_;
 };

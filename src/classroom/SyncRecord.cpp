@@ -38,9 +38,12 @@ QString SyncRecord::open() { return store_.open(); }
 
 QString SyncRecord::failed(const QSqlQuery& q) { return reason(q.lastError()); }
 
-QString SyncRecord::pending(int limit, std::vector<ServerCheck::Local>* checks)
+QString SyncRecord::pending(const QString& login, int limit, std::vector<ServerCheck::Local>* checks)
 {
     checks->clear();
+    // No login: nothing is anyone's to send.
+    if (login.isEmpty())
+        return {};
     if (const QString p = open(); !p.isEmpty())
         return p;
     QSqlDatabase& db = store_.database();
@@ -50,8 +53,9 @@ QString SyncRecord::pending(int limit, std::vector<ServerCheck::Local>* checks)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT id, client_id, assignment_id, question_row, checked_at, answer_mode FROM checks"
-                             " WHERE sync_state = ? ORDER BY id LIMIT ?"));
+                             " WHERE sync_state = ? AND class_login = ? ORDER BY id LIMIT ?"));
     q.addBindValue(int(ProgressSchema::Pending));
+    q.addBindValue(login);
     q.addBindValue(limit);
     if (!q.exec()) {
         const QString p = failed(q);
@@ -146,23 +150,28 @@ QString SyncRecord::retryRefused()
     return {};
 }
 
-QString SyncRecord::counts(const QDateTime& now, SyncStatus::State* s)
+QString SyncRecord::counts(const QString& login, const QDateTime& now, SyncStatus::State* s)
 {
     if (const QString p = open(); !p.isEmpty())
         return p;
     QSqlQuery q(store_.database());
     q.setForwardOnly(true);
+    // Another student's checks, and those made with no one signed in, are
+    // none of this login's.
     q.prepare(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(CASE WHEN checked_at < ? THEN 1 ELSE 0 END), 0)"
-                             " FROM checks WHERE sync_state = ?"));
+                             " FROM checks WHERE sync_state = ? AND class_login = ?"));
     q.addBindValue(utc(now.addDays(-SyncStatus::kStaleDays)));
     q.addBindValue(int(ProgressSchema::Pending));
+    q.addBindValue(login);
     if (!q.exec() || !q.next())
         return failed(q);
     s->waiting = q.value(0).toInt();
     s->olderThanWeek = q.value(1).toInt();
     q.finish();
-    if (!q.exec(QStringLiteral("SELECT MAX(sent_at) FROM checks WHERE sync_state = %1").arg(int(ProgressSchema::Sent))) ||
-        !q.next())
+    q.prepare(QStringLiteral("SELECT MAX(sent_at) FROM checks WHERE sync_state = ? AND class_login = ?"));
+    q.addBindValue(int(ProgressSchema::Sent));
+    q.addBindValue(login);
+    if (!q.exec() || !q.next())
         return failed(q);
     s->lastSent = q.value(0).isNull() ? QDateTime() : fromUtc(q.value(0).toString());
     return {};

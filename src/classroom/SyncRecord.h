@@ -19,16 +19,17 @@ public:
     explicit SyncRecord(const QString& path);
 
     QString open();
-    // The oldest `limit` checks waiting, with their chords.
-    QString pending(int limit, std::vector<ServerCheck::Local>* checks);
+    // The oldest `limit` checks waiting to be sent as `login` (made while
+    // it was signed in), with their chords.
+    QString pending(const QString& login, int limit, std::vector<ServerCheck::Local>* checks);
     // Sets the checks' state, in one transaction; sentAt (UTC) for Sent.
     QString mark(const QList<qint64>& localIds, int state, const QDateTime& sentAt = {});
     // The checks the server refused wait again: a clock put right or a
     // class joined again since lets them through.
     QString retryRefused();
-    // What is waiting, how much of it for more than 7 days before `now`,
-    // and when a result was last sent.
-    QString counts(const QDateTime& now, SyncStatus::State* state);
+    // What is waiting to be sent as `login`, how much of it for more than 7
+    // days before `now`, and when a result of it was last sent.
+    QString counts(const QString& login, const QDateTime& now, SyncStatus::State* state);
     QString assignments(QList<ClassAssignment>* out);
     // The list as fetched replaces the one kept; the checks keep their ids.
     QString replaceAssignments(const QList<ClassAssignment>& list);

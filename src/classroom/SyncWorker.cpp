@@ -131,7 +131,7 @@ void SyncWorker::report()
     s.notice = notices.join(QStringLiteral("; "));
     QString p = recordProblem_;
     if (p.isEmpty())
-        p = record_ ? record_->counts(now(), &s) : QStringLiteral("no record");
+        p = record_ ? record_->counts(options_.login, now(), &s) : QStringLiteral("no record");
     if (!p.isEmpty()) {
         emit status(QCoreApplication::translate("SyncStatus", "the progress record cannot be read for the class: %1").arg(p));
         return;
@@ -166,12 +166,14 @@ bool SyncWorker::connectNow()
 void SyncWorker::fetchAssignments()
 {
     const int t = options_.tuning.statementTimeoutMs;
+    // The newest, should a student have more than can be kept: the current
+    // work is never what is left out.
     const PgResult list = server_->exec(
         "SELECT a.id, c.name, a.set_id, s.name,"
         " to_char(a.opens_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"'),"
         " to_char(a.due_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"'), a.result_rule"
         " FROM vorelle.assignments a JOIN vorelle.classes c ON c.id = a.class_id"
-        " JOIN vorelle.question_sets s ON s.id = a.set_id ORDER BY a.id LIMIT $1::int",
+        " JOIN vorelle.question_sets s ON s.id = a.set_id ORDER BY a.id DESC LIMIT $1::int",
         {QByteArray::number(kMaxAssignments)}, waitFor(t));
     if (!list.ok()) {
         if (!server_->ok())
@@ -180,6 +182,7 @@ void SyncWorker::fetchAssignments()
             setNotice_ = list.message();
         return;
     }
+    fetched_.start();
     QList<ClassAssignment> previous;
     record_->assignments(&previous);
     QSet<QString> ours;
@@ -263,7 +266,7 @@ void SyncWorker::fetchAssignments()
 SyncWorker::Push SyncWorker::pushOnce()
 {
     std::vector<ServerCheck::Local> local;
-    if (const QString p = record_->pending(options_.tuning.batchSize, &local); !p.isEmpty()) {
+    if (const QString p = record_->pending(options_.login, options_.tuning.batchSize, &local); !p.isEmpty()) {
         recordProblem_ = p;
         return Push::Stop;
     }
@@ -364,6 +367,17 @@ void SyncWorker::round()
 {
     if (stopping() || dead_)
         return;
+    // Nothing waiting and the assignments fetched lately: no connection is
+    // needed, and none is made.
+    if (!server_ && fetched_.isValid() && !fetched_.hasExpired(options_.tuning.refreshMs)) {
+        SyncStatus::State s;
+        const QString p = record_ ? record_->counts(options_.login, now(), &s) : QStringLiteral("no record");
+        if (p.isEmpty() && s.waiting == 0) {
+            schedule(options_.tuning.idleMs);
+            report();
+            return;
+        }
+    }
     // A connection kept from an earlier round may have been closed by the
     // server meanwhile (its idle_session_timeout): one fresh try then,
     // before the server counts as away.
@@ -382,6 +396,9 @@ void SyncWorker::round()
             return;
         if (p == Push::Done) {
             backoff_.succeeded();
+            // Nothing left to send: the server's connection is given back,
+            // and the next check or look makes a new one.
+            server_.reset();
             // The recorder stores a check on a thread of its own, maybe after
             // the nudge: the record is looked at again now and then.
             schedule(options_.tuning.idleMs);

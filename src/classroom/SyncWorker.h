@@ -7,6 +7,7 @@
 #include "classroom/SyncStatus.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -20,9 +21,11 @@ class QTimer;
 // The class sync's work, on a thread of its own: its own connection to the
 // progress record and its own to the class server. Each round connects
 // when needed (fetching the assignments and their sets on every new
-// connection), sends the waiting checks a batch at a time, marks a batch
-// sent only once the server has answered for it, and backs off while the
-// server is away. Every wait on the server is bounded and gives up when
+// connection), sends the checks waiting for its login a batch at a time,
+// marks a batch sent only once the server has answered for it, closes the
+// connection once nothing is left to send (a school's hundreds of programs
+// hold none of the server's connections while idle), and backs off while
+// the server is away. Every wait on the server is bounded and gives up when
 // the program ends.
 class SyncWorker : public QObject {
     Q_OBJECT
@@ -36,6 +39,9 @@ public:
         int backoffMostMs = 5 * 60 * 1000;
         int soonMs = 300;                 // after a check is recorded: gathers a few
         int idleMs = 30000;               // between looks at the record when all is sent
+        // A look that finds nothing waiting connects only to fetch the
+        // assignments again, once this long since the last fetch.
+        int refreshMs = 10 * 60 * 1000;
         std::function<QDateTime()> now;   // UTC; null: the system's
         // Test seam, on the worker's thread: after the server has committed
         // a batch and before the record marks it sent; false leaves it
@@ -47,6 +53,8 @@ public:
         QString recordPath;
         QString setsFolder;
         PgConnection::Settings settings;
+        // The class login signed in: only the checks made under it are sent.
+        QString login;
         QByteArray password;
         QByteArray programVersion;
         Tuning tuning;
@@ -91,4 +99,5 @@ private:
     QString setNotice_;    // sets refused on this connection
     QString checkNotice_;  // results refused this round
     bool dead_ = false;
+    QElapsedTimer fetched_;  // since the assignments were last fetched; invalid: not yet
 };

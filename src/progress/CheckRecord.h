@@ -36,6 +36,10 @@ struct CheckRecord {
     QString answerMode;          // "Functions", "Chord Symbols", "Qualities"
     int hearings = 0;
     bool first = true;           // the check that scored; later ones count for nothing
+    // The class login signed in when the check was made: it is sent to the
+    // class as that login only. Empty: made with no one signed in, and kept
+    // on this computer.
+    QString classLogin;
     std::array<ChordAnswer, kChords> chords;
 
     static QString sessionName(Session s);

@@ -67,6 +67,8 @@ void TfrmFilePlayer::recordCheck(bool first) noexcept
         r.answerMode = modeName(mode);
         r.hearings = state.QuestionHearings;
         r.first = first;
+        // Sent to the class only as the student signed in now, if any.
+        r.classLogin = classLogin();
         const auto captions = chordCaptions();
         for (int c = 0; c < CheckRecord::kChords; ++c) {
             ChordAnswer& a = r.chords[size_t(c)];

@@ -182,16 +182,19 @@ QStringList ProgressSchema::step(int from)
     case 4:
         // Version 5 keeps what became of each check with the class server
         // (sync_state: 0 waiting to be sent, 1 sent at sent_at, 2 kept on this
-        // computer only, 3 refused by the server) and the assignment it was
-        // made on, and the student's assignments as last fetched (the
-        // question file empty when the set could not be written). The checks
-        // made before the class was joined wait to be sent as well: they are
-        // the student's own results, and the server takes them as practice.
+        // computer only, 3 refused by the server), the class login signed in
+        // when it was made (the only one it is ever sent as) and the
+        // assignment it was made on, and the student's assignments as last
+        // fetched (the question file empty when the set could not be
+        // written). A check made with no one signed in has no login and is
+        // kept on this computer: on a computer several students share,
+        // nothing tells whose it was. So are the checks of an older file.
         return {
-            QStringLiteral("ALTER TABLE checks ADD COLUMN sync_state SMALLINT NOT NULL DEFAULT 0"),
+            QStringLiteral("ALTER TABLE checks ADD COLUMN sync_state SMALLINT NOT NULL DEFAULT 2"),
             QStringLiteral("ALTER TABLE checks ADD COLUMN sent_at VARCHAR(20)"),
+            QStringLiteral("ALTER TABLE checks ADD COLUMN class_login VARCHAR(63)"),
             QStringLiteral("ALTER TABLE checks ADD COLUMN assignment_id INTEGER"),
-            QStringLiteral("CREATE INDEX checks_by_sync_state ON checks (sync_state, id)"),
+            QStringLiteral("CREATE INDEX checks_by_sync_state ON checks (sync_state, class_login, id)"),
             QStringLiteral("CREATE TABLE assignments ("
                            " id INTEGER PRIMARY KEY,"
                            " class_name VARCHAR(100) NOT NULL,"

@@ -26,8 +26,9 @@
 //   file_summary   checks and scores per question file and session
 //   week_summary   scores per week (from Monday) and level
 //
-// And, for the class server (version 5): each check's sync state and its
-// assignment, and the student's assignments as last fetched:
+// And, for the class server (version 5): each check's sync state, the class
+// login it was made under (NULL: no one was signed in; kept here only) and
+// its assignment, and the student's assignments as last fetched:
 //
 //   assignments    the server's id, the class, the set and its local question
 //                  file (base name), opens and due (UTC), the result rule

@@ -271,8 +271,9 @@ QString ProgressStore::writeOnce(const std::vector<CheckRecord>& records, bool* 
         {&stored, "SELECT COUNT(*) FROM checks WHERE client_id = ?"},
         {&session, "INSERT INTO sessions (id, kind, student, started_at) VALUES (?, ?, ?, ?)"},
         {&check, "INSERT INTO checks (id, session_id, checked_at, local_day, question_file, file_hash, question_row,"
-                 " level, music_key, answer_mode, hearings, first_check, right_chords, scored_chords, client_id, assignment_id)"
-                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                 " level, music_key, answer_mode, hearings, first_check, right_chords, scored_chords, client_id, class_login,"
+                 " sync_state, assignment_id)"
+                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
                  // A check on an assigned set's question file belongs to the
                  // newest of its assignments open by then.
                  " (SELECT MAX(id) FROM assignments WHERE question_file = ? AND opens_at <= ?))"},
@@ -326,9 +327,12 @@ QString ProgressStore::writeOnce(const std::vector<CheckRecord>& records, bool* 
         for (int p = 1; p < CheckRecord::kChords; ++p)
             right += r.chords[size_t(p)].correct ? 1 : 0;
         const QVariant level = r.level > 0 ? QVariant(r.level) : QVariant(QMetaType(QMetaType::Int));
+        // Made with a class login signed in: waiting to be sent as it. With
+        // none: kept on this computer.
+        const int syncState = r.classLogin.isEmpty() ? ProgressSchema::LocalOnly : ProgressSchema::Pending;
         if (!run(check, {checkId, sessionId, utcText(r.when), r.localDay, r.questionFile, r.fileHash, r.row, level,
-                         textOrNull(r.key), r.answerMode, r.hearings, r.first ? 1 : 0, right, scored, clientId, r.questionFile,
-                         utcText(r.when)}))
+                         textOrNull(r.key), r.answerMode, r.hearings, r.first ? 1 : 0, right, scored, clientId,
+                         textOrNull(r.classLogin), syncState, r.questionFile, utcText(r.when)}))
             return fail(check.lastError());
         for (int p = 0; p < CheckRecord::kChords; ++p) {
             const ChordAnswer& a = r.chords[size_t(p)];

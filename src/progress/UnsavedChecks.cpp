@@ -44,6 +44,8 @@ QJsonObject toJson(const CheckRecord& r)
             {QStringLiteral("chords"), chords}};
     if (!r.id.isNull())
         o.insert(QStringLiteral("id"), r.id.toString(QUuid::WithoutBraces));
+    if (!r.classLogin.isEmpty())
+        o.insert(QStringLiteral("classLogin"), r.classLogin);
     return o;
 }
 
@@ -72,6 +74,10 @@ bool fromJson(const QJsonObject& o, CheckRecord* r)
     r->key = text("key");
     r->answerMode = text("answerMode");
     r->hearings = int(number("hearings"));
+    // Absent: made with no one signed in to a class.
+    const QJsonValue login = o.value(QLatin1String("classLogin"));
+    ok = ok && (login.isUndefined() || login.isString());
+    r->classLogin = login.toString();
     const QJsonValue first = o.value(QLatin1String("first"));
     ok = ok && first.isBool();
     r->first = first.toBool();

@@ -25,7 +25,8 @@ ProgressStore::Options storeAt(const QString& path);
 inline const char* const kBackToVersion4[] = {
     "DROP INDEX assignments_by_file",           "DROP TABLE assignments",
     "DROP INDEX checks_by_sync_state",          "ALTER TABLE checks DROP COLUMN assignment_id",
-    "ALTER TABLE checks DROP COLUMN sent_at",   "ALTER TABLE checks DROP COLUMN sync_state",
+    "ALTER TABLE checks DROP COLUMN sent_at",   "ALTER TABLE checks DROP COLUMN class_login",
+    "ALTER TABLE checks DROP COLUMN sync_state",
     "PRAGMA user_version = 4"};
 
 // What the record promises of every check it holds, checked: whole (its

@@ -988,9 +988,10 @@ TEST(ProgressStore, UpgradesAVersionThreeFile)
 }
 
 // A version 4 record, made before the class server: every check it holds
-// waits to be sent (the student's own results, of before the class was
-// joined), none on an assignment; its schema is then the program's own.
-TEST(ProgressStore, UpgradesAVersionFourFileWithEveryCheckWaiting)
+// was made with no one signed in, so it stays on this computer (nothing
+// tells which student of a shared computer made it), none on an assignment;
+// its schema is then the program's own.
+TEST(ProgressStore, UpgradesAVersionFourFileWithEveryCheckKeptHere)
 {
     TestFolder dir;
     const QString path = dir.path(QStringLiteral("statistics.sqlite"));
@@ -1012,10 +1013,34 @@ TEST(ProgressStore, UpgradesAVersionFourFileWithEveryCheckWaiting)
     Reader db(path);
     EXPECT_EQ(db.value(QStringLiteral("PRAGMA user_version")).toInt(), ProgressSchema::kVersion);
     EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM checks WHERE sync_state = %1 AND sent_at IS NULL"
-                                      " AND assignment_id IS NULL").arg(int(ProgressSchema::Pending)))
+                                      " AND class_login IS NULL AND assignment_id IS NULL")
+                           .arg(int(ProgressSchema::LocalOnly)))
                   .toInt(),
               3);
     EXPECT_EQ(db.rows("assignments"), 0);
+}
+
+// A check waits to be sent only when made under a class login, and keeps
+// that login; one made with no one signed in stays on this computer.
+TEST(ProgressStore, AChecksClassLoginDecidesWhetherItWaits)
+{
+    TestFolder dir;
+    const QString path = dir.path(QStringLiteral("statistics.sqlite"));
+    {
+        ProgressStore store(ProgressFixture::storeAt(path));
+        std::vector<CheckRecord> checks;
+        for (int row = 0; row < 3; ++row)
+            checks.push_back(ProgressFixture::check(kWhen.addSecs(row), kPlayed, kPlayed, QStringLiteral("Q"), row));
+        checks[1].classLogin = QStringLiteral("s7kq2mzp4xw9a");
+        ASSERT_EQ(store.write(checks), QString());
+    }
+    Reader db(path);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT group_concat(question_row || ':' || sync_state || ':'"
+                                      " || COALESCE(class_login, '-'), ' ') FROM (SELECT * FROM checks ORDER BY id)"))
+                  .toString(),
+              QStringLiteral("0:%1:- 1:%2:s7kq2mzp4xw9a 2:%1:-")
+                  .arg(int(ProgressSchema::LocalOnly))
+                  .arg(int(ProgressSchema::Pending)));
 }
 
 // A check on an assigned set's question file is recorded with the newest
@@ -1124,11 +1149,15 @@ TEST(ProgressStore, KeptAnswersReadBackAsTheyWere)
     c.chords[3].answeredRoman.clear();
     c.first = false;
     c.id = QUuid::createUuid();
+    CheckRecord signedIn = c;
+    signedIn.classLogin = QStringLiteral("s7kq2mzp4xw9a");
     QString error;
-    const std::vector<CheckRecord> back = UnsavedChecks::decode(UnsavedChecks::encode({c, c}), &error);
+    const std::vector<CheckRecord> back = UnsavedChecks::decode(UnsavedChecks::encode({signedIn, c}), &error);
     ASSERT_EQ(error, QString());
     ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].classLogin, signedIn.classLogin);
     const CheckRecord& b = back[1];
+    EXPECT_EQ(b.classLogin, QString());
     EXPECT_EQ(b.id, c.id);
     EXPECT_EQ(b.when, c.when);
     EXPECT_EQ(b.localDay, c.localDay);

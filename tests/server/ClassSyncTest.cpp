@@ -21,6 +21,7 @@
 #include <QUuid>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -83,8 +84,14 @@ protected:
         sets_ = dir_.filePath(QStringLiteral("ChordQuests"));
     }
 
-    void store(const std::vector<CheckRecord>& checks)
+    // Checks recorded while Ana was signed in.
+    void store(const std::vector<CheckRecord>& checks) { storeAs(QString::fromUtf8(ana_.login), checks); }
+
+    // Checks recorded under a class login; empty: no one signed in.
+    void storeAs(const QString& login, std::vector<CheckRecord> checks)
     {
+        for (CheckRecord& c : checks)
+            c.classLogin = login;
         ProgressStore::Options o;
         o.path = record_;
         ProgressStore s(o);
@@ -102,12 +109,28 @@ protected:
 
     PgConnection::Settings settings() const { return {{"service", "vorelle_test"}, {"user", ana_.login}}; }
 
-    int onServer() const
+    int onServer() const { return onServerAs(ana_); }
+
+    static int onServerAs(const Person& who)
     {
         return adminValue("SELECT count(*) FROM vorelle.checks c JOIN vorelle.people p ON p.id = c.student_id"
                           " WHERE p.login = $1",
-                          {ana_.login})
+                          {who.login})
             .toInt();
+    }
+
+    // Of these checks, how many the server holds (as anyone).
+    static int heldByServer(const std::vector<CheckRecord>& checks)
+    {
+        QByteArray ids = "{";
+        for (const CheckRecord& c : checks)
+            ids += (ids.size() > 1 ? "," : "") + c.id.toByteArray(QUuid::WithoutBraces);
+        return adminValue("SELECT count(*) FROM vorelle.checks WHERE id = ANY($1::uuid[])", {ids + "}"}).toInt();
+    }
+
+    static QString backends(const Person& who)
+    {
+        return adminValue("SELECT count(*) FROM pg_stat_activity WHERE usename = $1", {who.login});
     }
 
     // Checks of the record in a sync state, read on a connection of the test's own.
@@ -465,25 +488,33 @@ namespace {
 // dropped, and the check sent on a new one.
 TEST_F(ClassSyncTest, AStatementThatNeverReturnsIsLeft)
 {
-    store({check(QDateTime::currentDateTimeUtc().addSecs(-10))});
+    store({check(QDateTime::currentDateTimeUtc().addSecs(-10)), check(QDateTime::currentDateTimeUtc())});
     auto s = sync();
     s->tuning.statementTimeoutMs = 700;
-    s->start(settings(), ana_.password);
-    ASSERT_TRUE(waitUntil([&] { return s->status().startsWith(QLatin1String("sent to the class")); }));
+    s->tuning.batchSize = 1;
     const char* backends = "SELECT string_agg(pid::text, ',') FROM pg_stat_activity WHERE usename = $1";
-    const QString pid = adminValue(backends, {ana_.login});
-    ASSERT_FALSE(pid.isEmpty());
-    ASSERT_FALSE(pid.contains(u','));
-    ASSERT_EQ(::kill(pid.toInt(), SIGSTOP), 0);
-    store({check(QDateTime::currentDateTimeUtc())});
-    s->checkRecorded();
+    // Held once the first check is answered for, on the worker's thread:
+    // the second one's statement never returns.
+    QString pid;
+    std::atomic<bool> held{false};
+    s->tuning.afterServerCommit = [&] {
+        if (!held.load()) {
+            pid = adminValue(backends, {ana_.login});
+            held.store(!pid.isEmpty() && !pid.contains(u',') && ::kill(pid.toInt(), SIGSTOP) == 0);
+            EXPECT_TRUE(held.load()) << pid.toStdString();
+        }
+        return true;
+    };
+    s->start(settings(), ana_.password);
     const bool sent = waitUntil([&] { return local(ProgressSchema::Pending) == 0; });
-    const QString now = adminValue(backends, {ana_.login});
-    ::kill(pid.toInt(), SIGCONT);
+    // Counted while the first backend is still held: it never sent the
+    // second check, so a connection of its own did.
+    const int stored = onServer();
+    if (held.load())
+        ::kill(pid.toInt(), SIGCONT);
+    ASSERT_TRUE(held.load());
     ASSERT_TRUE(sent) << s->status().toStdString();
-    EXPECT_EQ(onServer(), 2);
-    // Sent over a connection of its own while the first backend was held.
-    EXPECT_TRUE(now.split(u',').size() >= 2 || !now.contains(pid)) << now.toStdString();
+    EXPECT_EQ(stored, 2);
 }
 
 // A connection the server closed while it sat idle (idle_session_timeout,
@@ -550,6 +581,109 @@ TEST_F(ClassSyncTest, AStudentsOwnSetIsNeverWrittenOver)
         midi.close();
         return changed;
     }));
+}
+
+// A computer two students share: each check goes to the class as the
+// student signed in when it was made, and a check made with no one signed
+// in stays on this computer.
+TEST_F(ClassSyncTest, ChecksGoOnlyAsTheLoginTheyWereMadeUnder)
+{
+    const QList<Person> made = addStudents(class_, {QStringLiteral("Bo")});
+    ASSERT_EQ(made.size(), 1);
+    const Person bo = made.front();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    // Ana practises signed in while the server is away: hers wait.
+    std::vector<CheckRecord> anas{check(now.addSecs(-300)), check(now.addSecs(-290))};
+    {
+        auto s = sync();
+        // Nothing listens on the port: refused at once.
+        s->start({{"host", "127.0.0.1"}, {"port", "54396"}, {"sslmode", "require"}, {"user", ana_.login}}, {});
+        ASSERT_EQ(s->login(), QString::fromUtf8(ana_.login));
+        ASSERT_TRUE(waitUntil([&] { return s->status().startsWith(QLatin1String("class server not reached")); }))
+            << s->status().toStdString();
+        store(anas);
+        s->stop();
+        EXPECT_EQ(s->login(), QString());
+    }
+    // Practice with no one signed in, then Bo's own.
+    std::vector<CheckRecord> nobodys{check(now.addSecs(-200))};
+    storeAs({}, nobodys);
+    std::vector<CheckRecord> bos{check(now.addSecs(-100)), check(now.addSecs(-90)), check(now.addSecs(-80))};
+    storeAs(QString::fromUtf8(bo.login), bos);
+
+    {
+        auto s = sync();
+        s->start({{"service", "vorelle_test"}, {"user", bo.login}}, bo.password);
+        ASSERT_TRUE(waitUntil([&] { return s->status().startsWith(QLatin1String("sent to the class")); }))
+            << s->status().toStdString();
+        EXPECT_EQ(onServerAs(bo), 3);
+        EXPECT_EQ(heldByServer(bos), 3);
+        EXPECT_EQ(heldByServer(anas), 0);
+        EXPECT_EQ(local(ProgressSchema::Pending, QStringLiteral("AND class_login = '%1'").arg(QString::fromUtf8(ana_.login))
+                                                      .toUtf8()
+                                                      .constData()),
+                  2);
+        s->stop();
+    }
+    // Ana signs in again: hers go, as hers.
+    auto s = sync();
+    s->start(settings(), ana_.password);
+    ASSERT_TRUE(waitUntil([&] { return s->status().startsWith(QLatin1String("sent to the class")); }))
+        << s->status().toStdString();
+    EXPECT_EQ(onServer(), 2);
+    EXPECT_EQ(heldByServer(anas), 2);
+    EXPECT_EQ(onServerAs(bo), 3);
+    EXPECT_EQ(local(ProgressSchema::Pending), 0);
+    EXPECT_EQ(local(ProgressSchema::Sent), 5);
+    // Never sent, never counted as waiting.
+    EXPECT_EQ(heldByServer(nobodys), 0);
+    EXPECT_EQ(local(ProgressSchema::LocalOnly, "AND class_login IS NULL"), 1);
+}
+
+// Once nothing is left to send the connection is given back to the server;
+// a later check makes a new one.
+TEST_F(ClassSyncTest, TheConnectionIsClosedWhenNothingIsLeftToSend)
+{
+    store({check(QDateTime::currentDateTimeUtc().addSecs(-10))});
+    auto s = sync();
+    s->tuning.idleMs = 60000;
+    s->start(settings(), ana_.password);
+    ASSERT_TRUE(waitUntil([&] { return s->status().startsWith(QLatin1String("sent to the class")); }))
+        << s->status().toStdString();
+    EXPECT_EQ(onServer(), 1);
+    EXPECT_TRUE(waitUntil([&] { return backends(ana_) == QLatin1String("0"); })) << backends(ana_).toStdString();
+    store({check(QDateTime::currentDateTimeUtc())});
+    s->checkRecorded();
+    ASSERT_TRUE(waitUntil([&] { return onServer() == 2 && local(ProgressSchema::Pending) == 0; }))
+        << s->status().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return backends(ana_) == QLatin1String("0"); })) << backends(ana_).toStdString();
+}
+
+// More assignments than are kept: the newest are, the oldest left out.
+TEST_F(ClassSyncTest, TheNewestAssignmentsAreKept)
+{
+    auto db = admin();
+    const QStringList midi{QStringLiteral("Many_01.mid")};
+    const qint64 oldest = putSet(*db, class_, QStringLiteral("Many"), midi, questionText(midi));
+    const PgResult more = db->exec(
+        "INSERT INTO vorelle.assignments (class_id, set_id, opens_at, due_at, result_rule)"
+        " SELECT a.class_id, a.set_id, a.opens_at, a.due_at, a.result_rule"
+        " FROM vorelle.assignments a, generate_series(1, 500) WHERE a.id = $1::bigint",
+        {QByteArray::number(oldest)});
+    ASSERT_TRUE(more.ok()) << more.message().toStdString();
+    const qint64 newest = adminValue("SELECT max(id) FROM vorelle.assignments").toLongLong();
+    ASSERT_GT(newest, oldest);
+    auto s = sync();
+    s->start(settings(), ana_.password);
+    ASSERT_TRUE(waitUntil([&] { return s->assignments().size() == 500; })) << s->status().toStdString();
+    bool hasNewest = false;
+    bool hasOldest = false;
+    for (const ClassAssignment& a : s->assignments()) {
+        hasNewest = hasNewest || a.id == newest;
+        hasOldest = hasOldest || a.id == oldest;
+    }
+    EXPECT_TRUE(hasNewest);
+    EXPECT_FALSE(hasOldest);
 }
 
 // A refused check stays in the record and is tried again at the next run.
