@@ -81,8 +81,10 @@ TeacherWindow::TeacherWindow(const PgConnection::Settings& settings, const QByte
 {
     setObjectName(QStringLiteral("TeacherWindow"));
     setWindowTitle(tr("Vorelle: My Classes"));
-    QByteArray secret = password;
-    db_ = std::make_unique<PgConnection>(settings_, [secret] { return secret; });
+    password_ = password;
+    // Every connection and statement of the window waits for the server a
+    // few seconds at most: a stalled server is reported, not waited for.
+    db_ = TeacherQueries::connect(settings_, password_);
     queries_ = std::make_unique<TeacherQueries>(*db_);
 
     classPicker = new QComboBox;
@@ -130,7 +132,6 @@ TeacherWindow::TeacherWindow(const PgConnection::Settings& settings, const QByte
         setStatus({});
     });
     connect(live, &LiveRefresh::refresh, this, &TeacherWindow::refresh);
-    secret.fill('\0');
 
     resize(860, 640);
     if (!db_->ok()) {
@@ -160,7 +161,7 @@ TeacherWindow::TeacherWindow(const PgConnection::Settings& settings, const QByte
         classChosen();
 }
 
-TeacherWindow::~TeacherWindow() = default;
+TeacherWindow::~TeacherWindow() { password_.fill('\0'); }
 
 TeacherWindow* TeacherWindow::open(const PgConnection::Settings& settings, const QByteArray& password, QWidget* parent)
 {
@@ -287,8 +288,10 @@ void TeacherWindow::refresh()
     if (cls == 0)
         return;
     // A server restarted or a network gone: the next read connects again.
-    if (!db_->ok())
-        db_->reset();
+    if (!db_->ok()) {
+        db_ = TeacherQueries::connect(settings_, password_);
+        queries_->setConnection(*db_);
+    }
     if (listener->listening() && listener->classId() == cls)
         listener->ping();
     else
