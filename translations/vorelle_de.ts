@@ -997,6 +997,10 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
         <source>%1 (1 question, %2)</source>
         <translation>%1 (1 Frage, %2)</translation>
     </message>
+    <message>
+        <source>The set would be named &quot;%1&quot;, which a student&apos;s program cannot write: %2. Rename the question file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OpenFolder</name>

@@ -997,6 +997,10 @@ Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;;
         <source>%1 (1 question, %2)</source>
         <translation>%1 (1 question, %2)</translation>
     </message>
+    <message>
+        <source>The set would be named &quot;%1&quot;, which a student&apos;s program cannot write: %2. Rename the question file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OpenFolder</name>

@@ -997,6 +997,10 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
         <source>%1 (1 question, %2)</source>
         <translation>%1 (1 domanda, %2)</translation>
     </message>
+    <message>
+        <source>The set would be named &quot;%1&quot;, which a student&apos;s program cannot write: %2. Rename the question file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OpenFolder</name>

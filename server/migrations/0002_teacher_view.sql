@@ -58,6 +58,14 @@ BEGIN
   IF p_name IS NULL OR length(btrim(p_name)) = 0 OR length(p_name) > 100 THEN
     RAISE EXCEPTION 'a set''s name is 1 to 100 characters' USING ERRCODE = '22023';
   END IF;
+  -- The names a student's program writes a set under (its SetName rule):
+  -- letters, digits, "-" and "_", not starting with "-", and neither a
+  -- course file's name (QuestionsNN, QNN) nor the program's own set's.
+  IF p_name !~ '^[A-Za-z0-9_][A-Za-z0-9_-]*$' OR p_name ~* '^(questions|q)[0-9]+$'
+     OR lower(p_name) = 'weakspots' THEN
+    RAISE EXCEPTION 'the name "%" cannot name a set: letters A-Z and a-z, digits, "-" and "_" only, not starting with "-", and not a course file''s name (QuestionsNN, QNN) or WeakSpots', left(p_name, 100)
+      USING ERRCODE = '22023';
+  END IF;
   IF p_question_file IS NULL OR length(p_question_file) = 0 OR octet_length(p_question_file) > 1048576 THEN
     RAISE EXCEPTION 'the question file is empty or larger than 1 MB' USING ERRCODE = '22023';
   END IF;
@@ -83,8 +91,32 @@ BEGIN
      OR EXISTS (SELECT 1 FROM unnest(p_midi_data) d WHERE d IS NULL) THEN
     RAISE EXCEPTION 'the MIDI files are missing or larger than 16 MB in all' USING ERRCODE = '22023';
   END IF;
+  -- One set a name: the same set again is the one on the server (given
+  -- once more), a different one of that name is refused. The lock keeps
+  -- two uploads of one name from passing this together.
+  PERFORM pg_advisory_xact_lock(hashtext('vorelle.question_sets.name'), hashtext(p_name));
+  SELECT s.id INTO v_set FROM vorelle.question_sets s WHERE s.name = p_name ORDER BY s.id LIMIT 1;
+  IF v_set IS NOT NULL THEN
+    IF (SELECT s.question_file FROM vorelle.question_sets s WHERE s.id = v_set) = p_question_file
+       AND (SELECT string_agg(q.question_no || ':' || array_to_string(q.solution, ','), ';' ORDER BY q.question_no)
+              FROM vorelle.set_questions q WHERE q.set_id = v_set)
+           IS NOT DISTINCT FROM
+           (SELECT string_agg(p_questions[i] || ':' || array_to_string(ARRAY(SELECT p_solutions[i][j]
+                                                                              FROM generate_series(1, 8) j ORDER BY j), ','),
+                              ';' ORDER BY p_questions[i])
+              FROM generate_series(1, v_count) i)
+       AND (SELECT string_agg(m.file_name || ':' || encode(sha256(m.data), 'hex'), ';' ORDER BY m.file_name)
+              FROM vorelle.set_midi m WHERE m.set_id = v_set)
+           IS NOT DISTINCT FROM
+           (SELECT string_agg(n || ':' || encode(sha256(d), 'hex'), ';' ORDER BY n)
+              FROM unnest(p_midi_names, p_midi_data) AS m(n, d)) THEN
+      RETURN v_set;
+    END IF;
+    RAISE EXCEPTION 'a different set named "%" is on the class server already; give this one another name', p_name
+      USING ERRCODE = '23505';
+  END IF;
   INSERT INTO vorelle.question_sets (name, question_file, uploaded_by, question_count)
-  VALUES (btrim(p_name), p_question_file, v_teacher, v_count) RETURNING id INTO v_set;
+  VALUES (p_name, p_question_file, v_teacher, v_count) RETURNING id INTO v_set;
   INSERT INTO vorelle.set_questions (set_id, question_no, solution)
   SELECT v_set, p_questions[i], ARRAY(SELECT p_solutions[i][j] FROM generate_series(1, 8) j ORDER BY j)
     FROM generate_series(1, v_count) i;
@@ -243,7 +275,8 @@ CREATE TRIGGER checks_count_delete AFTER DELETE ON checks REFERENCING OLD TABLE 
   FOR EACH STATEMENT EXECUTE FUNCTION count_chords();
 
 -- Each student of an assignment's class with the checks that count by its
--- rule, one a question (the first answered, the best scored and the
+-- rule, one a question (of the checks answered by the due time when there
+-- are any, else of the late ones: the first answered, the best scored and the
 -- earliest of equals, or the last answered): how many questions, their
 -- score, when the last of them was answered, and whether any was answered
 -- after the due time (late) or answered in time but received after it
@@ -262,6 +295,9 @@ CREATE VIEW assignment_grades WITH (security_invoker = true) AS
                FROM vorelle.checks c
               WHERE c.assignment_id = a.id AND c.student_id = m.student_id
               ORDER BY c.question_no,
+                       -- The checks answered by the due time count when
+                       -- there are any; later practice does not replace them.
+                       (c.answered_at > a.due_at),
                        (CASE WHEN a.result_rule = 'best' THEN c.score END) DESC NULLS LAST,
                        (CASE WHEN a.result_rule = 'last' THEN c.answered_at END) DESC NULLS LAST,
                        (CASE WHEN a.result_rule = 'last' THEN c.received_at END) DESC NULLS LAST,

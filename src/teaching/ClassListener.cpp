@@ -29,12 +29,20 @@ bool ClassListener::listening() const
     return db_ && db_->ok() && notifier_ && class_ != 0;
 }
 
+QString ClassListener::failed(const QString& why)
+{
+    // A statement not answered in time closed the connection: its socket
+    // is no longer watched, and the next listen() connects again.
+    if (!db_ || !db_->ok())
+        drop();
+    return why;
+}
+
 QString ClassListener::listen(qint64 classId)
 {
     if (!db_ || !db_->ok()) {
         drop();
-        const QByteArray password = password_;
-        db_ = std::make_unique<PgConnection>(settings_, [password] { return password; });
+        db_ = TeacherQueries::connect(settings_, password_);
         if (!db_->ok()) {
             const QString why = db_->error();
             drop();
@@ -42,15 +50,16 @@ QString ClassListener::listen(qint64 classId)
         }
     }
     class_ = 0;
-    const PgResult stop = db_->exec("UNLISTEN *");
+    const PgWait wait{TeacherQueries::kDefaultTimeoutMs, {}};
+    const PgResult stop = db_->exec("UNLISTEN *", {}, wait);
     if (!stop.ok())
-        return stop.message();
+        return failed(stop.message());
     const QByteArray channel = db_->identifier(TeacherQueries::channel(classId));
     if (channel.isEmpty())
         return db_->error();
-    const PgResult start = db_->exec(("LISTEN " + channel).constData());
+    const PgResult start = db_->exec(("LISTEN " + channel).constData(), {}, wait);
     if (!start.ok())
-        return start.message();
+        return failed(start.message());
     class_ = classId;
     if (!notifier_) {
         notifier_ = new QSocketNotifier(qintptr(db_->socket()), QSocketNotifier::Read, this);
@@ -66,7 +75,7 @@ void ClassListener::ping()
 {
     if (!listening())
         return;
-    const PgResult r = db_->exec("SELECT 1");
+    const PgResult r = db_->exec("SELECT 1", {}, PgWait{TeacherQueries::kDefaultTimeoutMs, {}});
     if (!r.ok()) {
         const QString why = r.message();
         drop();

@@ -34,6 +34,7 @@ signals:
 private:
     void readNotifications();
     void drop();
+    QString failed(const QString& why);
 
     PgConnection::Settings settings_;
     QByteArray password_;

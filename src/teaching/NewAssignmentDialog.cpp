@@ -1,5 +1,6 @@
 #include "teaching/NewAssignmentDialog.h"
 
+#include "sets/SetName.h"
 #include "teaching/AssignmentsModel.h"
 
 #include <QButtonGroup>
@@ -118,6 +119,14 @@ NewAssignmentDialog::NewAssignmentDialog(const std::vector<TeacherQueries::Class
     layout->addWidget(buttons);
 }
 
+QString NewAssignmentDialog::setNameFor(const QString& file, bool ofCourse)
+{
+    const QString base = QFileInfo(file).completeBaseName();
+    // A course file's own name (Questions01) is kept for the course's files
+    // in every student's folder; its set is named apart from it.
+    return ofCourse ? QStringLiteral("Course-") + base : base;
+}
+
 NewAssignmentDialog::Request NewAssignmentDialog::request(QString* error) const
 {
     Request r;
@@ -133,11 +142,17 @@ NewAssignmentDialog::Request NewAssignmentDialog::request(QString* error) const
         r.file = file->text().trimmed();
     }
     if (!r.file.isEmpty())
-        r.setName = QFileInfo(r.file).completeBaseName();
+        r.setName = setNameFor(r.file, fromCourse->isChecked());
+    QString nameProblem;
+    if (!r.setId && !r.file.isEmpty())
+        nameProblem = SetName::teachersProblem(r.setName);
     if (r.classId == 0)
         *error = tr("Choose a class.");
     else if (!r.setId && r.file.isEmpty())
         *error = tr("Choose a question set.");
+    else if (!nameProblem.isEmpty())
+        *error = tr("The set would be named \"%1\", which a student's program cannot write: %2. Rename the question "
+                    "file.").arg(r.setName.left(64), nameProblem);
     else if (r.due <= r.opens)
         *error = tr("The due time must come after the opening.");
     else

@@ -35,6 +35,9 @@ public:
                         const std::vector<TeacherQueries::SetInfo>& sets, const QString& courseQuestionFolder,
                         qint64 currentClass, const QDateTime& now, QWidget* parent);
 
+    // The name a question file's set gets on the server: the file's own,
+    // or for a course file "Course-" and its name.
+    static QString setNameFor(const QString& file, bool ofCourse);
     // What was asked, or why it cannot be given (error).
     Request request(QString* error) const;
     void accept() override;

@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -36,6 +39,10 @@ SetUpload SetUpload::read(const QString& path, const QString& name)
     set.name = name.trimmed();
     if (set.name.isEmpty() || set.name.size() > 100)
         refuse(QStringLiteral("a set's name is 1 to 100 characters"));
+    // The name a student's program writes the set under: refused here, not
+    // after it reached every student.
+    if (const QString why = SetName::teachersProblem(set.name); !why.isEmpty())
+        refuse(QStringLiteral("a student's program cannot write the set under this name: %1").arg(why));
     QString file = path;
     if (QFileInfo(path).isDir()) {
         const QString bare = SetName::questionFile(set.name);
@@ -52,12 +59,12 @@ SetUpload SetUpload::read(const QString& path, const QString& name)
     } catch (const std::exception& e) {
         refuse(QStringLiteral("%1: %2").arg(file, QString::fromStdString(e.what())));
     }
-    set.questionFile = Cp1252::decode(read.bytes);
-    if (set.questionFile.contains(QChar(0)))
+    if (Cp1252::decode(read.bytes).contains(QChar(0)))
         refuse(QStringLiteral("%1 holds a NUL character").arg(file));
 
     const QString folder = QFileInfo(file).absolutePath();
     qint64 midiBytes = 0;
+    QStringList readFrom;  // the question file's MIDI names, as set.midiFiles
     for (int row = 0; row < table.RowCount(); ++row) {
         const int question = row + 1;
         const QString midi = table.cell(0, row).trimmed();
@@ -87,11 +94,17 @@ SetUpload SetUpload::read(const QString& path, const QString& name)
                        .arg(file).arg(question).arg(midi));
         set.questions.push_back(question);
         set.solutions.push_back(solution);
-        bool have = false;
-        for (const auto& [n, bytes] : set.midiFiles)
-            have = have || n == midi;
-        if (have)
+        // The set's MIDI files go under its own names (NAME_01.mid, ...),
+        // the only ones a student's program writes for it; the question
+        // file names them so.
+        const auto known = std::find(readFrom.begin(), readFrom.end(), midi);
+        if (known != readFrom.end()) {
+            table.setCell(0, row, set.midiFiles[size_t(known - readFrom.begin())].first);
             continue;
+        }
+        const QString ownName = SetName::midiFile(set.name, int(set.midiFiles.size()) + 1);
+        table.setCell(0, row, ownName);
+        readFrom << midi;
         const QString midiPath = QDir(folder).filePath(midi);
         const RegularFile::ReadResult m = RegularFile::read(midiPath, kMaxMidiBytes, RegularFile::Links::Refuse);
         if (!m.ok())
@@ -101,9 +114,10 @@ SetUpload SetUpload::read(const QString& path, const QString& name)
         midiBytes += m.bytes.size();
         if (midiBytes > kMaxSetMidiBytes)
             refuse(QStringLiteral("the MIDI files of %1 are larger than 16 MB in all").arg(file));
-        set.midiFiles.emplace_back(midi, m.bytes);
+        set.midiFiles.emplace_back(ownName, m.bytes);
     }
     if (set.questions.empty())
         refuse(QStringLiteral("%1 asks no question").arg(file));
+    set.questionFile = Cp1252::decode(GridFile::serialize(table));
     return set;
 }

@@ -28,7 +28,11 @@ struct SetUpload {
     std::vector<std::array<std::int16_t, 8>> solutions;
     std::vector<std::pair<QString, QByteArray>> midiFiles;  // bare name, contents
 
-    // `path` is a question file, or a folder holding the set NAME
+    // `path` is a question file, or a folder holding the set NAME; the name
+    // must be one a student's program writes a set under (SetName), and the
+    // MIDI files are given its names NAME_01.mid, ... in the order the
+    // question file first names them, the question file's text naming them
+    // so
     // (NAME.zav and its MIDI files). Raises std::runtime_error naming the
     // file, the question or the chord that is wrong.
     static SetUpload read(const QString& path, const QString& name);

@@ -55,17 +55,30 @@ int tableIndex(int code)
 
 } // namespace
 
+std::unique_ptr<PgConnection> TeacherQueries::connect(const PgConnection::Settings& settings,
+                                                      const QByteArray& password, int timeoutMs)
+{
+    PgConnection::Settings withPassword = settings;
+    if (!password.isEmpty())
+        withPassword.emplace_back("password", password);
+    auto made = std::make_unique<PgConnection>(withPassword, PgWait{timeoutMs, {}});
+    for (auto& [key, value] : withPassword)
+        if (key == "password")
+            value.fill('\0');
+    return made;
+}
+
 PgResult TeacherQueries::read(const char* sql, const PgParams& params) const
 {
     if (plans_) {
         const QByteArray explain = QByteArray("EXPLAIN (ANALYZE, BUFFERS) ") + sql;
-        const PgResult plan = db_.exec(explain.constData(), params);
+        const PgResult plan = db_->exec(explain.constData(), params, wait_);
         QStringList lines;
         for (int i = 0; i < plan.rows(); ++i)
             lines << plan.text(i, 0);
         plans_(plan.ok() ? lines.join(u'\n') : plan.message());
     }
-    return db_.exec(sql, params);
+    return db_->exec(sql, params, wait_);
 }
 
 std::optional<double> TeacherQueries::StudentRow::accuracy() const
@@ -88,7 +101,7 @@ TeacherQueries::Timeliness TeacherQueries::GradeRow::timeliness() const
 
 std::optional<bool> TeacherQueries::isTeacher() const
 {
-    const PgResult r = db_.exec("SELECT vorelle.me_teacher() IS NOT NULL");
+    const PgResult r = db_->exec("SELECT vorelle.me_teacher() IS NOT NULL", {}, wait_);
     error_ = r.ok() ? QString() : r.message();
     if (r.ok())
         return r.text(0, 0) == QLatin1String("t");
@@ -327,10 +340,11 @@ std::optional<qint64> TeacherQueries::uploadSet(const SetUpload& set) const
         data += (i > 0 ? ",\"\\\\x" : "\"\\\\x") + set.midiFiles[i].second.toHex() + '"';
     }
     data += '}';
-    const PgResult r = db_.exec("SELECT vorelle.upload_set($1, $2, $3::smallint[], $4::smallint[], $5::text[],"
+    const PgResult r = db_->exec("SELECT vorelle.upload_set($1, $2, $3::smallint[], $4::smallint[], $5::text[],"
                                 " $6::bytea[])",
                                 {set.name.toUtf8(), set.questionFile.toUtf8(), questions, solutions,
-                                 textArray(names), data});
+                                 textArray(names), data},
+                                wait_);
     error_ = r.ok() ? QString() : r.message();
     if (!r.ok() || r.isNull(0, 0))
         return std::nullopt;
@@ -340,9 +354,10 @@ std::optional<qint64> TeacherQueries::uploadSet(const SetUpload& set) const
 std::optional<qint64> TeacherQueries::assign(qint64 classId, qint64 setId, const QDateTime& opens,
                                              const QDateTime& due, Rule rule) const
 {
-    const PgResult r = db_.exec("SELECT vorelle.assign_set($1::bigint, $2::bigint, $3::timestamptz, $4::timestamptz, $5)",
+    const PgResult r = db_->exec("SELECT vorelle.assign_set($1::bigint, $2::bigint, $3::timestamptz, $4::timestamptz, $5)",
                                 {number(classId), number(setId), timeParam(opens), timeParam(due),
-                                 ruleKeyword(rule).toUtf8()});
+                                 ruleKeyword(rule).toUtf8()},
+                                wait_);
     error_ = r.ok() ? QString() : r.message();
     if (!r.ok() || r.isNull(0, 0))
         return std::nullopt;
@@ -373,13 +388,23 @@ std::optional<qint64> TeacherQueries::giveFile(const QString& path, const QStrin
         return std::nullopt;
     }
     std::optional<qint64> made;
-    const QString problem = inTransaction(db_, [&]() -> QString {
+    // All of it or nothing, each statement waited for no longer than the rest.
+    QString problem;
+    if (const PgResult begin = db_->exec("BEGIN", {}, wait_); !begin.ok()) {
+        problem = begin.message();
+    } else {
+        // The same set given again is the one on the server (upload_set
+        // answers its id); a different one of its name is refused.
         const auto setId = uploadSet(set);
-        if (!setId)
-            return error_;
-        made = assign(classId, *setId, opens, due, rule);
-        return made ? QString() : error_;
-    });
+        if (setId)
+            made = assign(classId, *setId, opens, due, rule);
+        if (!setId || !made)
+            problem = error_;
+        else if (const PgResult commit = db_->exec("COMMIT", {}, wait_); !commit.ok())
+            problem = commit.message();
+        if (!problem.isEmpty() && db_->ok())
+            db_->exec("ROLLBACK", {}, wait_);
+    }
     error_ = problem;
     if (!problem.isEmpty())
         return std::nullopt;

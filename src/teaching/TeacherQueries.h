@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,7 +23,17 @@ struct SetUpload;
 // message in lastError().
 class TeacherQueries {
 public:
-    explicit TeacherQueries(PgConnection& db) : db_(db) {}
+    explicit TeacherQueries(PgConnection& db) : db_(&db) {}
+    // A connection made within the time limit (the password, when not
+    // empty, given for the server to ask); ok() false past it.
+    static std::unique_ptr<PgConnection> connect(const PgConnection::Settings& settings, const QByteArray& password,
+                                                 int timeoutMs = kDefaultTimeoutMs);
+    // The connection read from now on (a new one after a failure).
+    void setConnection(PgConnection& db) { db_ = &db; }
+    // How long a statement waits for the server: past it the statement
+    // fails ("the server did not answer") and the connection is closed.
+    static constexpr int kDefaultTimeoutMs = 5000;
+    void setTimeout(int ms) { wait_.timeoutMs = ms; }
 
     // Whether the login is a teacher's, as the server's roles say: false
     // for a login without the teachers' rights, none when it cannot be asked.
@@ -130,7 +141,8 @@ private:
 
     ConfusionTable confusions(const char* sql, qint64 id, const QDateTime& since) const;
 
-    PgConnection& db_;
+    PgConnection* db_;
+    PgWait wait_{kDefaultTimeoutMs, {}};
     mutable QString error_;
     std::function<void(const QString&)> plans_;
 };

@@ -101,8 +101,10 @@ TeacherWindow::TeacherWindow(const PgConnection::Settings& settings, const QByte
     AccessibleFactory::install();
     setObjectName(QStringLiteral("TeacherWindow"));
     setWindowTitle(tr("Vorelle: My Classes"));
-    QByteArray secret = password;
-    db_ = std::make_unique<PgConnection>(settings_, [secret] { return secret; });
+    password_ = password;
+    // Every connection and statement of the window waits for the server a
+    // few seconds at most: a stalled server is reported, not waited for.
+    db_ = TeacherQueries::connect(settings_, password_);
     queries_ = std::make_unique<TeacherQueries>(*db_);
 
     classPicker = new QComboBox;
@@ -151,7 +153,6 @@ TeacherWindow::TeacherWindow(const PgConnection::Settings& settings, const QByte
         setStatus({});
     });
     connect(live, &LiveRefresh::refresh, this, &TeacherWindow::refresh);
-    secret.fill('\0');
 
     resize(860, 640);
     if (!db_->ok()) {
@@ -181,7 +182,7 @@ TeacherWindow::TeacherWindow(const PgConnection::Settings& settings, const QByte
         classChosen();
 }
 
-TeacherWindow::~TeacherWindow() = default;
+TeacherWindow::~TeacherWindow() { password_.fill('\0'); }
 
 TeacherWindow* TeacherWindow::open(const PgConnection::Settings& settings, const QByteArray& password, QWidget* parent)
 {
@@ -314,8 +315,10 @@ void TeacherWindow::refresh()
     if (cls == 0)
         return;
     // A server restarted or a network gone: the next read connects again.
-    if (!db_->ok())
-        db_->reset();
+    if (!db_->ok()) {
+        db_ = TeacherQueries::connect(settings_, password_);
+        queries_->setConnection(*db_);
+    }
     if (listener->listening() && listener->classId() == cls)
         listener->ping();
     else

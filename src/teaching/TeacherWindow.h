@@ -97,6 +97,7 @@ private:
     void setStatus(const QString& error);
 
     PgConnection::Settings settings_;
+    QByteArray password_;
     Clocks clocks_;
     std::unique_ptr<PgConnection> db_;
     std::unique_ptr<TeacherQueries> queries_;

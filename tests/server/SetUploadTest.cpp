@@ -49,9 +49,47 @@ TEST(SetUpload, CodesEachQuestionsSolutionAndSkipsEmptyRows)
     EXPECT_EQ(set.solutions[0], (std::array<std::int16_t, 8>{1, 2, 3, 4, 5, 6, 7, 1}));
     EXPECT_EQ(set.solutions[1], (std::array<std::int16_t, 8>{8, 9, 10, 11, 12, 5, 8, 8}));
     ASSERT_EQ(set.midiFiles.size(), 2u);  // A.mid once
-    EXPECT_EQ(set.midiFiles[1].first, QStringLiteral("B.mid"));
+    EXPECT_EQ(set.midiFiles[1].first, QStringLiteral("Set_02.mid"));
     EXPECT_EQ(set.midiFiles[1].second, QByteArray("MThdB.mid"));
     EXPECT_TRUE(set.questionFile.startsWith(QLatin1String("Quendaroth Improved Grid File\r\n")));
+}
+
+// The set goes under names a student's program writes: its MIDI files
+// NAME_01.mid, ... in the order the question file first names them, and the
+// question file naming them so; a name the program cannot write a set
+// under is refused, saying why.
+TEST(SetUpload, TakesTheSetsOwnNamesAndRefusesOnesNoStudentCanWrite)
+{
+    QTemporaryDir dir;
+    writeSet(dir.path(), {{"Q01_02.mid", "I", "IV", "V", "I", "I", "IV", "V", "I"},
+                          {"tune one.mid", "I", "IV", "V", "I", "I", "IV", "V", "I"},
+                          {"Q01_02.mid", "I", "IV", "V", "I", "I", "IV", "V", "I"}});
+    writeMidi(dir.path(), QStringLiteral("Q01_02.mid"));
+    writeMidi(dir.path(), QStringLiteral("tune one.mid"));
+    const SetUpload set = SetUpload::read(dir.filePath(QStringLiteral("Set.zav")), QStringLiteral("Course-Q01"));
+    ASSERT_EQ(set.midiFiles.size(), 2u);
+    EXPECT_EQ(set.midiFiles[0].first, QStringLiteral("Course-Q01_01.mid"));
+    EXPECT_EQ(set.midiFiles[0].second, QByteArray("MThdQ01_02.mid"));
+    EXPECT_EQ(set.midiFiles[1].first, QStringLiteral("Course-Q01_02.mid"));
+    CellTable table;
+    GridFile::parse(set.questionFile.toLatin1(), table, 128, QStringLiteral("Course-Q01.zav"));
+    EXPECT_EQ(table.cell(0, 0), QStringLiteral("Course-Q01_01.mid"));
+    EXPECT_EQ(table.cell(0, 1), QStringLiteral("Course-Q01_02.mid"));
+    EXPECT_EQ(table.cell(0, 2), QStringLiteral("Course-Q01_01.mid"));
+    EXPECT_EQ(table.cell(9, 0), QString());
+    for (const auto& [name, why] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("Questions01"), QStringLiteral("kept for the course")},
+             {QStringLiteral("q7"), QStringLiteral("kept for the course")},
+             {QStringLiteral("Week 3"), QStringLiteral("may hold only")},
+             {QStringLiteral("weakspots"), QStringLiteral("Practise Weak Spots")},
+             {QStringLiteral("-x"), QStringLiteral("may not start")}}) {
+        try {
+            SetUpload::read(dir.filePath(QStringLiteral("Set.zav")), name);
+            ADD_FAILURE() << name.toStdString() << " taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromStdString(e.what()).contains(why)) << e.what();
+        }
+    }
 }
 
 TEST(SetUpload, RefusesWhatTheServerCouldNotScoreOrShouldNotGet)

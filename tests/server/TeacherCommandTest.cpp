@@ -117,13 +117,19 @@ TEST_F(TeacherCommandTest, UploadSetStoresTheWholeSet)
                          " JOIN vorelle.people p ON p.id = s.uploaded_by WHERE s.id = $1::bigint",
                          {id.toUtf8()}),
               QString::fromUtf8(teacherA_.login) + QStringLiteral(":2"));
-    // A question file named itself, under a name of the server's.
-    ASSERT_EQ(as(teacherA_, {QStringLiteral("upload-set"), QDir(folder).filePath(QStringLiteral("Drill.zav")),
+    // A question file named itself, under another name: one a student's
+    // program can write, or it is refused saying why.
+    EXPECT_EQ(as(teacherA_, {QStringLiteral("upload-set"), QDir(folder).filePath(QStringLiteral("Drill.zav")),
                              QStringLiteral("Week 3 drill")},
+                 &out, &err),
+              1);
+    EXPECT_TRUE(err.contains(QLatin1String("may hold only the letters"))) << err.toStdString();
+    ASSERT_EQ(as(teacherA_, {QStringLiteral("upload-set"), QDir(folder).filePath(QStringLiteral("Drill.zav")),
+                             QStringLiteral("Week3-drill")},
                  &out, &err),
               0)
         << err.toStdString();
-    EXPECT_TRUE(out.startsWith(QLatin1String("set Week 3 drill uploaded"))) << out.toStdString();
+    EXPECT_TRUE(out.startsWith(QLatin1String("set Week3-drill uploaded"))) << out.toStdString();
 }
 
 TEST_F(TeacherCommandTest, ABadSetIsRefusedWholeAndChangesNothing)

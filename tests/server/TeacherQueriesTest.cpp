@@ -254,6 +254,43 @@ TEST_F(TeacherQueriesTest, AssignmentsScoreByTheirRuleAndTellLateFromUploadedLat
     EXPECT_TRUE(theirs.lastError().contains(QLatin1String("not one you teach"))) << theirs.lastError().toStdString();
 }
 
+// Practice after the due time neither replaces a result answered in time
+// nor makes it late; a question checked only late counts late. The same in
+// the server session's time zone as in another (and, run again under
+// another TZ, in the process's).
+TEST_F(TeacherQueriesTest, PracticeAfterTheDueTimeKeepsTheResultsAnsweredInTime)
+{
+    const qint64 best = assignment(TeacherQueries::Rule::Best);
+    const qint64 last = assignment(TeacherQueries::Rule::Last);
+    const QByteArray three = "{1,4,5,1,3,2,2,2}";  // 3 of 7
+    const QByteArray seven = kTeacherCadence;       // 7 of 7
+    const QByteArray five = "{1,4,5,1,2,5,2,2}";   // 5 of 7
+    check(ann_, best, three, "2026-03-03T10:00:00Z", "2026-03-03T10:00:01Z");
+    check(ann_, best, seven, "2026-03-10T10:00:00Z");
+    check(ann_, last, five, "2026-03-09T07:59:59Z", "2026-03-09T07:59:59.5Z");
+    check(ann_, last, three, "2026-03-09T08:00:01Z");
+    check(ben_, best, five, "2026-03-10T10:00:00Z");
+    check(ben_, last, three, "2026-03-08T10:00:00Z", "2026-03-10T09:00:00Z");
+    check(ben_, last, seven, "2026-03-11T10:00:00Z");
+    for (const char* zone : {"Pacific/Kiritimati", "America/Adak"}) {
+        auto teacher = as(teacherA_, {{"options", QByteArray("-c TimeZone=") + zone}});
+        const TeacherQueries q(*teacher);
+        const auto b = q.grades(best);
+        ASSERT_EQ(b.size(), 2u) << q.lastError().toStdString();
+        EXPECT_EQ(b[0].score, 3) << zone;
+        EXPECT_EQ(b[0].timeliness(), TeacherQueries::Timeliness::OnTime) << zone;
+        EXPECT_EQ(b[1].score, 5) << zone;
+        EXPECT_EQ(b[1].timeliness(), TeacherQueries::Timeliness::Late) << zone;
+        const auto l = q.grades(last);
+        ASSERT_EQ(l.size(), 2u) << q.lastError().toStdString();
+        EXPECT_EQ(l[0].score, 5) << zone;
+        EXPECT_EQ(l[0].timeliness(), TeacherQueries::Timeliness::OnTime) << zone;
+        EXPECT_EQ(l[0].finished, QDateTime::fromString(QStringLiteral("2026-03-09T07:59:59Z"), Qt::ISODate)) << zone;
+        EXPECT_EQ(l[1].score, 3) << zone;
+        EXPECT_EQ(l[1].timeliness(), TeacherQueries::Timeliness::UploadedLate) << zone;
+    }
+}
+
 // The weeks begin on Monday in the teacher's time zone: a check on Sunday
 // evening in UTC is Monday morning east of it.
 TEST_F(TeacherQueriesTest, OverTimeCountsWeeksInTheTeachersTimeZone)

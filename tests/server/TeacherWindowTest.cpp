@@ -245,7 +245,7 @@ TEST_F(TeacherWindowTest, NewAssignmentGivesAChosenFileToTheClass)
     r = dialog.request(&error);
     EXPECT_FALSE(r.setId);
     EXPECT_EQ(r.file, course.filePath(QStringLiteral("Questions01.zav")));
-    EXPECT_EQ(r.setName, QStringLiteral("Questions01"));
+    EXPECT_EQ(r.setName, QStringLiteral("Course-Questions01"));
     dialog.due->setDateTime(now.addSecs(-60));
     dialog.request(&error);
     EXPECT_FALSE(error.isEmpty());
