@@ -999,7 +999,7 @@ Installieren Sie einen PDF-Betrachter (zum Beispiel: sudo apt install evince; od
     </message>
     <message>
         <source>The set would be named &quot;%1&quot;, which a student&apos;s program cannot write: %2. Rename the question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Satz hieße „%1“, und das Programm eines Schülers kann ihn so nicht schreiben: %2. Benennen Sie die Fragendatei um.</translation>
     </message>
 </context>
 <context>

@@ -999,7 +999,7 @@ Instala un visor de PDF (por ejemplo: sudo apt install evince; u okular, o qpdfv
     </message>
     <message>
         <source>The set would be named &quot;%1&quot;, which a student&apos;s program cannot write: %2. Rename the question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El conjunto se llamaría «%1», y el programa de un alumno no puede escribirlo así: %2. Cambia el nombre del archivo de preguntas.</translation>
     </message>
 </context>
 <context>

@@ -999,7 +999,7 @@ Installez une visionneuse PDF (par exemple&#xa0;: sudo apt install evince&#xa0;;
     </message>
     <message>
         <source>The set would be named &quot;%1&quot;, which a student&apos;s program cannot write: %2. Rename the question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu s’appellerait «&#xa0;%1&#xa0;», ce que le programme d’un élève ne peut pas écrire&#xa0;: %2. Renommez le fichier de questions.</translation>
     </message>
 </context>
 <context>

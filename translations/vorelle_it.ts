@@ -999,7 +999,7 @@ Installa un visualizzatore PDF (per esempio: sudo apt install evince; oppure oku
     </message>
     <message>
         <source>The set would be named &quot;%1&quot;, which a student&apos;s program cannot write: %2. Rename the question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La serie si chiamerebbe «%1», che il programma di uno studente non può scrivere: %2. Rinomina il file delle domande.</translation>
     </message>
 </context>
 <context>
