@@ -64,9 +64,11 @@ QByteArray contents(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
 }
 
-CheckRecord check(const QString& file, int row)
+// A check made while `login` was signed in to the class.
+CheckRecord check(const QString& file, int row, const QByteArray& login)
 {
     CheckRecord r;
+    r.classLogin = QString::fromUtf8(login);
     r.id = QUuid::createUuid();
     r.when = QDateTime::currentDateTimeUtc();
     r.localDay = CheckRecord::dayNumber(r.when);
@@ -229,7 +231,7 @@ TEST_F(TeacherGiveTest, TheSameFileGivenTwiceIsOneSetAndTheNewestOpenAssignmentG
         ProgressStore::Options o;
         o.path = record_;
         ProgressStore store(o);
-        ASSERT_EQ(store.write({check(name, 0)}), QString());
+        ASSERT_EQ(store.write({check(name, 0, ann_.login)}), QString());
     }
     s->checkRecorded();
     ASSERT_TRUE(waitUntil([&] {
