@@ -108,6 +108,41 @@ TEST_F(UiLanguageSettings, AChoiceThatCannotBeSavedSaysSo)
     EXPECT_EQ(UiLanguage::choice(), QLatin1String("system"));
 }
 
+// What l10n_effective prints when started under LANGUAGE (null: unset),
+// LC_ALL and LANG both `locale`, and a saved choice (null: none); the
+// failure in words when it could not run.
+namespace {
+
+QString startingIn(const char* language, const char* locale, const char* saved, const QStringList& arguments)
+{
+    QTemporaryDir config;
+    if (!config.isValid())
+        return QStringLiteral("no scratch folder");
+    if (saved) {
+        QSettings s(config.path() + QStringLiteral("/Vorelle/vorelle.conf"), QSettings::IniFormat);
+        s.setValue(QStringLiteral("language"), QString::fromLatin1(saved));
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            return QStringLiteral("the choice could not be saved");
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_MESSAGES", "LC_TIME"})
+        env.remove(QString::fromLatin1(name));
+    if (language)
+        env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(language));
+    env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+    env.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VORELLE_BIN_DIR "/l10n_effective"), arguments);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("l10n_effective failed: ") + QString::fromUtf8(p.readAllStandardError());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}
+
 // The desktop's language as the program reads it at start: LANGUAGE first,
 // then LC_ALL and LANG; under the C locale the program's own English, as
 // gettext has it, though the toolkit alone would obey LANGUAGE there.
@@ -138,27 +173,7 @@ TEST(UiLanguage, TheStartingLanguageFollowsTheEnvironment)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language ? c.language : "(unset)") + " " + c.lcAll + " "
                      + (c.saved ? c.saved : "(no choice)"));
-        QTemporaryDir config;
-        ASSERT_TRUE(config.isValid());
-        if (c.saved) {
-            QSettings s(config.path() + QStringLiteral("/Vorelle/vorelle.conf"), QSettings::IniFormat);
-            s.setValue(QStringLiteral("language"), QString::fromLatin1(c.saved));
-            s.sync();
-            ASSERT_EQ(s.status(), QSettings::NoError);
-        }
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("LANGUAGE"));
-        if (c.language)
-            env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.language));
-        env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.lcAll));
-        env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lcAll));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(VORELLE_BIN_DIR "/l10n_effective"), {});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QLatin1String(c.expected));
+        EXPECT_EQ(startingIn(c.language, c.lcAll, c.saved, {}), QLatin1String(c.expected));
     }
 }
 
@@ -181,28 +196,6 @@ TEST(UiLanguage, DatesAreWrittenInTheWindowsLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lang) + " " + (c.saved ? c.saved : "(no choice)"));
-        QTemporaryDir config;
-        ASSERT_TRUE(config.isValid());
-        if (c.saved) {
-            QSettings s(config.path() + QStringLiteral("/Vorelle/vorelle.conf"), QSettings::IniFormat);
-            s.setValue(QStringLiteral("language"), QString::fromLatin1(c.saved));
-            s.sync();
-            ASSERT_EQ(s.status(), QSettings::NoError);
-        }
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("LANGUAGE"));
-        env.remove(QStringLiteral("LC_MESSAGES"));
-        env.remove(QStringLiteral("LC_TIME"));
-        if (c.language)
-            env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.language));
-        env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.lang));
-        env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(VORELLE_BIN_DIR "/l10n_effective"), {QStringLiteral("--date")});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(c.expected));
+        EXPECT_EQ(startingIn(c.language, c.lang, c.saved, {QStringLiteral("--date")}), QString::fromUtf8(c.expected));
     }
 }

@@ -32,21 +32,6 @@
 // assignments come back as sets in the student's folder.
 namespace {
 
-// Long enough for any machine; the waits end as soon as the condition holds.
-constexpr int kLongMs = 60000;
-
-bool waitUntil(const std::function<bool()>& done, int ms = kLongMs)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 CheckRecord check(const QDateTime& when, const QString& file = QStringLiteral("Questions01"), int row = 0,
                   const QStringList& played = {"I", "IV", "V", "I", "ii", "V", "vi", "I"})
 {

@@ -6,8 +6,10 @@
 #include "classroom/Migrations.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QRegularExpression>
+#include <QThread>
 #include <QUuid>
 
 namespace {
@@ -214,5 +216,17 @@ void TwoClassesTest::SetUp()
     cy_ = b.at(0);
     teacherA_ = addTeacher(classA_, QStringLiteral("Ms A"));
     teacherB_ = addTeacher(classB_, QStringLiteral("Mr B"));
+}
+
+bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
 }
 

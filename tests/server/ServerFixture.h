@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,13 @@ struct Person {
     QByteArray login;
     QByteArray password;
 };
+
+// Long enough for any machine; the waits end as soon as the condition holds.
+inline constexpr int kLongMs = 60000;
+
+// Runs the event loop until `done` holds (true) or `ms` have passed (false):
+// a thread of the program's own reports through queued signals.
+bool waitUntil(const std::function<bool()>& done, int ms = kLongMs);
 
 // What the tests share: connections as the administrator or as a person,
 // people and classes made through vorelle-class, and checks sent as the

@@ -27,20 +27,6 @@
 // set; and a stalled server costs the window a few seconds, then is named.
 namespace teacher_give {
 
-constexpr int kLongMs = 60000;
-
-bool waitUntil(const std::function<bool()>& done, int ms = kLongMs)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 // A question file of rows naming these MIDI files, each file written
 // beside it holding "MThd" and `tag` and its name.
 void writeQuestions(const QString& folder, const QString& fileName, const QStringList& midi,
