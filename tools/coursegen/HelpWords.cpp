@@ -14,15 +14,9 @@ struct HelpWords::Data {
     const char* sharp;
     const char* flat;
     bool germanNoteNames;
-    // Chord symbols: the note with a capital first letter, then these.
-    const char* symbolSharp;
-    const char* symbolFlat;
-    const char* minorSuffix;
-    const char* diminishedSuffix;
     const char* majorKey;  // "%1" is the tonic
     // The twelve functions in the program's order, I ii iii IV V vi viio i iio III iv VI.
     const char* descriptions[12];
-    const char* qualities[3];  // Maj, min, dim
     const char* extraHeading;
     const char* extras[12];
     const char* chordTableKey;
@@ -38,7 +32,6 @@ struct HelpWords::Data {
 namespace {
 
 constexpr const char* kFunctionOrder[12] = {"I", "ii", "iii", "IV", "V", "vi", "viio", "i", "iio", "III", "iv", "VI"};
-constexpr const char* kQualityOrder[3] = {"Maj", "min", "dim"};
 
 const HelpWords::Data kLanguages[] = {
     {"en",
@@ -46,15 +39,10 @@ const HelpWords::Data kLanguages[] = {
      "-sharp",
      "-flat",
      false,
-     "#",
-     "b",
-     "m",
-     "dim",
      "%1 major",
      {"tonic of the major key", "supertonic", "mediant", "subdominant", "dominant, in major and minor", "submediant",
       "leading-tone chord, in major and minor", "tonic of the minor key", "supertonic of the minor key",
       "mediant of the minor key", "subdominant of the minor key", "submediant of the minor key"},
-     {"Maj", "min", "dim"},
      "",
      {},
      "Key",
@@ -70,17 +58,12 @@ const HelpWords::Data kLanguages[] = {
      "is",
      "es",
      true,
-     "",
-     "",
-     "m",
-     "\u00B0",
      "%1-Dur",
      {"Tonika der Durtonart", "II. Stufe (Subdominantparallele)", "III. Stufe (Dominantparallele)",
       "Subdominante", "Dominante, in Dur und Moll", "VI. Stufe (Tonikaparallele)",
       "verminderter Dreiklang der VII. Stufe, in Dur und Moll", "Tonika der Molltonart",
       "verminderter Dreiklang der II. Stufe in Moll", "III. Stufe in Moll (Tonikaparallele)",
       "Subdominante der Molltonart", "VI. Stufe in Moll (Subdominantparallele)"},
-     {"Dur", "Moll", "vermindert"},
      "Funktion",
      {"T", "Sp", "Dp (Tg)", "S", "D", "Tp", "D\u0338\u2077", "t", "s\u2076", "tP", "s", "sP (tG)"},
      "Tonart",
@@ -96,16 +79,11 @@ const HelpWords::Data kLanguages[] = {
      " sostenido",
      " bemol",
      false,
-     "#",
-     "b",
-     "m",
-     "dim",
      "%1 mayor",
      {"tónica de la tonalidad mayor", "supertónica", "mediante", "subdominante", "dominante, en mayor y en menor",
       "superdominante", "acorde de sensible, en mayor y en menor", "tónica de la tonalidad menor",
       "supertónica de la tonalidad menor", "mediante de la tonalidad menor", "subdominante de la tonalidad menor",
       "superdominante de la tonalidad menor"},
-     {"mayor", "menor", "disminuido"},
      "",
      {},
      "Tonalidad",
@@ -121,16 +99,11 @@ const HelpWords::Data kLanguages[] = {
      " dièse",
      " bémol",
      false,
-     "#",
-     "b",
-     "m",
-     "\u00B0",
      "%1 majeur",
      {"tonique de la tonalité majeure", "sus-tonique", "médiante", "sous-dominante", "dominante, en majeur et en mineur",
       "sus-dominante", "accord de sensible, en majeur et en mineur", "tonique de la tonalité mineure",
       "sus-tonique du mode mineur", "médiante du mode mineur", "sous-dominante du mode mineur",
       "sus-dominante du mode mineur"},
-     {"majeur", "mineur", "diminué"},
      "",
      {},
      "Tonalité",
@@ -146,16 +119,11 @@ const HelpWords::Data kLanguages[] = {
      " diesis",
      " bemolle",
      false,
-     "#",
-     "b",
-     "m",
-     "\u00B0",
      "%1 maggiore",
      {"tonica della tonalità maggiore", "sopratonica", "mediante", "sottodominante",
       "dominante, in maggiore e in minore", "sopradominante", "accordo di sensibile, in maggiore e in minore",
       "tonica della tonalità minore", "sopratonica del modo minore", "mediante del modo minore",
       "sottodominante del modo minore", "sopradominante del modo minore"},
-     {"maggiore", "minore", "diminuito"},
      "",
      {},
      "Tonalità",
@@ -176,13 +144,6 @@ int indexOf(const char* const* names, int count, const QString& name)
     return -1;
 }
 
-QString capitalized(QString s)
-{
-    if (!s.isEmpty())
-        s[0] = s.at(0).toUpper();
-    return s;
-}
-
 }
 
 HelpWords::HelpWords(const Data& data)
@@ -201,6 +162,8 @@ HelpWords::HelpWords(const Data& data)
       splitChordTable(data.splitChordTable),
       data_(&data)
 {
+    if (QLatin1String(data.language) != QLatin1String("en"))
+        names_ = MusicNames::forLanguage(QString::fromLatin1(data.language));
 }
 
 const HelpWords& HelpWords::of(const QString& language)
@@ -225,7 +188,7 @@ QStringList HelpWords::languages()
     return list;
 }
 
-QString HelpWords::noteName(const QString& note, bool forSymbol) const
+QString HelpWords::noteName(const QString& note) const
 {
     static const QString letters = QStringLiteral("CDEFGAB");
     const qsizetype letter = note.isEmpty() ? -1 : letters.indexOf(note.at(0));
@@ -247,12 +210,6 @@ QString HelpWords::noteName(const QString& note, bool forSymbol) const
         }
         return natural;
     }
-    if (forSymbol) {
-        const QString mark = accidental == QLatin1String("#") ? QString::fromUtf8(data_->symbolSharp)
-                             : accidental == QLatin1String("b") ? QString::fromUtf8(data_->symbolFlat)
-                                                                 : QString();
-        return capitalized(natural) + mark;
-    }
     const QString word = accidental == QLatin1String("#") ? QString::fromUtf8(data_->sharp)
                          : accidental == QLatin1String("b") ? QString::fromUtf8(data_->flat)
                                                              : QString();
@@ -261,22 +218,25 @@ QString HelpWords::noteName(const QString& note, bool forSymbol) const
 
 QString HelpWords::majorKeyName(const QString& tonic) const
 {
-    return QString::fromUtf8(data_->majorKey).arg(noteName(tonic, false));
+    return QString::fromUtf8(data_->majorKey).arg(noteName(tonic));
 }
 
 QString HelpWords::chordSymbol(const QString& symbol) const
 {
-    // The program's symbols are a root, then nothing (major), "m" or "dim".
+    // The program's symbols are a root, then nothing (major), "m" or "dim";
+    // English writes them so, every other language as its naming table has
+    // the triad on that root.
     QString root = symbol;
-    QString suffix;
+    QString quality = QStringLiteral("Maj");
     if (symbol.endsWith(QLatin1String("dim"))) {
         root.chop(3);
-        suffix = QString::fromUtf8(data_->diminishedSuffix);
+        quality = QStringLiteral("dim");
     } else if (symbol.endsWith(QLatin1Char('m'))) {
         root.chop(1);
-        suffix = QString::fromUtf8(data_->minorSuffix);
+        quality = QStringLiteral("min");
     }
-    return noteName(root, true) + suffix;
+    noteName(root);  // refuses a root the tables are not written for
+    return names_ ? names_->chordOnRoot(root, quality) : symbol;
 }
 
 QString HelpWords::functionDescription(const QString& functionSymbol) const
@@ -289,10 +249,10 @@ QString HelpWords::functionDescription(const QString& functionSymbol) const
 
 QString HelpWords::quality(const QString& programQuality) const
 {
-    const int k = indexOf(kQualityOrder, 3, programQuality);
-    if (k < 0)
+    if (programQuality != QLatin1String("Maj") && programQuality != QLatin1String("min")
+        && programQuality != QLatin1String("dim"))
         throw std::logic_error("a chord quality without a name: " + programQuality.toStdString());
-    return QString::fromUtf8(data_->qualities[k]);
+    return names_ ? names_->quality(programQuality) : programQuality;
 }
 
 QString HelpWords::extraFunctionHeading() const { return QString::fromUtf8(data_->extraHeading); }

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "naming/MusicNames.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The words the help document's generated tables are written in, one set
-// per language of the manual: table headings, what each function is, the
-// chord qualities, and the names of notes, keys and chord symbols as that
-// country's music teachers write them (German H and B, Es-Dur; fixed do in
-// French, Spanish and Italian). The tables stay filled from the program's
-// own chord tables; only their wording comes from here. Translators change
-// the words in HelpWords.cpp.
+// per language of the manual: table headings, what each function is, and
+// the names of keys as that country's music teachers write them (German H
+// and B, Es-Dur; fixed do in French, Spanish and Italian). Chord symbols
+// and qualities come from the program's own naming tables, so that the
+// manual names a chord as the window does. The tables stay filled from the
+// program's own chord tables; only their wording comes from here.
+// Translators change the words in HelpWords.cpp.
 class HelpWords {
 public:
     // The words of a language of the manual ("en", "de", "es", "fr", "it");
@@ -47,7 +52,8 @@ public:
     explicit HelpWords(const Data& data);
 
 private:
-    QString noteName(const QString& note, bool forSymbol) const;
+    QString noteName(const QString& note) const;
 
     const Data* data_;
+    std::optional<MusicNames> names_;  // none for English, the program's own
 };
